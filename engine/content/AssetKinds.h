@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class AssetBundle;
+class Log;
+class Object;
+class World;
+
+// What a loader of one asset kind gets: the record of the asset in its bundle file.
+struct AssetLoadContext {
+  World& world;
+  AssetBundle& bundle;
+  const nlohmann::json& record;
+  std::string label;  // "bundle 'name': path" for log lines
+  Log& log;
+  const std::filesystem::path& contentRoot;
+};
+
+using AssetKindLoader = std::function<std::unique_ptr<Object>(AssetLoadContext&)>;
+
+// Loaders by the "kind" of a bundle record. "template", "data" and "text" are built in; the engine's
+// presentation parts add their own ("sprite", "clip", ...).
+void RegisterAssetKind(std::string kind, AssetKindLoader loader);
+const AssetKindLoader* FindAssetKind(std::string_view kind);
+
+}  // namespace engine
+
+#define ENGINE_REGISTER_ASSET_KIND(Id, Kind, Loader) \
+  static const bool engine_asset_kind_##Id = (::engine::RegisterAssetKind(Kind, Loader), true)

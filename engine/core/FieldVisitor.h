@@ -1,0 +1,142 @@
+#pragma once
+
+#include <concepts>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quat.h"
+
+namespace engine {
+
+class FieldVisitor;
+class SceneObject;
+class Component;
+
+// Type-erased access to one reference field.
+class RefSlot {
+ public:
+  virtual ~RefSlot() = default;
+  virtual Object* Get() const = 0;
+  // Points the field at the target (a scene object's matching component when the field wants a
+  // component); returns false when the target does not fit the field's type.
+  virtual bool Set(Object* target) = 0;
+};
+
+// Type-erased access to one list field.
+class ListSlot {
+ public:
+  virtual ~ListSlot() = default;
+  virtual size_t Size() const = 0;
+  virtual void Resize(size_t n) = 0;
+  virtual void VisitElement(size_t index, FieldVisitor& v) = 0;  // calls v.Field("", element)
+};
+
+// Type-erased access to a nested record that declares its own VisitFields.
+class StructSlot {
+ public:
+  virtual ~StructSlot() = default;
+  virtual void Visit(FieldVisitor& v) = 0;
+};
+
+template <class S>
+concept VisitableStruct = requires(S s, FieldVisitor& v) { s.VisitFields(v); } && !std::is_base_of_v<Object, S>;
+
+// Finds the component of type T on a scene object (defined in the component registry source).
+Object* FindComponentOfType(SceneObject& object, bool (*matches)(Object*));
+SceneObject* OwnerOf(Object* object);  // the scene object itself, or a component's owner
+
+// Walks the template fields of a component or data asset. The same declaration serves content
+// loading, Instantiate's copy and the remapping of references.
+class FieldVisitor {
+ public:
+  virtual ~FieldVisitor() = default;
+
+  virtual void Field(std::string_view name, bool& v) = 0;
+  virtual void Field(std::string_view name, int& v) = 0;
+  virtual void Field(std::string_view name, float& v) = 0;
+  virtual void Field(std::string_view name, double& v) = 0;
+  virtual void Field(std::string_view name, std::string& v) = 0;
+  virtual void Field(std::string_view name, Vec2& v) = 0;
+  virtual void Field(std::string_view name, Vec3& v) = 0;
+  virtual void Field(std::string_view name, Quat& v) = 0;
+  virtual void Field(std::string_view name, Color& v) = 0;
+  virtual void Field(std::string_view name, nlohmann::json& v) = 0;  // free-form JSON
+  virtual void Reference(std::string_view name, RefSlot& slot) = 0;
+  virtual void List(std::string_view name, ListSlot& slot) = 0;
+  virtual void Struct(std::string_view name, StructSlot& slot) = 0;
+
+  template <class T>
+  void Field(std::string_view name, Ref<T>& ref) {
+    struct Slot final : RefSlot {
+      Ref<T>& r;
+      explicit Slot(Ref<T>& ref_) : r(ref_) {}
+      Object* Get() const override { return AsObject(r.Get()); }
+      bool Set(Object* target) override {
+        if (!target) {
+          r.Reset();
+          return true;
+        }
+        T* t = dynamic_cast<T*>(target);
+        if (!t) {
+          // A scene object stands for its component of the wanted type, and a component for its object.
+          if constexpr (!std::is_same_v<T, SceneObject>) {
+            if (auto* so = dynamic_cast<SceneObject*>(target))
+              t = dynamic_cast<T*>(FindComponentOfType(*so, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; }));
+          }
+          if constexpr (std::is_base_of_v<T, SceneObject>) {
+            if (!t) t = OwnerOf(target);
+          }
+        }
+        r.Reset(t);
+        return t != nullptr;
+      }
+    } slot(ref);
+    Reference(name, slot);
+  }
+
+  template <class T>
+  void Field(std::string_view name, std::vector<T>& list) {
+    struct Slot final : ListSlot {
+      std::vector<T>& l;
+      explicit Slot(std::vector<T>& list_) : l(list_) {}
+      size_t Size() const override { return l.size(); }
+      void Resize(size_t n) override { l.resize(n); }
+      void VisitElement(size_t i, FieldVisitor& v) override {
+        if constexpr (std::is_same_v<T, bool>) {
+          bool b = l[i];
+          v.Field("", b);
+          l[i] = b;
+        } else {
+          v.Field("", l[i]);
+        }
+      }
+    } slot(list);
+    List(name, slot);
+  }
+
+  template <class E>
+    requires std::is_enum_v<E>
+  void Field(std::string_view name, E& e) {
+    int i = static_cast<int>(e);
+    Field(name, i);
+    e = static_cast<E>(i);
+  }
+
+  template <VisitableStruct S>
+  void Field(std::string_view name, S& s) {
+    struct Slot final : StructSlot {
+      S& st;
+      explicit Slot(S& s_) : st(s_) {}
+      void Visit(FieldVisitor& v) override { st.VisitFields(v); }
+    } slot(s);
+    Struct(name, slot);
+  }
+};
+
+}  // namespace engine

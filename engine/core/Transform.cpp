@@ -1,0 +1,96 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+void Transform::Changed() { owner_->GetWorld().NotifyTransformChanged(*owner_); }
+
+void Transform::SetLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  Changed();
+}
+
+void Transform::SetLocalRotation(Quat r) {
+  localRotation_ = r.Normalized();
+  Changed();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+  localScale_ = s;
+  Changed();
+}
+
+void Transform::SetLocalPose(Vec3 p, Quat r) {
+  localPosition_ = p;
+  localRotation_ = r.Normalized();
+  Changed();
+}
+
+Mat4 Transform::LocalToWorld() const {
+  Mat4 m = LocalMatrix();
+  for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) m = p->transform().LocalMatrix() * m;
+  return m;
+}
+
+Vec3 Transform::Position() const {
+  SceneObject* p = owner_->Parent();
+  return p ? p->transform().TransformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::Rotation() const {
+  Quat r = localRotation_;
+  for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) r = p->transform().localRotation_ * r;
+  return r;
+}
+
+Vec3 Transform::LossyScale() const {
+  Vec3 s = localScale_;
+  for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) s = Vec3::Scale(p->transform().localScale_, s);
+  return s;
+}
+
+void Transform::SetPosition(Vec3 p) {
+  SceneObject* parent = owner_->Parent();
+  SetLocalPosition(parent ? parent->transform().InverseTransformPoint(p) : p);
+}
+
+void Transform::SetRotation(Quat r) {
+  SceneObject* parent = owner_->Parent();
+  SetLocalRotation(parent ? parent->transform().Rotation().Inverse() * r : r);
+}
+
+void Transform::SetPose(Vec3 p, Quat r) {
+  SceneObject* parent = owner_->Parent();
+  if (!parent) return SetLocalPose(p, r);
+  SetLocalPose(parent->transform().InverseTransformPoint(p), parent->transform().Rotation().Inverse() * r);
+}
+
+Transform* Transform::Parent() const {
+  SceneObject* p = owner_->Parent();
+  return p ? &p->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  owner_->SetParent(parent ? &parent->Owner() : nullptr, worldPositionStays);
+}
+
+int Transform::ChildCount() const { return owner_->ChildCount(); }
+
+Transform* Transform::Child(int index) const {
+  SceneObject* c = owner_->Child(index);
+  return c ? &c->transform() : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  SceneObject* o = owner_->FindPath(path);
+  return o ? &o->transform() : nullptr;
+}
+
+int Transform::SiblingIndex() const { return owner_->SiblingIndex(); }
+void Transform::SetSiblingIndex(int index) { owner_->SetSiblingIndex(index); }
+void Transform::SetAsLastSibling() { owner_->SetSiblingIndex(1 << 30); }
+bool Transform::IsChildOf(const Transform& other) const { return owner_->IsDescendantOf(other.Owner()); }
+
+}  // namespace engine

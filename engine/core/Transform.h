@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/math/Mat4.h"
+
+namespace engine {
+
+class SceneObject;
+
+// The pose of a scene object relative to its parent; the hierarchy itself lives in SceneObject.
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  SceneObject& Owner() const { return *owner_; }
+
+  Vec3 LocalPosition() const { return localPosition_; }
+  Quat LocalRotation() const { return localRotation_; }
+  Vec3 LocalScale() const { return localScale_; }
+  void SetLocalPosition(Vec3 p);
+  void SetLocalRotation(Quat r);
+  void SetLocalScale(Vec3 s);
+  void SetLocalPose(Vec3 p, Quat r);
+  Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
+
+  Vec3 Position() const;
+  Quat Rotation() const;
+  Vec3 LossyScale() const;
+  void SetPosition(Vec3 p);
+  void SetRotation(Quat r);
+  void SetPose(Vec3 p, Quat r);
+  Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
+  void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
+
+  Mat4 LocalMatrix() const { return Mat4::TRS(localPosition_, localRotation_, localScale_); }
+  Mat4 LocalToWorld() const;
+  Mat4 WorldToLocal() const { return LocalToWorld().Inverse(); }
+  Vec3 TransformPoint(Vec3 p) const { return LocalToWorld().MultiplyPoint(p); }
+  Vec3 InverseTransformPoint(Vec3 p) const { return WorldToLocal().MultiplyPoint(p); }
+  Vec3 TransformVector(Vec3 v) const { return LocalToWorld().MultiplyVector(v); }
+  Vec3 InverseTransformVector(Vec3 v) const { return WorldToLocal().MultiplyVector(v); }
+  Vec3 TransformDirection(Vec3 d) const { return Rotation() * d; }
+  Vec3 InverseTransformDirection(Vec3 d) const { return Rotation().Inverse() * d; }
+  Vec3 Right() const { return Rotation() * Vec3::Right(); }
+  Vec3 Up() const { return Rotation() * Vec3::Up(); }
+  Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
+
+  void Translate(Vec3 worldDelta) { SetPosition(Position() + worldDelta); }
+  void Rotate(Vec3 localEulerDeg) { SetLocalRotation(localRotation_ * Quat::Euler(localEulerDeg)); }
+
+  // Hierarchy shortcuts onto the owner.
+  Transform* Parent() const;
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int ChildCount() const;
+  Transform* Child(int index) const;
+  Transform* Find(std::string_view path) const;
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  bool IsChildOf(const Transform& other) const;  // true for itself too
+
+ private:
+  friend class SceneObject;
+  void Changed();
+
+  SceneObject* owner_;
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_ = Vec3::One();
+};
+
+}  // namespace engine

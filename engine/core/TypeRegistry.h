@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+namespace engine {
+
+class Component;
+class Object;
+
+// Creates components and data assets by the type name that content files use.
+class TypeRegistry {
+ public:
+  using Factory = std::function<std::unique_ptr<Object>()>;
+
+  static TypeRegistry& Global();
+
+  template <class T>
+  bool Add(std::string name) {
+    return Add(std::move(name), typeid(T), [] { return std::unique_ptr<Object>(new T()); });
+  }
+  bool Add(std::string name, std::type_index type, Factory factory);
+
+  std::unique_ptr<Object> Create(std::string_view name) const;  // nullptr when unknown
+  std::unique_ptr<Component> CreateComponent(std::string_view name) const;
+  // The registered name of an object's dynamic type ("" when unregistered).
+  const std::string& NameOf(const Object& object) const;
+  bool Has(std::string_view name) const;
+
+ private:
+  std::unordered_map<std::string, Factory> factories_;
+  std::unordered_map<std::type_index, std::string> names_;
+};
+
+}  // namespace engine
+
+// Registers a component or data asset type under a name, at static initialisation.
+#define ENGINE_REGISTER_TYPE(Type, Name) \
+  static const bool engine_registered_##Type = ::engine::TypeRegistry::Global().Add<Type>(Name)

@@ -1,0 +1,635 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "engine/content/Content.h"
+#include "engine/content/ObjectBuilder.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/FieldCopy.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneObjectInternal.h"
+#include "engine/core/ServiceSlot.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DeviceProfile.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+
+namespace engine {
+
+namespace {
+World* currentWorld = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr double kTimeEpsilon = 1e-9;
+
+std::filesystem::path MakeTempDataRoot() {
+  std::random_device rd;
+  auto dir = std::filesystem::temp_directory_path() / ("tovik-data-" + std::to_string(rd()) + std::to_string(rd()));
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return dir;
+}
+}  // namespace
+
+struct World::SceneLoad {
+  enum class Kind { Load, Unload } kind = Kind::Load;
+  std::shared_ptr<AsyncOperation> op;
+  std::string name;
+  LoadMode mode = LoadMode::Additive;
+  int stage = 0;
+  int unloadHandle = 0;
+  std::unique_ptr<nlohmann::json> data;
+};
+
+World::World(WorldOptions options) : options_(std::move(options)) {
+  log_.SetEcho(options_.echoLog);
+  if (options_.dataRoot.empty()) {
+    options_.dataRoot = MakeTempDataRoot();
+    tempDataRoot_ = true;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(options_.dataRoot, ec);
+  frameRate_ = options_.frameRate > 0 ? options_.frameRate : 60;
+  currentWorld = this;
+  files_ = std::make_unique<FileSystem>(options_.dataRoot, options_.contentRoot, log_);
+  prefs_ = std::make_unique<Preferences>(*files_, log_);
+  random_ = std::make_unique<Random>(options_.seed);
+  clock_ = std::make_unique<Clock>();
+  device_ = std::make_unique<DeviceProfile>();
+  mainThread_ = std::make_unique<MainThreadQueue>();
+  routines_ = std::make_unique<RoutineScheduler>(*this);
+  persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1, nextSceneHandle_++);
+  persistent_->loaded_ = true;
+  persistent_->persistent_ = true;
+  content_ = std::make_unique<Content>(*this, options_.contentRoot);
+  active_ = &CreateScene("Untitled");
+}
+
+World::~World() {
+  for (auto& s : scenes_) ClearScene(*s);
+  ClearScene(*persistent_);
+  routines_.reset();
+  content_.reset();
+  scenes_.clear();
+  persistent_.reset();
+  while (!systems_.empty()) systems_.pop_back();
+  systemsByType_.clear();
+  if (prefs_) prefs_->Save();
+  prefs_.reset();
+  ResetAllServiceSlots();
+  if (currentWorld == this) currentWorld = nullptr;
+  if (tempDataRoot_) {
+    std::error_code ec;
+    std::filesystem::remove_all(options_.dataRoot, ec);
+  }
+}
+
+World* World::Current() { return currentWorld; }
+
+// --- Frame loop -----------------------------------------------------------------------------------
+
+void World::SetFixedDeltaTime(double dt) { fixedDelta_ = dt > 0.0001 ? dt : 0.0001; }
+
+void World::SetTargetFrameRate(double fps) {
+  if (fps > 0) frameRate_ = fps;
+}
+
+void World::Step() { Step(1.0 / frameRate_); }
+
+void World::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+void World::StepSeconds(double seconds) {
+  double end = unscaledTime_ + seconds - kTimeEpsilon;
+  while (unscaledTime_ < end) Step();
+}
+
+void World::AdvanceTime(double unscaledDelta) {
+  ++frameCount_;
+  unscaledDelta_ = unscaledDelta;
+  unscaledTime_ += unscaledDelta;
+  delta_ = unscaledDelta * timeScale_;
+  time_ += delta_;
+}
+
+void World::Step(double unscaledDelta) {
+  if (inFrame_) {
+    log_.Error("World::Step called from inside a frame; ignored");
+    return;
+  }
+  inFrame_ = true;
+  AdvanceTime(unscaledDelta < 0 ? 0 : unscaledDelta);
+  mainThread_->Drain();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
+
+  fixedAccumulator_ += delta_;
+  int steps = 0;
+  while (fixedAccumulator_ + kTimeEpsilon >= fixedDelta_ && steps < kMaxFixedStepsPerFrame) {
+    fixedAccumulator_ -= fixedDelta_;
+    ++steps;
+    inFixedStep_ = true;
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (Component* c = components_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->OnFixedStep();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep();
+    inFixedStep_ = false;
+  }
+  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
+
+  RunStarts();
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->OnFrame();
+  routines_->Resume(false);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrame();
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->OnLateFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
+  routines_->Resume(true);
+  RunDestroys();
+  ProcessSceneLoads();
+  routines_->Sweep();
+  CompactComponents();
+  inFrame_ = false;
+}
+
+void World::RunStarts() {
+  auto queue = std::move(startQueue_);
+  startQueue_.clear();
+  for (auto& ref : queue) {
+    Component* c = ref.Get();
+    if (!c) continue;
+    c->queuedForStart_ = false;
+    if (c->started_ || c->destroyed_ || !c->created_ || !c->IsActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->OnStart();
+  }
+}
+
+void World::QueueStart(Component& c) {
+  if (c.started_ || c.queuedForStart_) return;
+  c.queuedForStart_ = true;
+  startQueue_.emplace_back(&c);
+}
+
+void World::RegisterComponent(Component& c) {
+  if (c.frameSlot_ != static_cast<size_t>(-1)) return;
+  c.frameSlot_ = components_.size();
+  components_.push_back(&c);
+}
+
+void World::UnregisterComponent(Component& c) {
+  if (c.frameSlot_ < components_.size() && components_[c.frameSlot_] == &c) {
+    components_[c.frameSlot_] = nullptr;
+    ++componentHoles_;
+  }
+  c.frameSlot_ = static_cast<size_t>(-1);
+}
+
+void World::CompactComponents() {
+  if (componentHoles_ == 0) return;
+  size_t out = 0;
+  for (Component* c : components_) {
+    if (!c) continue;
+    c->frameSlot_ = out;
+    components_[out++] = c;
+  }
+  components_.resize(out);
+  componentHoles_ = 0;
+}
+
+// --- Activation -----------------------------------------------------------------------------------
+
+void World::ActivateTree(SceneObject& root) { ActivateTrees({&root}); }
+
+void World::ActivateTrees(const std::vector<SceneObject*>& roots) {
+  // Every object of the batch gets its creation hooks before any enable hook.
+  SceneObject::ActivationChanges changes;
+  for (SceneObject* root : roots) root->RefreshActive(changes);
+  for (auto& o : changes.deactivated)
+    if (SceneObject* obj = o.Get())
+      for (auto& c : obj->components_) routines_->StopAll(c.get());
+  for (auto& ref : changes.disable)
+    if (Component* c = ref.Get(); c && c->enableCalled_ && !c->IsActiveAndEnabled()) {
+      c->enableCalled_ = false;
+      c->OnDisable();
+    }
+  for (auto& ref : changes.create)
+    if (Component* c = ref.Get(); c && !c->created_ && !c->destroyed_ && c->owner_->activeInHierarchy_) {
+      c->created_ = true;
+      c->OnCreate();
+    }
+  for (auto& ref : changes.enable)
+    if (Component* c = ref.Get();
+        c && c->created_ && !c->destroyed_ && !c->enableCalled_ && c->IsActiveAndEnabled()) {
+      c->enableCalled_ = true;
+      c->OnEnable();
+      if (c->enableCalled_) QueueStart(*c);
+    }
+}
+
+// --- Objects --------------------------------------------------------------------------------------
+
+SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
+  if (parent && !parent->isTemplate_ && parent->scene_) {
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    return AttachCopy(std::move(object), parent);
+  }
+  Scene* scene = active_ ? active_ : persistent_.get();
+  return CreateObjectIn(*scene, std::move(name));
+}
+
+SceneObject* World::CreateObjectIn(Scene& scene, std::string name) {
+  auto object = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject* o = object.get();
+  scene.roots_.push_back(std::move(object));
+  o->SetSceneRecursive(&scene);
+  ActivateTree(*o);
+  return o;
+}
+
+SceneObject* World::AttachCopy(std::unique_ptr<SceneObject> copy, SceneObject* parent, const Vec3* position,
+                              const Quat* rotation) {
+  SceneObject* o = copy.get();
+  if (parent) {
+    SceneObjectInternal::Adopt(*parent, std::move(copy));
+    o->SetSceneRecursive(parent->scene_);
+  } else {
+    Scene* scene = active_ ? active_ : persistent_.get();
+    scene->roots_.push_back(std::move(copy));
+    o->SetSceneRecursive(scene);
+  }
+  if (position && rotation)
+    o->transform().SetPose(*position, *rotation);
+  else
+    NotifyTransformChanged(*o);
+  ActivateTree(*o);
+  return o;
+}
+
+std::unique_ptr<SceneObject> World::CopyTree(const SceneObject& original) { return CopyObjectTree(*this, original); }
+
+SceneObject* World::Instantiate(const SceneObject& original, SceneObject* parent) {
+  if (parent && (parent->isTemplate_ || !parent->scene_ || parent->destroyed_)) {
+    log_.Warningf("Instantiate of '{}': the parent '{}' is not a live object", original.Name(), parent->Name());
+    parent = nullptr;
+  }
+  return AttachCopy(CopyTree(original), parent);
+}
+
+SceneObject* World::Instantiate(const SceneObject& original, SceneObject* parent, Vec3 position, Quat rotation) {
+  if (parent && (parent->isTemplate_ || !parent->scene_ || parent->destroyed_)) parent = nullptr;
+  return AttachCopy(CopyTree(original), parent, &position, &rotation);
+}
+
+void World::Destroy(Object* object, double delaySeconds) {
+  if (!object) return;
+  destroys_.push_back({object->LifeToken(), time_ + std::max(0.0, delaySeconds)});
+}
+
+void World::DestroyNow(Object* object) {
+  if (!object) return;
+  if (auto* o = dynamic_cast<SceneObject*>(object)) return DestroyObjectNow(*o);
+  if (auto* c = dynamic_cast<Component*>(object)) return DestroyComponentNow(*c);
+  log_.Warning("DestroyNow: only scene objects and components can be destroyed");
+}
+
+void World::RunDestroys() {
+  for (int round = 0; round < 16 && !destroys_.empty(); ++round) {
+    std::vector<PendingDestroy> due, later;
+    for (auto& d : destroys_) (d.at <= time_ + kTimeEpsilon ? due : later).push_back(d);
+    destroys_ = std::move(later);
+    if (due.empty()) break;
+    for (auto& d : due)
+      if (Object* o = *d.token) DestroyNow(o);
+  }
+}
+
+static void CollectSubtree(SceneObject& o, std::vector<SceneObject*>& out) {
+  out.push_back(&o);
+  for (auto& child : SceneObjectInternal::Children(o)) CollectSubtree(*child, out);
+}
+
+void World::DestroyObjectNow(SceneObject& object) {
+  if (object.destroyed_) return;
+  if (object.isTemplate_ || !object.scene_) {
+    log_.Warningf("Destroy refused: '{}' is a template, not a scene object", object.Name());
+    return;
+  }
+  std::vector<SceneObject*> subtree;
+  CollectSubtree(object, subtree);
+  std::vector<Ref<Component>> components;
+  for (SceneObject* o : subtree) {
+    o->destroyed_ = true;
+    for (auto& c : o->components_) components.emplace_back(c.get());
+  }
+  for (auto& ref : components)
+    if (Component* c = ref.Get()) routines_->StopAll(c);
+  for (auto& ref : components)
+    if (Component* c = ref.Get(); c && c->enableCalled_) {
+      c->enableCalled_ = false;
+      c->OnDisable();
+    }
+  for (auto& ref : components)
+    if (Component* c = ref.Get(); c && c->created_ && !c->destroyed_) c->OnDestroy();
+  for (auto& ref : components)
+    if (Component* c = ref.Get()) {
+      c->destroyed_ = true;
+      for (auto& s : systems_) s->OnComponentDestroyed(*c);
+      UnregisterComponent(*c);
+    }
+  SceneObject* parent = object.parent_;
+  auto& list = parent ? parent->children_ : object.scene_->roots_;
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->get() == &object) {
+      auto doomed = std::move(*it);
+      list.erase(it);
+      return;
+    }
+}
+
+void World::DestroyComponentNow(Component& c) {
+  if (c.destroyed_ || !c.owner_) return;
+  SceneObject& owner = *c.owner_;
+  if (owner.isTemplate_ || !owner.scene_) {
+    log_.Warning("Destroy refused: the component belongs to a template");
+    return;
+  }
+  Ref<Component> ref(&c);
+  routines_->StopAll(&c);
+  if (c.enableCalled_) {
+    c.enableCalled_ = false;
+    c.OnDisable();
+  }
+  if (!ref) return;
+  if (c.created_) c.OnDestroy();
+  if (!ref) return;
+  c.destroyed_ = true;
+  for (auto& s : systems_) s->OnComponentDestroyed(c);
+  UnregisterComponent(c);
+  auto& list = owner.components_;
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->get() == &c) {
+      auto doomed = std::move(*it);
+      list.erase(it);
+      return;
+    }
+}
+
+void World::DontDestroyOnLoad(SceneObject* object) {
+  if (!object || object->isTemplate_ || !object->scene_ || object->destroyed_) return;
+  SceneObject* root = object->Root();
+  if (root->scene_ == persistent_.get()) return;
+  auto& from = root->scene_->roots_;
+  for (auto it = from.begin(); it != from.end(); ++it)
+    if (it->get() == root) {
+      persistent_->roots_.push_back(std::move(*it));
+      from.erase(it);
+      break;
+    }
+  root->SetSceneRecursive(persistent_.get());
+}
+
+void World::NotifyTransformChanged(SceneObject& object) {
+  if (!trackTransforms_ || !object.scene_ || object.transformDirty_) return;
+  object.transformDirty_ = true;
+  changedTransforms_.emplace_back(&object);
+  for (auto& child : object.children_) NotifyTransformChanged(*child);
+}
+
+std::vector<Ref<SceneObject>> World::TakeChangedTransforms() {
+  auto out = std::move(changedTransforms_);
+  changedTransforms_.clear();
+  for (auto& r : out)
+    if (SceneObject* o = r.Get()) o->transformDirty_ = false;
+  return out;
+}
+
+// --- Lookups --------------------------------------------------------------------------------------
+
+void World::ForEachObject(const std::function<void(SceneObject&)>& visit, bool includeInactive) const {
+  std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
+    if (!includeInactive && !o.activeInHierarchy_) return;
+    visit(o);
+    for (auto& c : o.children_) walk(*c);
+  };
+  for (const auto& s : scenes_)
+    for (const auto& r : s->roots_) walk(*r);
+  for (const auto& r : persistent_->roots_) walk(*r);
+}
+
+SceneObject* World::FindByName(std::string_view name) const {
+  SceneObject* found = nullptr;
+  ForEachObject([&](SceneObject& o) { if (!found && o.Name() == name) found = &o; }, false);
+  return found;
+}
+
+SceneObject* World::FindByPath(std::string_view path) const {
+  if (path.find('/') == std::string_view::npos) return FindByName(path);
+  for (const auto& s : scenes_)
+    if (SceneObject* o = s->FindPath(path); o && o->activeInHierarchy_) return o;
+  SceneObject* o = persistent_->FindPath(path);
+  return o && o->activeInHierarchy_ ? o : nullptr;
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) const {
+  SceneObject* found = nullptr;
+  ForEachObject([&](SceneObject& o) { if (!found && o.Tag() == tag) found = &o; }, false);
+  return found;
+}
+
+std::vector<SceneObject*> World::FindObjectsWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  ForEachObject([&](SceneObject& o) { if (o.Tag() == tag) out.push_back(&o); }, false);
+  return out;
+}
+
+// --- Scenes ---------------------------------------------------------------------------------------
+
+Scene& World::CreateScene(std::string name) {
+  scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), -1, nextSceneHandle_++));
+  Scene& s = *scenes_.back();
+  s.buildIndex_ = content_ ? content_->SceneBuildIndex(s.name_) : -1;
+  s.loaded_ = true;
+  return s;
+}
+
+bool World::SetActiveScene(Scene* scene) {
+  if (!scene || !scene->loaded_ || scene->persistent_) return false;
+  Scene* previous = active_;
+  active_ = scene;
+  if (previous != scene) ActiveSceneChanged.Invoke(previous, scene);
+  return true;
+}
+
+std::vector<Scene*> World::Scenes() const {
+  std::vector<Scene*> out;
+  for (const auto& s : scenes_) out.push_back(s.get());
+  return out;
+}
+
+Scene* World::FindScene(std::string_view name) const {
+  for (const auto& s : scenes_)
+    if (s->name_ == name) return s.get();
+  return nullptr;
+}
+
+Scene* World::SceneByHandle(int handle) const {
+  for (const auto& s : scenes_)
+    if (s->handle_ == handle) return s.get();
+  return persistent_ && persistent_->handle_ == handle ? persistent_.get() : nullptr;
+}
+
+bool World::IsSceneInBuild(std::string_view name) const { return content_->HasScene(name); }
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name, LoadMode mode) {
+  auto load = std::make_unique<SceneLoad>();
+  load->op = std::make_shared<AsyncOperation>();
+  load->name = std::string(name);
+  load->mode = mode;
+  if (!content_->HasScene(name)) {
+    log_.Errorf("Scene '{}' couldn't be loaded: it is not in the build list or a loaded bundle", name);
+    load->op->Fail();
+    return load->op;
+  }
+  auto op = load->op;
+  loads_.push_back(std::move(load));
+  return op;
+}
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex, LoadMode mode) {
+  const std::string* name = content_->SceneNameAt(buildIndex);
+  if (!name) {
+    log_.Errorf("Scene with build index {} couldn't be loaded: the build list has no such index", buildIndex);
+    auto op = std::make_shared<AsyncOperation>();
+    op->Fail();
+    return op;
+  }
+  return LoadSceneAsync(*name, mode);
+}
+
+std::shared_ptr<AsyncOperation> World::UnloadSceneAsync(Scene* scene) {
+  auto load = std::make_unique<SceneLoad>();
+  load->kind = SceneLoad::Kind::Unload;
+  load->op = std::make_shared<AsyncOperation>();
+  if (!scene || scene->persistent_ || !SceneByHandle(scene->handle_)) {
+    log_.Warning("UnloadSceneAsync: the scene is not loaded");
+    load->op->Fail();
+    return load->op;
+  }
+  load->unloadHandle = scene->handle_;
+  load->name = scene->name_;
+  auto op = load->op;
+  loads_.push_back(std::move(load));
+  return op;
+}
+
+void World::ClearScene(Scene& scene) {
+  std::vector<Ref<SceneObject>> roots;
+  for (auto& r : scene.roots_) roots.emplace_back(r.get());
+  for (auto& r : roots)
+    if (SceneObject* o = r.Get()) DestroyObjectNow(*o);
+  scene.roots_.clear();
+}
+
+void World::ProcessSceneLoads() {
+  // One stage of every pending load per frame: read the file, then build and activate the scene.
+  std::vector<std::unique_ptr<SceneLoad>> pending = std::move(loads_);
+  loads_.clear();
+  std::vector<std::unique_ptr<SceneLoad>> keep;
+  for (auto& load : pending) {
+    if (load->kind == SceneLoad::Kind::Unload) {
+      Scene* scene = SceneByHandle(load->unloadHandle);
+      if (scene) {
+        ClearScene(*scene);
+        scene->loaded_ = false;
+        std::unique_ptr<Scene> owned;
+        for (auto it = scenes_.begin(); it != scenes_.end(); ++it)
+          if (it->get() == scene) {
+            owned = std::move(*it);
+            scenes_.erase(it);
+            break;
+          }
+        if (active_ == scene) {
+          active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+          ActiveSceneChanged.Invoke(scene, active_);
+        }
+        SceneUnloaded.Invoke(*scene);
+      }
+      load->op->Complete();
+      continue;
+    }
+    if (load->stage == 0) {
+      auto data = content_->ReadScene(load->name);
+      if (!data) {
+        load->op->Fail();
+        continue;
+      }
+      load->data = std::make_unique<nlohmann::json>(std::move(*data));
+      load->op->SetProgress(0.5f);
+      load->stage = 1;
+      keep.push_back(std::move(load));
+      continue;
+    }
+    if (load->mode == LoadMode::Single) {
+      for (auto& s : scenes_) ClearScene(*s);
+      for (auto& s : scenes_) {
+        s->loaded_ = false;
+        SceneUnloaded.Invoke(*s);
+      }
+      scenes_.clear();
+      active_ = nullptr;
+    }
+    Scene& scene = CreateScene(load->name);
+    ObjectBuilder builder(*this, "scene '" + load->name + "'", nullptr);
+    static const nlohmann::json empty = nlohmann::json::array();
+    const nlohmann::json& objects = load->data->contains("objects") ? (*load->data)["objects"] : empty;
+    auto roots = builder.Build(objects);
+    std::vector<SceneObject*> placed;
+    for (auto& r : roots) {
+      SceneObject* o = r.get();
+      scene.roots_.push_back(std::move(r));
+      o->SetSceneRecursive(&scene);
+      placed.push_back(o);
+    }
+    // The empty scene a world starts with gives way to the first scene loaded.
+    if (!active_ || load->mode == LoadMode::Single ||
+        (active_->name_ == "Untitled" && active_->roots_.empty() && active_->buildIndex_ < 0)) {
+      Scene* placeholder = active_;
+      SetActiveScene(&scene);
+      if (placeholder && placeholder != &scene && placeholder->name_ == "Untitled" && placeholder->roots_.empty()) {
+        for (auto it = scenes_.begin(); it != scenes_.end(); ++it)
+          if (it->get() == placeholder) {
+            scenes_.erase(it);
+            break;
+          }
+      }
+    }
+    ActivateTrees(placed);
+    SceneLoaded.Invoke(scene);
+    load->op->Complete();
+  }
+  for (auto& l : loads_) keep.push_back(std::move(l));
+  loads_ = std::move(keep);
+}
+
+// --- Systems --------------------------------------------------------------------------------------
+
+EngineSystem* World::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+  EngineSystem* s = system.get();
+  systems_.push_back(std::move(system));
+  systemsByType_[type] = s;
+  return s;
+}
+
+EngineSystem* World::FindSystem(std::type_index type) const {
+  auto it = systemsByType_.find(type);
+  return it == systemsByType_.end() ? nullptr : it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+#include "engine/json/JsonUtil.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+// Lays out the digits and exponent of a shortest scientific form ("d.ddde+XX" from to_chars) in the
+// general style: plain notation for exponents -4..14, otherwise d.dddE+XX.
+std::string GeneralFromScientific(std::string_view sci) {
+  std::string out;
+  if (!sci.empty() && sci.front() == '-') {
+    out.push_back('-');
+    sci.remove_prefix(1);
+  }
+  const size_t e = sci.find('e');
+  const int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
+  std::string digits;
+  for (char c : sci.substr(0, e)) {
+    if (c != '.') digits.push_back(c);
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  if (digits == "0") return "0";
+  const int count = static_cast<int>(digits.size());
+  if (exponent >= 15 || exponent < -4) {
+    out.push_back(digits[0]);
+    if (count > 1) {
+      out.push_back('.');
+      out.append(digits, 1);
+    }
+    out += fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
+  } else if (exponent < 0) {
+    out += "0.";
+    out.append(static_cast<size_t>(-exponent - 1), '0');
+    out += digits;
+  } else if (count <= exponent + 1) {
+    out += digits;
+    out.append(static_cast<size_t>(exponent + 1 - count), '0');
+  } else {
+    out.append(digits, 0, static_cast<size_t>(exponent + 1));
+    out.push_back('.');
+    out.append(digits, static_cast<size_t>(exponent + 1));
+  }
+  return out;
+}
+
+template <class T>
+std::string FormatGeneral(T v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  if (v == 0) return "0";
+  std::array<char, 64> buffer{};
+  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::scientific);
+  return GeneralFromScientific(std::string_view(buffer.data(), static_cast<size_t>(result.ptr - buffer.data())));
+}
+
+// A JSON number that fits a float.
+bool AsFloat(const nlohmann::json& j, float& out) {
+  if (!j.is_number()) return false;
+  const double d = j.get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+bool ReadNumbers(const nlohmann::json& j, std::initializer_list<float*> outs, size_t required) {
+  std::array<float, 4> values{};
+  size_t i = 0;
+  if (j.is_array()) {
+    if (j.size() < required || j.size() > outs.size()) return false;
+    for (const auto& item : j) {
+      if (!AsFloat(item, values[i++])) return false;
+    }
+  } else if (j.is_object()) {
+    static constexpr const char* kKeys[] = {"x", "y", "z", "w"};
+    for (; i < outs.size(); ++i) {
+      auto it = j.find(kKeys[i]);
+      if (it == j.end()) {
+        if (i < required) return false;
+        break;
+      }
+      if (!AsFloat(*it, values[i])) return false;
+    }
+  } else {
+    return false;
+  }
+  for (size_t k = 0; k < i; ++k) *outs.begin()[k] = values[k];
+  return true;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string_view Trim(std::string_view s) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+struct NamedColor {
+  std::string_view name;
+  std::string_view hex;
+};
+
+constexpr NamedColor kNamedColors[] = {
+    {"red", "FF0000"},    {"cyan", "00FFFF"},      {"blue", "0000FF"},   {"darkblue", "00008B"},
+    {"lightblue", "ADD8E6"}, {"purple", "800080"}, {"yellow", "FFFF00"}, {"lime", "00FF00"},
+    {"fuchsia", "FF00FF"}, {"white", "FFFFFF"},    {"silver", "C0C0C0"}, {"grey", "808080"},
+    {"gray", "808080"},   {"black", "000000"},     {"orange", "FFA500"}, {"brown", "A52A2A"},
+    {"maroon", "800000"}, {"green", "008000"},     {"olive", "808000"},  {"navy", "000080"},
+    {"teal", "008080"},   {"aqua", "00FFFF"},      {"magenta", "FF00FF"},
+};
+
+const nlohmann::json* Find(const nlohmann::json& obj, std::string_view key) {
+  if (!obj.is_object()) return nullptr;
+  auto it = obj.find(std::string(key));
+  return it == obj.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::string FormatNumber(double v) { return FormatGeneral(v); }
+
+std::string FormatFloat(float v) { return FormatGeneral(v); }
+
+std::optional<double> ParseNumber(std::string_view text) {
+  text = Trim(text);
+  const bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  // from_chars takes "inf" and "nan"; a number here starts with one sign, then a digit or a point.
+  const char first = !plus && text.front() == '-' && text.size() > 1 ? text[1] : text.front();
+  if (!(first >= '0' && first <= '9') && first != '.') return std::nullopt;
+  double value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+nlohmann::json ToJson(Vec2 v) { return nlohmann::json::array({v.x, v.y}); }
+nlohmann::json ToJson(Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+nlohmann::json ToJson(Quat q) { return nlohmann::json::array({q.x, q.y, q.z, q.w}); }
+
+bool FromJson(const nlohmann::json& j, Vec2& out) { return ReadNumbers(j, {&out.x, &out.y}, 2); }
+
+bool FromJson(const nlohmann::json& j, Vec3& out) {
+  Vec3 v{out.x, out.y, 0};
+  if (!ReadNumbers(j, {&v.x, &v.y, &v.z}, 2)) return false;
+  out = v;
+  return true;
+}
+
+bool FromJson(const nlohmann::json& j, Quat& out) { return ReadNumbers(j, {&out.x, &out.y, &out.z, &out.w}, 4); }
+
+bool FromJson(const nlohmann::json& j, Color& out) {
+  if (j.is_string()) {
+    auto c = ColorFromHex(j.get_ref<const std::string&>());
+    if (!c) return false;
+    out = *c;
+    return true;
+  }
+  Color c{0, 0, 0, 1};
+  if (j.is_array()) {
+    if (!ReadNumbers(j, {&c.r, &c.g, &c.b, &c.a}, 3)) return false;
+  } else if (j.is_object()) {
+    static constexpr const char* kKeys[] = {"r", "g", "b", "a"};
+    float* channels[] = {&c.r, &c.g, &c.b, &c.a};
+    for (size_t i = 0; i < 4; ++i) {
+      auto it = j.find(kKeys[i]);
+      if (it == j.end() && i == 3) break;
+      if (it == j.end() || !AsFloat(*it, *channels[i])) return false;
+    }
+  } else {
+    return false;
+  }
+  out = c;
+  return true;
+}
+
+std::string ColorToHex(Color c) {
+  auto byte = [](float v) {
+    if (!(v > 0)) return 0;  // also NaN
+    return static_cast<int>(std::lround(std::min(v, 1.0f) * 255.0f));
+  };
+  return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+
+std::optional<Color> ColorFromHex(std::string_view text) {
+  text = Trim(text);
+  if (!text.empty() && text.front() == '#') {
+    text.remove_prefix(1);
+  } else {
+    for (const auto& named : kNamedColors) {
+      if (named.name.size() == text.size() &&
+          std::equal(text.begin(), text.end(), named.name.begin(),
+                     [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; })) {
+        return ColorFromHex(named.hex);
+      }
+    }
+  }
+  if (text.size() != 6 && text.size() != 8) return std::nullopt;
+  std::array<float, 4> channels{0, 0, 0, 1};
+  for (size_t i = 0; i < text.size(); i += 2) {
+    const int hi = HexDigit(text[i]);
+    const int lo = HexDigit(text[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+float GetFloat(const nlohmann::json& obj, std::string_view key, float def) {
+  const auto* v = Find(obj, key);
+  if (v == nullptr) return def;
+  float f = def;
+  if (v->is_number()) return AsFloat(*v, f) ? f : def;
+  if (!v->is_string()) return def;
+  auto d = ParseNumber(v->get_ref<const std::string&>());
+  return d && std::fabs(*d) <= std::numeric_limits<float>::max() ? static_cast<float>(*d) : def;
+}
+
+int GetInt(const nlohmann::json& obj, std::string_view key, int def) {
+  const auto* v = Find(obj, key);
+  if (v == nullptr) return def;
+  std::optional<double> number;
+  if (v->is_number_integer()) {
+    if (*v >= std::numeric_limits<int>::min() && *v <= std::numeric_limits<int>::max()) return v->get<int>();
+    return def;
+  }
+  if (v->is_number_float()) number = v->get<double>();
+  if (v->is_string()) number = ParseNumber(v->get_ref<const std::string&>());
+  if (!number || *number != std::trunc(*number) || *number < std::numeric_limits<int>::min() ||
+      *number > std::numeric_limits<int>::max()) {
+    return def;
+  }
+  return static_cast<int>(*number);
+}
+
+bool GetBool(const nlohmann::json& obj, std::string_view key, bool def) {
+  const auto* v = Find(obj, key);
+  return v != nullptr && v->is_boolean() ? v->get<bool>() : def;
+}
+
+std::string GetString(const nlohmann::json& obj, std::string_view key, std::string def) {
+  const auto* v = Find(obj, key);
+  return v != nullptr && v->is_string() ? v->get<std::string>() : def;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class Log;
+
+// Facts about the device the game runs on; the headless runner and tests set them from a profile.
+struct DeviceProfile {
+  std::string language = "English";
+  std::string model = "Headless";
+  std::string operatingSystem = "Headless OS";
+  int systemMemoryMB = 4096;
+  int graphicsMemoryMB = 1024;
+  std::string processorType = "Generic CPU";
+  int processorCount = 4;
+  std::string graphicsDevice = "Software Rasteriser";
+  std::string appVersion = "1.0.0";
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+  float dpi = 320;
+
+  // Keys missing from j keep their defaults; keys of the wrong type are logged and keep them too.
+  static DeviceProfile FromJson(const nlohmann::json& j, Log& log);
+  nlohmann::json ToJson() const;
+};
+
+}  // namespace engine

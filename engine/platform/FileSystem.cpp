@@ -1,0 +1,156 @@
+#include "engine/platform/FileSystem.h"
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+FileSystem::FileSystem(path dataRoot, path contentRoot, Log& log)
+    : dataRoot_(std::move(dataRoot)), contentRoot_(std::move(contentRoot)), log_(log) {
+  // The temporary-name suffix only has to differ from other processes writing the same folder.
+  tempCounter_ = std::random_device{}();
+}
+
+bool FileSystem::WriteAllText(const path& file, std::string_view text) {
+  return WriteAtomically(file, text.data(), text.size());
+}
+
+bool FileSystem::WriteAllBytes(const path& file, std::span<const uint8_t> bytes) {
+  return WriteAtomically(file, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool FileSystem::WriteAtomically(const path& file, const char* data, size_t size) {
+  if (file.empty() || !file.has_filename()) {
+    log_.Errorf("Cannot write \"{}\": not a file name", file.string());
+    return false;
+  }
+  std::error_code ec;
+  const path parent = file.parent_path();
+  if (!parent.empty()) {
+    fs::create_directories(parent, ec);
+    if (ec) {
+      log_.Errorf("Cannot create folder \"{}\": {}", parent.string(), ec.message());
+      return false;
+    }
+  }
+  path temp = file;
+  temp += fmt::format(".tmp-{:x}", ++tempCounter_);
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (out) {
+      out.write(data, static_cast<std::streamsize>(size));
+      out.flush();
+    }
+    if (!out) {
+      log_.Errorf("Cannot write \"{}\"", temp.string());
+      out.close();
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  fs::rename(temp, file, ec);
+  if (ec) {
+    log_.Errorf("Cannot replace \"{}\": {}", file.string(), ec.message());
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> FileSystem::ReadAllText(const path& file) const {
+  auto bytes = ReadAllBytes(file);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<std::vector<uint8_t>> FileSystem::ReadAllBytes(const path& file) const {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) {
+    log_.Warningf("Cannot read \"{}\": no such file", file.string());
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    log_.Warningf("Cannot open \"{}\"", file.string());
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    log_.Warningf("Cannot read \"{}\"", file.string());
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+bool FileSystem::Exists(const path& p) const {
+  std::error_code ec;
+  return fs::exists(p, ec);
+}
+
+bool FileSystem::Delete(const path& file) {
+  std::error_code ec;
+  if (fs::is_directory(file, ec)) {
+    log_.Errorf("Cannot delete \"{}\": it is a folder", file.string());
+    return false;
+  }
+  fs::remove(file, ec);
+  if (ec) {
+    log_.Errorf("Cannot delete \"{}\": {}", file.string(), ec.message());
+    return false;
+  }
+  return true;
+}
+
+bool FileSystem::DeleteDirectory(const path& dir) {
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  if (ec) {
+    log_.Errorf("Cannot delete folder \"{}\": {}", dir.string(), ec.message());
+    return false;
+  }
+  return true;
+}
+
+std::vector<FileSystem::path> FileSystem::List(const path& dir) const {
+  std::vector<path> entries;
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  if (ec) return entries;
+  for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) break;
+    entries.push_back(it->path());
+  }
+  if (ec) log_.Warningf("Cannot list folder \"{}\": {}", dir.string(), ec.message());
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+std::optional<FileSystem::path> FileSystem::ResolveInside(const path& root, std::string_view relative) const {
+  auto refuse = [&](const char* why) -> std::optional<path> {
+    log_.Warningf("Refused file name \"{}\": {}", relative, why);
+    return std::nullopt;
+  };
+  if (relative.empty()) return refuse("empty");
+  if (relative.find('\0') != std::string_view::npos) return refuse("contains a null character");
+  const path rel(relative);
+  if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return refuse("absolute path");
+  for (const auto& part : rel) {
+    if (part == "..") return refuse("leads out of its folder");
+  }
+  const path base = root.lexically_normal();
+  const path full = (base / rel).lexically_normal();
+  const path inside = full.lexically_relative(base);
+  if (inside.empty() || inside == "." || *inside.begin() == "..") return refuse("not inside its folder");
+  return full;
+}
+
+}  // namespace engine

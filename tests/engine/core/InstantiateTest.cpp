@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "engine/content/AssetBundle.h"
+#include "engine/content/Content.h"
+#include "engine/core/World.h"
+#include "support/Recorder.h"
+#include "support/TestWorld.h"
+
+using engine::SceneObject;
+using testing_support::Recorder;
+
+namespace {
+
+class InstantiateTest : public testing_support::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Recorder::Events().clear();
+  }
+};
+
+TEST_F(InstantiateTest, CopyKeepsNameAndRemapsInnerReferences) {
+  SceneObject* outside = world().CreateObject("Outside");
+  SceneObject* original = world().CreateObject("Original");
+  SceneObject* inner = world().CreateObject("Inner", original);
+  auto* rec = original->AddComponent<Recorder>();
+  auto* innerRec = inner->AddComponent<Recorder>();
+  rec->target = inner;
+  rec->label = "copied";
+  rec->count = 7;
+  innerRec->target = outside;
+  innerRec->peer = rec;
+
+  SceneObject* copy = world().Instantiate(*original);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Name(), "Original");
+  auto* copyRec = copy->GetComponent<Recorder>();
+  auto* copyInner = copy->FindChild("Inner");
+  ASSERT_NE(copyRec, nullptr);
+  ASSERT_NE(copyInner, nullptr);
+  EXPECT_EQ(copyRec->label, "copied");
+  EXPECT_EQ(copyRec->count, 7);
+  EXPECT_EQ(copyRec->target.Get(), copyInner) << "a reference inside the original points at the copy";
+  auto* copyInnerRec = copyInner->GetComponent<Recorder>();
+  EXPECT_EQ(copyInnerRec->target.Get(), outside) << "a reference outside the original is kept";
+  EXPECT_EQ(copyInnerRec->peer.Get(), copyRec);
+}
+
+TEST_F(InstantiateTest, TemplateFromBundleRunsOnlyAsCopy) {
+  auto* bundle = world().GetContent().LoadBundle("bundles/test");
+  ASSERT_NE(bundle, nullptr);
+  auto* ball = bundle->Load<SceneObject>("Templates/Ball");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_TRUE(ball->IsTemplate());
+  EXPECT_TRUE(Recorder::Events().empty()) << "templates never run";
+
+  SceneObject* parent = world().CreateObject("Parent");
+  parent->transform().SetLocalPosition({10, 0, 0});
+  SceneObject* a = world().Instantiate(*ball, parent, {1, 2, 0}, engine::Quat::Identity());
+  EXPECT_EQ(a->Parent(), parent);
+  EXPECT_NEAR(a->transform().Position().x, 1, 1e-5);
+  EXPECT_FALSE(a->IsTemplate());
+  EXPECT_THAT(Recorder::Events(), testing::ElementsAre("create:Ball", "enable:Ball"));
+  EXPECT_EQ(a->GetComponent<Recorder>()->target.Get(), a->FindChild("Inner"));
+  EXPECT_EQ(ball->GetComponent<Recorder>()->target.Get(), ball->FindChild("Inner"));
+
+  auto* copyRec = world().Instantiate(*ball->GetComponent<Recorder>());
+  ASSERT_NE(copyRec, nullptr);
+  EXPECT_NE(&copyRec->Owner(), a);
+}
+
+TEST_F(InstantiateTest, TemplatesCannotBeDestroyedOrReparented) {
+  auto* ball = world().GetContent().LoadBundle("bundles/test")->Load<SceneObject>("Templates/Ball");
+  ASSERT_NE(ball, nullptr);
+  SceneObject* live = world().CreateObject("Live");
+  ball->SetParent(live);
+  world().DestroyNow(ball);
+  EXPECT_EQ(ball->Parent(), nullptr);
+  EXPECT_TRUE(LogHas("template"));
+}
+
+TEST_F(InstantiateTest, BundleErrorsAreLoggedAndSurvived) {
+  auto* bundle = world().GetContent().LoadBundle("bundles/test");
+  EXPECT_EQ(bundle->Load("Broken/Thing"), nullptr);
+  EXPECT_TRUE(LogHas("unknown kind 'nonsense'"));
+  EXPECT_EQ(bundle->Load("No/Such"), nullptr);
+  EXPECT_EQ(world().GetContent().LoadBundle("bundles/missing"), nullptr);
+  EXPECT_EQ(world().GetContent().LoadBundle("../outside"), nullptr);
+  EXPECT_NE(bundle->Load("Hello"), nullptr) << "assets are also found by name";
+}
+
+}  // namespace
