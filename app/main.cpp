@@ -1,10 +1,8 @@
-#include "engine/core/World.h"
+#include "app/Options.h"
+#include "app/Runner.h"
 
-int main() {
-  engine::WorldOptions options;
-  options.contentRoot = TOVIK_SOURCE_DIR "/content";
-  options.echoLog = true;
-  engine::World world(options);
-  world.StepFrames(10);
-  return 0;
+int main(int argc, char** argv) {
+  runner::RunnerOptions options;
+  if (auto code = runner::ParseOptions(argc, argv, options)) return *code;
+  return runner::Run(options);
 }

@@ -7,13 +7,6 @@
 
 namespace engine {
 
-static std::string StemOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-  auto dot = file.find_last_of('.');
-  return dot == std::string::npos || dot == 0 ? file : file.substr(0, dot);
-}
-
 AssetBundle::AssetBundle(World& world, std::string name, std::string file, nlohmann::json data)
     : world_(world), name_(std::move(name)), file_(std::move(file)) {
   Log& log = world_.GetLog();
@@ -35,7 +28,7 @@ AssetBundle::AssetBundle(World& world, std::string name, std::string file, nlohm
     }
     Entry e;
     e.path = rec["path"].get<std::string>();
-    e.name = rec.contains("name") && rec["name"].is_string() ? rec["name"].get<std::string>() : StemOf(e.path);
+    e.name = AssetNameFromRecord(rec);
     if (byPath_.count(e.path)) {
       log.Warningf("{}: asset path '{}' appears twice; the first is kept", file_, e.path);
       continue;

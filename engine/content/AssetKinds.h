@@ -27,6 +27,13 @@ struct AssetLoadContext {
 
 using AssetKindLoader = std::function<std::unique_ptr<Object>(AssetLoadContext&)>;
 
+class Asset;
+// The name of an asset of a bundle record: its "name", or else the last part of its "path" without
+// extension (the rule bundles use to find assets by name).
+std::string AssetNameFromRecord(const nlohmann::json& record);
+// Gives the asset that name and the record's path.
+void SetIdentityFromRecord(Asset& asset, const nlohmann::json& record);
+
 // Loaders by the "kind" of a bundle record. "template", "data" and "text" are built in; the engine's
 // presentation parts add their own ("sprite", "clip", ...).
 void RegisterAssetKind(std::string kind, AssetKindLoader loader);

@@ -15,13 +15,6 @@ namespace engine {
 
 namespace {
 
-std::string NameOf(const AssetLoadContext& ctx) {
-  std::string path = GetString(ctx.record, "path", "");
-  std::string fallback = path.substr(path.find_last_of('/') + 1);
-  fallback = fallback.substr(0, fallback.find_last_of('.'));
-  return GetString(ctx.record, "name", fallback);
-}
-
 // The record's inline value under key, or the content file named by "file".
 std::optional<nlohmann::json> InlineOrFile(AssetLoadContext& ctx, const char* key) {
   if (auto it = ctx.record.find(key); it != ctx.record.end()) return *it;
@@ -53,7 +46,7 @@ std::unique_ptr<Object> LoadData(AssetLoadContext& ctx) {
     ctx.log.Warningf("{}: unknown data asset class '{}'", ctx.label, cls);
     return nullptr;
   }
-  data->SetIdentity(NameOf(ctx), GetString(ctx.record, "path", ""));
+  SetIdentityFromRecord(*data, ctx.record);
   std::optional<nlohmann::json> fields = nlohmann::json::object();
   if (auto it = ctx.record.find("fields"); it != ctx.record.end())
     fields = *it;
@@ -71,7 +64,7 @@ std::unique_ptr<Object> LoadData(AssetLoadContext& ctx) {
 
 std::unique_ptr<Object> LoadText(AssetLoadContext& ctx) {
   auto text = std::make_unique<TextAsset>();
-  text->SetIdentity(NameOf(ctx), GetString(ctx.record, "path", ""));
+  SetIdentityFromRecord(*text, ctx.record);
   if (auto it = ctx.record.find("text"); it != ctx.record.end() && it->is_string()) {
     text->text = it->get<std::string>();
   } else if (auto file = ctx.world.GetContent().ReadTextFile(GetString(ctx.record, "file", "")); file) {
@@ -90,6 +83,17 @@ std::unordered_map<std::string, AssetKindLoader>& Kinds() {
 }
 
 }  // namespace
+
+std::string AssetNameFromRecord(const nlohmann::json& record) {
+  std::string path = GetString(record, "path", "");
+  std::string stem = path.substr(path.find_last_of('/') + 1);
+  if (auto dot = stem.find_last_of('.'); dot != std::string::npos && dot > 0) stem.resize(dot);
+  return GetString(record, "name", stem);
+}
+
+void SetIdentityFromRecord(Asset& asset, const nlohmann::json& record) {
+  asset.SetIdentity(AssetNameFromRecord(record), GetString(record, "path", ""));
+}
 
 void RegisterAssetKind(std::string kind, AssetKindLoader loader) { Kinds()[std::move(kind)] = std::move(loader); }
 

@@ -17,6 +17,7 @@ class Event {
   using Handler = std::function<void(Args...)>;
 
   Event() = default;
+  ~Event() { *alive_ = false; }
   // A copy gets its own list of the live handlers, so removing from one never touches the other.
   Event(const Event& other) : nextToken_(other.nextToken_) {
     for (const auto& e : other.entries_) {
@@ -70,21 +71,20 @@ class Event {
   }
 
   void Invoke(Args... args) {
-    // Entries are shared so that one stays alive while it runs even if the list changes under it;
-    // removed entries are only erased once no invocation is walking the list.
-    struct Depth {
-      Event& ev;
-      explicit Depth(Event& e) : ev(e) { ++ev.invokeDepth_; }
-      ~Depth() {
-        --ev.invokeDepth_;
-        ev.Compact();
-      }
-    } depth(*this);
+    if (entries_.empty()) return;
+    // A handler may destroy the event itself (a close button freeing its dialog): the flag tells,
+    // and the loop then stops without touching the freed list. Entries are shared so that one stays
+    // alive while it runs; removed entries are only erased once no invocation is walking the list.
+    std::shared_ptr<bool> alive = alive_;
+    ++invokeDepth_;
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
       std::shared_ptr<Entry> e = entries_[i];
       if (!e->removed && e->handler) e->handler(args...);
+      if (!*alive) return;
     }
+    --invokeDepth_;
+    Compact();
   }
 
   void operator()(Args... args) { Invoke(std::move(args)...); }
@@ -114,6 +114,7 @@ class Event {
   size_t live_ = 0;
   int nextToken_ = 1;
   int invokeDepth_ = 0;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine

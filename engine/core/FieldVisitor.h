@@ -50,6 +50,7 @@ concept VisitableStruct = requires(S s, FieldVisitor& v) { s.VisitFields(v); } &
 // Finds the component of type T on a scene object (defined in the component registry source).
 Object* FindComponentOfType(SceneObject& object, bool (*matches)(Object*));
 SceneObject* OwnerOf(Object* object);  // the scene object itself, or a component's owner
+SceneObject* AsSceneObject(Object* object);  // nullptr unless it is a scene object
 
 // Walks the template fields of a component or data asset. The same declaration serves content
 // loading, Instantiate's copy and the remapping of references.
@@ -82,16 +83,17 @@ class FieldVisitor {
           r.Reset();
           return true;
         }
-        T* t = dynamic_cast<T*>(target);
-        if (!t) {
-          // A scene object stands for its component of the wanted type, and a component for its object.
-          if constexpr (!std::is_same_v<T, SceneObject>) {
-            if (auto* so = dynamic_cast<SceneObject*>(target))
+        // A scene object stands for its component of the wanted type, and a component for its object.
+        T* t = nullptr;
+        if constexpr (std::is_same_v<T, SceneObject>) {
+          t = OwnerOf(target);
+        } else if constexpr (std::is_same_v<T, Object>) {
+          t = target;
+        } else {
+          t = dynamic_cast<T*>(target);
+          if (!t)
+            if (SceneObject* so = AsSceneObject(target))
               t = dynamic_cast<T*>(FindComponentOfType(*so, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; }));
-          }
-          if constexpr (std::is_base_of_v<T, SceneObject>) {
-            if (!t) t = OwnerOf(target);
-          }
         }
         r.Reset(t);
         return t != nullptr;

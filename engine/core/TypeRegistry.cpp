@@ -45,6 +45,8 @@ Object* FindComponentOfType(SceneObject& object, bool (*matches)(Object*)) {
   return nullptr;
 }
 
+SceneObject* AsSceneObject(Object* object) { return dynamic_cast<SceneObject*>(object); }
+
 SceneObject* OwnerOf(Object* object) {
   if (auto* so = dynamic_cast<SceneObject*>(object)) return so;
   if (auto* c = dynamic_cast<Component*>(object)) return &c->Owner();

@@ -9,6 +9,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 
 namespace testing_support {
 
@@ -35,6 +36,18 @@ class WorldTest : public ::testing::Test {
     auto op = world_->LoadSceneAsync(name);
     for (int i = 0; i < 10 && !op->IsDone(); ++i) Step();
     return world_->FindScene(name);
+  }
+
+  // Pointer injection: queued now, dispatched in the next Step's input phase (screen pixels,
+  // origin bottom-left; ids 0..9 are touches, -1 the mouse).
+  engine::Input& input() { return world_->System<engine::Input>(); }
+  void Press(int pointerId, engine::Vec2 screen) { input().Press(pointerId, screen); }
+  void Move(int pointerId, engine::Vec2 screen) { input().Move(pointerId, screen); }
+  void Release(int pointerId, engine::Vec2 screen) { input().Release(pointerId, screen); }
+  // A press and release at one point, both dispatched by the next Step.
+  void Tap(engine::Vec2 screen, int pointerId = 0) {
+    Press(pointerId, screen);
+    Release(pointerId, screen);
   }
 
   std::unique_ptr<engine::World> world_;

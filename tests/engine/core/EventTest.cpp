@@ -1,5 +1,6 @@
 #include "engine/core/Event.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -147,3 +148,15 @@ TEST(EventTest, CopiesAreIndependent) {
 
 }  // namespace
 }  // namespace engine
+
+TEST(EventTest, HandlerMayDestroyTheEventItself) {
+  auto owned = std::make_unique<engine::Event<>>();
+  int calls = 0;
+  owned->Add([&] {
+    ++calls;
+    owned.reset();  // a close button freeing its own dialog
+  });
+  owned->Add([&] { ++calls; });
+  owned->Invoke();
+  EXPECT_EQ(calls, 1) << "handlers after the destruction do not run";
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Animator;
+
+// Advances every enabled animator once per frame, after the components' frame hooks and routines,
+// in the order they were enabled.
+class AnimatorSystem final : public EngineSystem {
+ public:
+  using EngineSystem::EngineSystem;
+
+  void Add(Animator& animator);
+  void Remove(Animator& animator);
+
+  void OnFrame() override;
+  void OnComponentDestroyed(Component& component) override;
+
+ private:
+  std::vector<Ref<Animator>> animators_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+// A rectangle of Size centred on Offset, optionally rounded by EdgeRadius.
+class BoxCollider2D : public Collider2D {
+ public:
+  Vec2 Size() const { return size_; }
+  void SetSize(Vec2 size);
+  float EdgeRadius() const { return edgeRadius_; }
+  void SetEdgeRadius(float radius);
+
+  void CopyShapeFrom(const Collider2D& other) override;
+  void VisitFields(FieldVisitor& v) override;
+
+ protected:
+  void BuildOutline(ShapeOutline& out) const override;
+
+ private:
+  Vec2 size_{1, 1};
+  float edgeRadius_ = 0;
+};
+
+}  // namespace engine

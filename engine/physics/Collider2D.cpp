@@ -1,0 +1,105 @@
+#include "engine/physics/Collider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeOutline.h"
+
+namespace engine {
+
+namespace {
+float NonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0; }
+}  // namespace
+
+void Collider2D::SetIsTrigger(bool trigger) {
+  if (trigger == isTrigger_) return;
+  isTrigger_ = trigger;
+  ShapeChanged();
+}
+
+void Collider2D::SetFriction(float friction) {
+  friction_ = NonNegative(friction);
+  for (b2Fixture* f : fixtures_) f->SetFriction(friction_);
+}
+
+void Collider2D::SetBounciness(float bounciness) {
+  bounciness_ = NonNegative(bounciness);
+  for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness_);
+}
+
+void Collider2D::SetOffset(Vec2 offset) {
+  offset_ = offset;
+  ShapeChanged();
+}
+
+int Collider2D::Layer() const { return Owner().Layer(); }
+
+void Collider2D::ShapeChanged() {
+  if (physics_) physics_->ShapeChanged(*this);
+}
+
+Bounds2D Collider2D::Bounds() const {
+  ShapeOutline local;
+  BuildOutline(local);
+  ShapeOutline outline = local.Mapped(Affine2::FromMatrix(transform().LocalToWorld()));
+  Vec2 centre = transform().Position().xy();
+  bool any = false;
+  Bounds2D b{centre, centre};
+  auto add = [&](Vec2 p, float r) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(r)) return;
+    Bounds2D around{{p.x - r, p.y - r}, {p.x + r, p.y + r}};
+    if (!any) {
+      b = around;
+      any = true;
+      return;
+    }
+    b.min = {std::min(b.min.x, around.min.x), std::min(b.min.y, around.min.y)};
+    b.max = {std::max(b.max.x, around.max.x), std::max(b.max.y, around.max.y)};
+  };
+  float r = std::max(0.0f, outline.edgeRadius);
+  for (const auto& path : outline.areas)
+    for (Vec2 p : path) add(p, r);
+  for (const auto& path : outline.chains)
+    for (Vec2 p : path) add(p, r);
+  for (const auto& c : outline.circles) add(c.center, std::max(0.0f, c.radius));
+  return b;
+}
+
+bool Collider2D::OverlapPoint(Vec2 point) const { return physics_ && physics_->ColliderContains(*this, point); }
+
+Rigidbody2D* Collider2D::AttachedRigidbody() const {
+  // The same rule the physics world uses: the first enabled body on an active object upward.
+  for (const SceneObject* o = &Owner(); o; o = o->Parent()) {
+    if (!o->ActiveInHierarchy()) continue;
+    for (const auto& c : o->Components())
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->Enabled() && SceneObject::IsLive(*rb)) return rb;
+  }
+  return nullptr;
+}
+
+void Collider2D::CopyShapeFrom(const Collider2D& other) { SetOffset(other.offset_); }
+
+void Collider2D::VisitFields(FieldVisitor& v) {
+  v.Field("isTrigger", isTrigger_);
+  v.Field("friction", friction_);
+  v.Field("bounciness", bounciness_);
+  v.Field("offset", offset_);
+}
+
+void Collider2D::OnEnable() {
+  friction_ = NonNegative(friction_);
+  bounciness_ = NonNegative(bounciness_);
+  GetWorld().System<Physics2D>().Impl().AddCollider(*this);
+}
+
+void Collider2D::OnDisable() {
+  if (physics_) physics_->RemoveCollider(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+// One or more closed paths, each a simple polygon (convex or not); the shape is their union.
+class PolygonCollider2D : public Collider2D {
+ public:
+  int PathCount() const { return static_cast<int>(paths_.size()); }
+  void SetPathCount(int count);
+  const std::vector<Vec2>& Path(int index) const;  // an empty path when out of range
+  void SetPath(int index, std::vector<Vec2> points);  // grows the path list as needed
+  // The first path.
+  const std::vector<Vec2>& Points() const { return Path(0); }
+  void SetPoints(std::vector<Vec2> points);
+
+  void CopyShapeFrom(const Collider2D& other) override;
+  void VisitFields(FieldVisitor& v) override;
+
+ protected:
+  void BuildOutline(ShapeOutline& out) const override;
+
+ private:
+  struct PathPoints {
+    std::vector<Vec2> points;
+    void VisitFields(FieldVisitor& v);
+  };
+  std::vector<PathPoints> paths_{PathPoints{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}}};
+};
+
+}  // namespace engine

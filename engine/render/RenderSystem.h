@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Event.h"
+#include "engine/render/MaterialProperties.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Asset;
+class Camera;
+class Material;
+class Object;
+
+// A screen read-back asked for during a frame; done in that frame's end-of-frame phase, after the
+// frame's picture was drawn. texture is owned by the render system (free it with DestroyAsset).
+class ScreenCapture : public AsyncOperation {
+ public:
+  Texture2D* texture = nullptr;
+};
+
+// Owns what rendering makes at run time (textures, sprites, materials, render textures), the screen
+// picture, the active render texture, the pool of temporary render textures and the global shader
+// values; completes screen read-backs at the end of the frame.
+class RenderSystem : public EngineSystem {
+ public:
+  explicit RenderSystem(World& world);
+  ~RenderSystem() override;
+
+  template <class T>
+  T* Adopt(std::unique_ptr<T> asset) {
+    T* raw = asset.get();
+    if (raw) owned_.push_back(std::move(asset));
+    return raw;
+  }
+  // Frees an asset made at run time; false (logged) for anything else, such as content assets.
+  bool DestroyAsset(Object* asset);
+  size_t RuntimeAssetCount() const { return owned_.size(); }
+
+  // The screen picture (device screen size), drawn by every camera without a target texture in depth
+  // order, then the overlays. Drawn again when asked in a later frame or after RenderScreen.
+  Texture& Screen();
+  void RenderScreen();
+  // The screen picture as it stands (sized to the screen), without drawing it; cameras draw into it.
+  Texture& ScreenPicture();
+  // Drawn over the screen picture after the cameras (screen-space UI).
+  Event<Texture&> DrawOverlays;
+
+  std::shared_ptr<ScreenCapture> RequestScreenCapture();
+  void OnEndOfFrame() override;
+
+  RenderTexture* ActiveRenderTexture() const { return active_.Get(); }
+  void SetActiveRenderTexture(RenderTexture* texture) { active_.Reset(texture); }
+  RenderTexture* GetTemporary(int width, int height, int depthBits = 0);
+  void ReleaseTemporary(RenderTexture* texture);
+
+  // Copies source into destination, scaled to it (nearest). With a material whose shader has a blit
+  // program, the program does the work and gets "_MainTex" set to the source.
+  void Blit(const Texture& source, Texture& destination, Material* material = nullptr);
+
+  MaterialProperties& Globals() { return globals_; }
+  Material& DefaultMaterial();
+
+ private:
+  std::vector<std::unique_ptr<Object>> owned_;
+  std::unique_ptr<Texture> screen_;
+  int64_t screenFrame_ = -1;
+  Ref<RenderTexture> active_;
+  std::vector<std::pair<Ref<RenderTexture>, bool>> temporaries_;  // texture, in use
+  std::vector<std::shared_ptr<ScreenCapture>> captures_;
+  MaterialProperties globals_;
+  std::unique_ptr<Material> defaultMaterial_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// Draws a sprite at its object's transform, tinted by a colour, optionally mirrored.
+class SpriteRenderer : public Renderer {
+ public:
+  Ref<Sprite> sprite;
+  Color color = Color::White();
+  bool flipX = false;
+  bool flipY = false;
+
+  void VisitFields(FieldVisitor& v) override;
+
+  Sprite* GetSprite() const { return sprite.Get(); }
+  void SetSprite(Sprite* s) { sprite.Reset(s); }
+  Color GetColor() const { return color; }
+  void SetColor(Color c) { color = c; }
+
+  Bounds GetBounds() const override;
+  void Rasterize(RasterTarget& target) const override;
+};
+
+}  // namespace engine

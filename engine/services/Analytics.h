@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+// One named value of an analytics event.
+struct AnalyticsParam {
+  using Value = std::variant<std::string, int64_t, double>;
+  std::string name;
+  Value value;
+  bool operator==(const AnalyticsParam&) const = default;
+};
+
+struct AnalyticsEvent {
+  std::string name;
+  std::vector<AnalyticsParam> params;  // in the order they were added; names may repeat
+};
+
+// Stand-in for the analytics service: takes events with typed parameters, writes each to the log and
+// keeps them all so tests and the runner can see what was sent. Names and values pass unchanged.
+class AnalyticsService : public EngineSystem {
+ public:
+  using EngineSystem::EngineSystem;
+
+  void LogEvent(std::string name, std::vector<AnalyticsParam> params);
+
+  const std::vector<AnalyticsEvent>& Events() const { return events_; }
+  // The events sent under a name, oldest first.
+  std::vector<const AnalyticsEvent*> EventsNamed(std::string_view name) const;
+  void Clear() { events_.clear(); }
+
+ private:
+  std::vector<AnalyticsEvent> events_;
+};
+
+}  // namespace engine

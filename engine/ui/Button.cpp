@@ -1,0 +1,45 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+ENGINE_REGISTER_TYPE(Button, "Button");
+
+void ClickMessage::VisitFields(FieldVisitor& v) {
+  v.Field("target", target);
+  v.Field("message", message);
+  v.Field("argument", argument);
+}
+
+void Button::VisitFields(FieldVisitor& v) {
+  Selectable::VisitFields(v);
+  v.Field("clickMessages", clickMessages);
+}
+
+bool Button::Click() {
+  if (!IsInteractable()) return false;
+  // The handlers may destroy this button; copy what the messages need first.
+  const std::vector<ClickMessage> messages = clickMessages;
+  World& world = GetWorld();
+  const std::string name = Owner().Name();
+  onClick.Invoke();
+  for (const ClickMessage& m : messages) {
+    SceneObject* target = m.target.Get();
+    if (!target) {
+      world.GetLog().Warningf("Button {}: click message \"{}\" has no target", name, m.message);
+      continue;
+    }
+    MessageArg arg;
+    arg.text = m.argument;
+    if (!target->SendMessage(m.message, arg))
+      world.GetLog().Warningf("Button {}: nothing on {} handles click message \"{}\"", name, target->Name(), m.message);
+  }
+  return true;
+}
+
+void Button::OnPointerClick(const PointerEvent&) { Click(); }
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class RenderTexture;
+class VideoClip;
+
+enum class VideoSource { Clip, Url };
+
+// Plays a video clip of the content or a URL (see VideoSystem for what a URL holds). Prepare opens the
+// video over a frame: PrepareCompleted follows on the next frame, or ErrorReceived when there is no
+// clip or URL or it cannot be opened. Play prepares first when needed. Time runs with the scaled frame
+// time; at the end LoopPointReached fires and the player either starts over (looping) or stops.
+// Nothing is decoded: the target texture is only kept for whoever draws the video.
+class VideoPlayer : public Component {
+ public:
+  VideoSource source = VideoSource::Clip;
+  Ref<VideoClip> clip;
+  std::string url;
+  bool playOnEnable = true;  // plays on enable when there is a clip (or URL) to play
+  bool looping = false;
+  float playbackSpeed = 1;
+  Ref<RenderTexture> targetTexture;
+
+  void VisitFields(FieldVisitor& v) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void Prepare();
+  void Play();
+  void Pause();
+  // Stops and closes the video: it must be prepared again; the time returns to 0.
+  void Stop();
+
+  bool IsPrepared() const { return prepared_; }
+  bool IsPlaying() const { return playing_; }
+  bool IsPaused() const { return paused_; }
+  double Time() const { return time_; }
+  void SetTime(double seconds);  // clamped to the video's length
+  double Length() const { return prepared_ ? length_ : 0; }
+
+  Event<VideoPlayer&> PrepareCompleted;
+  Event<VideoPlayer&, const std::string&> ErrorReceived;  // player, message
+  Event<VideoPlayer&> Started;
+  Event<VideoPlayer&> LoopPointReached;
+
+  // One frame of playback; the video system calls it every frame.
+  void Advance(double seconds);
+
+ private:
+  void FinishPrepare();
+  void StartPlaying();
+
+  bool preparing_ = false;
+  bool prepared_ = false;
+  bool playing_ = false;
+  bool paused_ = false;
+  bool playWhenPrepared_ = false;
+  int64_t prepareFrame_ = -1;  // frame Prepare was asked in: it completes on a later one
+  int64_t startFrame_ = -1;    // frame playback started in: that frame does not count
+  double time_ = 0;
+  double length_ = 0;
+};
+
+}  // namespace engine

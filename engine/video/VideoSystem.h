@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class VideoClip;
+class VideoPlayer;
+
+// Opens videos for the players and advances them once per frame by the scaled frame time.
+// What a URL holds comes from, in order: SetUrl, a content "video" record with that "url", and
+// otherwise a default: a local file ("file://" or an absolute path) opens when it exists, any other
+// address opens with defaultUrlLength seconds. Tests make clips or URLs fail with SetFailing.
+class VideoSystem final : public EngineSystem {
+ public:
+  using EngineSystem::EngineSystem;
+
+  float defaultUrlLength = 10;
+
+  void SetUrl(std::string url, float length, bool fails = false);
+  // Makes opening the clip with that name, or that URL, fail (or work again).
+  void SetFailing(std::string clipNameOrUrl, bool fails = true);
+
+  struct Opened {
+    bool ok = false;
+    float length = 0;
+    std::string error;
+  };
+  Opened OpenClip(const VideoClip& clip) const;
+  Opened OpenUrl(const std::string& url) const;
+
+  void Add(VideoPlayer& player);
+  void Remove(VideoPlayer& player);
+  void OnFrame() override;
+  void OnComponentDestroyed(Component& component) override;
+
+ private:
+  struct UrlInfo {
+    float length;
+    bool fails;
+  };
+  const VideoClip* FindUrlRecord(const std::string& url) const;
+
+  std::unordered_map<std::string, UrlInfo> urls_;
+  std::unordered_set<std::string> failing_;
+  std::vector<Ref<VideoPlayer>> players_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "game/core/entities/IEGround.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/core/entities/ID.h"
+#include "game/core/entities/IObject.h"
+
+namespace Core::Entities {
+
+void IEGround::VisitFields(engine::FieldVisitor& v) {
+  IEntity::VisitFields(v);
+  v.Field("width", width);
+  v.Field("height", height);
+  v.Field("depth", depth);
+}
+
+void IEGround::Init() {
+  id = Core::ID::GROUND;
+  engine::BoxCollider2D* box = MainCollider();
+  if (depth <= 0 && box) depth = Height();
+  startZ = transform().Position().z - depth;
+  if (box) {
+    box->SetSize({width, height});
+    box->SetOffset({0, 0});
+  }
+}
+
+bool IEGround::OnHandleInteractee(IObject* interactee) {
+  if (!interactee || interactee->Bottom() < Bottom()) return false;
+  engine::Vec3 p = interactee->Position();
+  interactee->SetPosition({p.x, p.y, GetZOrder(interactee->Bottom())});
+  return true;
+}
+
+float IEGround::GetZOrder(float bottom) {
+  float h = height != 0 ? height : 1;
+  return startZ + depth * ((bottom - Bottom()) / h);
+}
+
+}  // namespace Core::Entities
+
+using Core::Entities::IEGround;
+ENGINE_REGISTER_TYPE(IEGround, "IEGround");

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/core/entities/IEntity.h"
+
+namespace Core::Entities {
+
+// A ground: gives what stands on it a depth from the height of its lower edge, so that lower
+// objects stand in front.
+class IEGround : public IEntity {
+ public:
+  float width = 50;
+  float height = 50;
+  float depth = 50;
+  float startZ = 0;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  void Init() override;
+  // Takes an object whose lower edge is not below the ground's: only its depth changes.
+  bool OnHandleInteractee(IObject* interactee) override;
+  // startZ + depth * ((bottom - ground bottom) / height).
+  float GetZOrder(float bottom);
+};
+
+}  // namespace Core::Entities

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "game/core/entities/IFilter.h"
+
+namespace engine {
+class BoxCollider2D;
+}
+namespace Core::Systems {
+class InteractiveSystem;
+}
+
+namespace Core::Entities {
+
+class IObject;
+
+// The base of everything in a scene that takes part in interaction. It belongs to one hub, which
+// keys it by the instance id of its main collider, and carries an entity type id, the template it
+// was made from, a merge kind, the filter of partner ids it accepts and a parent entity.
+class IEntity : public engine::Component {
+ public:
+  // The value of IObject::draggingPointerId while no pointer owns the object; not an entity id.
+  static constexpr int EMPTY = -999;
+
+  std::string templateGuid;
+  std::string path;
+  engine::Ref<Core::Systems::InteractiveSystem> iSystem;
+  int id = 0;
+  engine::Ref<engine::BoxCollider2D> mainCollider;
+  int MergeId = 0;
+  IFilter onReleaseFilter;
+  engine::Ref<IEntity> parent;
+  std::vector<std::string> characterAnimNameOnHandlingCharacter;
+  std::vector<std::string> petCharacterAnimNameOnHandling;
+  float characterAnimDurationOnHandlingCharacter = 4;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+  // The main collider; when not set, the box collider on the entity's own object, kept from then on.
+  virtual engine::BoxCollider2D* MainCollider();
+  // On creation the entity moves its object to the interactable layer.
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // A per-update hook for owners that step their parts; the hub's frame loop does not call it.
+  virtual void IEUpdate() {}
+  // Binds the entity to a hub (none unbinds it), unregistering from the old hub first.
+  virtual void SetISystem(Core::Systems::InteractiveSystem* hub);
+  virtual void Init() {}
+  virtual void InitInCreateMode() {}
+  virtual void InitInPlayMode() {}
+  virtual void OnRegistered() {}
+  virtual void OnUnRegistered() {}
+  // True when this entity takes the dropped object.
+  virtual bool OnHandleInteractee(IObject* interactee);
+  // True when this entity is in the way of the dropped object and has dealt with it.
+  virtual bool OnObstructInteractee(IObject* interactee);
+  // Attaches to a parent entity (under parentTransform, else the parent's own transform), or with
+  // none moves the entity under its hub; the world position is kept and both parents are told.
+  virtual void SetParent(IEntity* newParent, engine::Transform* parentTransform = nullptr);
+  // Where the transform must be for the main collider's bottom edge to lie on the line y.
+  virtual engine::Vec3 PositionAfterSettingBottom(float y);
+  virtual void OnChildAttached(IEntity* /*child*/) {}
+  virtual void OnChildRemoved(IEntity* /*child*/) {}
+  // The entity's record in the scene file; the base gives the node back unchanged.
+  virtual nlohmann::json ToJSON(nlohmann::json node);
+  virtual void FromJSON(const nlohmann::json& node);
+  virtual std::string GetTemplateGuidForStaticObject();
+  virtual bool IsReadyToUnload();
+
+  const std::string& TemplateGuid() const { return templateGuid; }
+  void SetGUID(std::string guid) { templateGuid = std::move(guid); }
+  const std::string& AssetPath() const { return path; }
+  IEntity* Parent() const { return parent.Get(); }
+  Core::Systems::InteractiveSystem* GetISystem() const { return iSystem.Get(); }
+  // Binds to the hub on this object or its nearest ancestor that has one (none when there is none).
+  void SetISystem();
+  // The instance id of the main collider: the entity's key in its hub; -999 without a collider.
+  int GetInstanceID();
+
+  float Bottom();
+  float Top();
+  float Left();
+  float Right();
+  float Width();
+  float Height();
+
+  // Strict box overlap: entities whose boxes only touch along an edge do not overlap.
+  bool IsOverlapAABB(IEntity& other);
+  bool IsOverlapPoint(engine::Vec2 point);
+  static float RemapValueClamped(float a, float b, float c, float d, float value);
+
+  engine::Vec3 PositionAfterSettingTop(float y);
+  engine::Vec3 PositionAfterSettingLeft(float x);
+  engine::Vec3 PositionAfterSettingRight(float x);
+
+  // Runs the action once the wait is over (default: the next frame); the routine ends with the entity.
+  engine::RoutineHandle LateExec(std::function<void()> action, engine::RoutineAwaiter wait = engine::WaitNextFrame());
+  engine::RoutineHandle LateExec(std::function<void()> action, std::function<bool()> condition);
+
+ private:
+  engine::Routine LateExecRoutine(std::function<void()> action, engine::RoutineAwaiter wait);
+  engine::Vec2 ColliderOffset();
+};
+
+}  // namespace Core::Entities

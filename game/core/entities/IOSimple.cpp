@@ -1,0 +1,48 @@
+#include "game/core/entities/IOSimple.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Core::Entities {
+
+void IOSimple::VisitFields(engine::FieldVisitor& v) {
+  IObject::VisitFields(v);
+  v.Field("changePosition", changePosition);
+  v.Field("mergerID", mergerID);
+  v.Field("respawnable", respawnable);
+}
+
+void IOSimple::Init() {
+  IObject::Init();
+  id = Core::ID::SIMPLE;
+  MergeId = static_cast<int>(mergerID);
+  // The fixed partner list, duplicates as they stand; 3006 and 3012 are location ids (a conveyor
+  // belt, a dino chair, a gift paper).
+  onReleaseFilter.AddInteractors({Core::ID::DELETE, Core::ID::FOUR_LEGGED, Core::ID::GROUND, Core::ID::WALL,
+                                  Core::ID::GROUNDSURFACE, Core::ID::CHARACTER_HAND, Core::ID::BOUNDARIES,
+                                  Core::ID::BASKET, Core::ID::CHAIR, Core::ID::BASKET, Core::ID::DUSTBIN, 3006, 3012,
+                                  Core::ID::DELETE, Core::ID::FAN, Core::ID::SCARF, Core::ID::CHARACTER,
+                                  Core::ID::BALL_STAND, Core::ID::BALLONPUMPER, Core::ID::CHARACTER_MOUTH,
+                                  Core::ID::SIMPLE_PLATE, Core::ID::CAT_MOUTH, Core::ID::FOUR_LEGGED,
+                                  Core::ID::SWIMMINGPOOL, Core::ID::BALLPIT, Core::ID::BASKETBALLHOOP,
+                                  Core::ID::COUNTER_SURFACE});
+}
+
+bool IOSimple::OnDump() {
+  if (Core::ID::IsCharacterAsset(id)) return false;
+  if (respawnable) StartRoutine(Respawn());
+  else DestroySceneObject();
+  return true;
+}
+
+engine::Routine IOSimple::Respawn() {
+  SetPosition(Position() - changePosition);
+  co_await engine::WaitSeconds(5);
+  SetPosition(StartPosition);
+  OnReleased();
+}
+
+}  // namespace Core::Entities
+
+using Core::Entities::IOSimple;
+ENGINE_REGISTER_TYPE(IOSimple, "IOSimple");

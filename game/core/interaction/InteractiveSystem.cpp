@@ -1,0 +1,597 @@
+#include "game/core/interaction/InteractiveSystem.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/json/JsonUtil.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/DeviceProfile.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/entities/ID.h"
+#include "game/core/entities/IEMainGround.h"
+#include "game/core/entities/IObject.h"
+#include "game/core/interaction/IComboSystem.h"
+#include "game/core/interaction/IInputSystem.h"
+#include "game/core/interaction/IOScrollingObject.h"
+#include "game/core/interaction/InteractionStatics.h"
+#include "game/core/interaction/SceneFile.h"
+#include "game/core/interaction/SoundManager.h"
+#include "game/core/interaction/TrashSystem.h"
+#include "game/core/storage/AssetLoader.h"
+#include "game/core/storage/ReadOperation.h"
+#include "game/core/storage/StorageManager.h"
+#include "game/core/util/TransformExtension.h"
+#include "game/core/util/Utilities.h"
+#include "game/objects/town/MergerSystem.h"
+#include "game/services/analytics/AnalyticsManager.h"
+
+namespace Core::Systems {
+
+using Core::Entities::IEntity;
+using Core::Entities::IObject;
+using Library::Extensions::TransformExtension;
+
+InteractiveSystem::InteractiveSystem() : configData_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+
+InteractiveSystem::~InteractiveSystem() = default;
+
+void InteractiveSystem::VisitFields(engine::FieldVisitor& v) {
+  v.Field("mainGround", mainGround);
+  v.Field("scrollingListner", scrollingListner);
+  v.Field("multilevelCameraTracks", multilevelCameraTracks);
+  v.Field("Audio", Audio);
+  v.Field("ComboSystem", ComboSystem);
+  v.Field("mergerSystem", mergerSystem);
+  v.Field("creator", creator);
+  v.Field("gameplay", gameplay);
+  v.Field("bubbleSpawner", bubbleSpawner);
+  v.Field("IsUnderwaterScene", IsUnderwaterScene);
+  v.Field("CharScale", CharScale);
+}
+
+// --- Creation -------------------------------------------------------------------------------------
+
+void InteractiveSystem::OnCreate() {
+  if (engine::SceneObject* scene = Owner().FindChild("Scene")) scene->SetActive(false);
+  IsInitialized = false;
+  Camera = Owner().GetComponentInChildren<engine::Camera>(true);
+  const engine::DeviceProfile& device = GetWorld().Device();
+  float size = Camera ? Camera->OrthographicSize() : 5.f;
+  float aspect = device.screenHeight > 0 ? static_cast<float>(device.screenWidth) / device.screenHeight : 1.f;
+  cameraSize = {size * aspect * 2, size * 2};
+  cameraPosition = Camera ? Camera->transform().LocalPosition() : engine::Vec3{};
+  if (multilevelCameraTracks.empty()) multilevelCameraTracks.push_back(cameraPosition.y);
+  std::sort(multilevelCameraTracks.begin(), multilevelCameraTracks.end());
+  SetUpServices();
+  if (!mainGround) {
+    for (auto* ground : Owner().GetComponentsInChildren<Core::Entities::IEMainGround>())
+      if (ground->IsActiveAndEnabled()) {
+        mainGround = ground;
+        break;
+      }
+  }
+  SortOnInitialize();
+  Init();
+}
+
+void InteractiveSystem::SetUpServices() {
+  if (!Audio) {
+    engine::Transform& host = Camera ? Camera->transform() : transform();
+    SoundManager* sound = nullptr;
+    if (TransformExtension::FetchComponentInChild(host, "AudioSystem", sound) && sound)
+      sound->transform().SetLocalPosition({0, 0, -50});
+    Audio = sound;
+  }
+  if (Audio) Audio->Init();
+
+  if (!ComboSystem) {
+    IComboSystem* combos = nullptr;
+    TransformExtension::FetchComponentInChild(transform(), "ComboSystem", combos);
+    ComboSystem = combos;
+  }
+  if (ComboSystem) ComboSystem->Init();
+
+  if (!mergerSystem) {
+    ::MergerSystem* merger = nullptr;
+    TransformExtension::FetchComponentInChild(transform(), "mergerSystem", merger);
+    mergerSystem = merger;
+  }
+  if (mergerSystem) mergerSystem->Init();
+}
+
+void InteractiveSystem::SortOnInitialize() {
+  Core::Entities::IEMainGround* ground = mainGround.Get();
+  if (!ground) return;
+  ground->SetISystem();
+  for (engine::Transform* t : GetChildTransforms(transform())) {
+    if (!t->Owner().CompareTag("SortOnInitialize")) continue;
+    engine::Vec3 p = t->Position();
+    float bottom = p.y;
+    if (auto* box = t->Owner().GetComponent<engine::BoxCollider2D>()) bottom = box->Bounds().min.y;
+    else if (auto* sprite = t->Owner().GetComponent<engine::SpriteRenderer>()) bottom = sprite->GetBounds().Min().y;
+    t->SetPosition({p.x, p.y, ground->GetZOrder(bottom)});
+  }
+}
+
+void InteractiveSystem::Init() {
+  if (!scrollingListner) {
+    engine::SceneObject* object = GetWorld().CreateObject("ScrollingObject", &Owner());
+    object->transform().SetLocalPosition({0, 0, 100});
+    object->AddComponent<engine::BoxCollider2D>();
+    auto* scroll = object->AddComponent<Core::Entities::IOScrollingObject>();
+    scrollingListner = scroll;
+    scroll->SetISystem();
+    scroll->Init();
+  }
+  engine::SceneObject* trash = GetWorld().CreateObject("Trash", &Owner());
+  Trash = trash->AddComponent<TrashSystem>();
+  Trash->Init();
+  StartRoutine(StartIObjects());
+  inputSystem_ = std::make_unique<IInputSystem>(*this);
+  IsInitialized = true;
+}
+
+void InteractiveSystem::OnDisable() {
+  // A shake cut short (the hub went inactive) must not leave the camera zoomed or input blocked.
+  if (shake_) EndShake();
+}
+
+// --- Registration ---------------------------------------------------------------------------------
+
+void InteractiveSystem::RegisterIEntity(IEntity* entity) {
+  if (!entity) return;
+  int key = entity->GetInstanceID();
+  if (key == IEntity::EMPTY) {
+    GetWorld().GetLog().Warningf("{} has no main collider and cannot be registered", entity->Owner().Name());
+    return;
+  }
+  if (auto it = iEntities.find(key); it != iEntities.end() && it->second) return;
+  InitIEntity(entity, key);
+  iEntities[key] = entity;
+  entity->OnRegistered();
+}
+
+bool InteractiveSystem::InitIEntity(IEntity* entity, int key) {
+  if (!entity) return false;
+  if (key == IEntity::EMPTY) key = entity->GetInstanceID();
+  try {
+    if (auto it = initializedEntities.find(key); it == initializedEntities.end() || !it->second) {
+      entity->Init();
+      initializedEntities[key] = entity;
+    }
+    if (systemHandler_) systemHandler_->InitIEntity(entity);
+  } catch (const std::exception& e) {
+    GetWorld().GetLog().Error("!!!!!!!!!!!!!!!!!!!! Handled Exception !!!!!!!!!!!!!!!!!!!!!!!!!!" + entity->Owner().Name());
+    GetWorld().GetLog().Error(e.what());
+    return false;
+  }
+  return true;
+}
+
+void InteractiveSystem::UnRegisterIEntity(IEntity* entity) {
+  if (!entity) return;
+  auto it = iEntities.find(entity->GetInstanceID());
+  if (it == iEntities.end() || it->second.Get() != entity) return;
+  iEntities.erase(it);
+  entity->OnUnRegistered();
+}
+
+void InteractiveSystem::RegisterIObject(IObject* object) {
+  if (!object) return;
+  int key = object->GetTouchableInstanceID();
+  if (auto it = iObjects.find(key); it == iObjects.end() || !it->second) iObjects[key] = object;
+}
+
+void InteractiveSystem::UnRegisterIObject(IObject* object) {
+  if (!object) return;
+  auto it = iObjects.find(object->GetTouchableInstanceID());
+  if (it != iObjects.end() && it->second.Get() == object) iObjects.erase(it);
+}
+
+void InteractiveSystem::RegisterTouchCollider(engine::Collider2D* collider, IObject* object) {
+  if (!collider || !object) return;
+  if (auto it = touchColliders.find(collider->InstanceId()); it == touchColliders.end() || !it->second)
+    touchColliders[collider->InstanceId()] = object;
+}
+
+void InteractiveSystem::UnRegisterTouchCollider(engine::Collider2D* collider) {
+  if (collider) touchColliders.erase(collider->InstanceId());
+}
+
+IEntity* InteractiveSystem::GetIEntityByInstanceId(int id) const {
+  auto it = iEntities.find(id);
+  return it == iEntities.end() ? nullptr : it->second.Get();
+}
+
+// --- Frame ----------------------------------------------------------------------------------------
+
+void InteractiveSystem::OnFrame() {
+  // A copy, so that objects registering or leaving during the pass do not disturb it; entries of
+  // objects destroyed without unregistering are dropped here.
+  frameObjects_.clear();
+  for (auto it = iObjects.begin(); it != iObjects.end();) {
+    if (!it->second) {
+      it = iObjects.erase(it);
+      continue;
+    }
+    frameObjects_.push_back(it->second);
+    ++it;
+  }
+  for (auto& ref : frameObjects_)
+    if (IObject* object = ref.Get()) object->IUpdate();
+  if (ignoreCamControlAndPopinterEvents) return;
+  Core::Entities::IOScrollingObject* scroll = ScrollingListner();
+  if (scroll) scroll->IUpdate();
+  cameraPosition = systemHandler_ ? systemHandler_->UpdateCamera(cameraPosition) : UpdateCamera(cameraPosition);
+  if (engine::Camera* camera = Camera.Get()) {
+    engine::Vec3 d = camera->transform().LocalPosition() - cameraPosition;
+    if (d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f) camera->transform().SetLocalPosition(cameraPosition);
+  }
+}
+
+engine::Vec3 InteractiveSystem::UpdateCamera(engine::Vec3 position) {
+  Core::Entities::IOScrollingObject* scroll = ScrollingListner();
+  if (!scroll) return {position.x, position.y, -50};
+  return {scroll->camPosition.x, scroll->camPosition.y, -50};
+}
+
+// --- Pointer events -------------------------------------------------------------------------------
+
+void InteractiveSystem::OnPointerDown(const engine::PointerEvent& event) {
+  if (ignoreCamControlAndPopinterEvents || !inputSystem_) return;
+  if (IObject* owner = inputSystem_->OnPointerDown(event)) selectedIObject = owner;
+}
+
+void InteractiveSystem::OnDrag(const engine::PointerEvent& event) {
+  if (ignoreCamControlAndPopinterEvents || !inputSystem_) return;
+  inputSystem_->OnDrag(event);
+}
+
+void InteractiveSystem::OnPointerUp(const engine::PointerEvent& event) {
+  if (ignoreCamControlAndPopinterEvents || !inputSystem_) return;
+  inputSystem_->OnPointerUp(event);
+  selectedIObject.Reset();
+}
+
+void InteractiveSystem::OnApplicationPause(bool paused) {
+  if (paused && inputSystem_) inputSystem_->ReleaseAllPointers();
+}
+
+// --- Scene life -----------------------------------------------------------------------------------
+
+namespace {
+
+std::optional<std::string> ReadSceneId(const nlohmann::json& configuration) {
+  if (!configuration.is_object() || !configuration.contains("sceneId")) return std::nullopt;
+  const nlohmann::json& id = configuration["sceneId"];
+  if (id.is_null()) return std::nullopt;
+  std::string text = id.is_string() ? id.get<std::string>() : id.dump();
+  size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::string();
+  size_t last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+bool IsTrue(const nlohmann::json& configuration, const char* key) {
+  return engine::GetBool(configuration, key, false);
+}
+
+}  // namespace
+
+engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configuration) {
+  GetWorld().GetLog().Info("Scene Loaded ");
+  *configData_ = configuration.is_object() ? configuration : nlohmann::json::object();
+  sceneId = ReadSceneId(*configData_);
+  if (configData_->contains("export"))
+    if (engine::SceneObject* scene = Owner().FindChild("Scene")) scene->SetActive(true);
+  gameplay.iSystem = this;
+  creator.iSystem = this;
+  if (IsTrue(*configData_, "createMode")) systemHandler_ = &creator;
+  else if (IsTrue(*configData_, "playMode")) systemHandler_ = &gameplay;
+  else systemHandler_ = nullptr;
+  StartRoutine(InitializeCameraPosition());
+  co_await FetchAll();
+  co_await StartIObjects();
+  if (sceneId) co_await LoadAll(*configData_);
+  if (systemHandler_) co_await systemHandler_->OnEnter(nullptr);
+  InteractionStatics::Of(GetWorld()).gameStartTime = std::chrono::system_clock::now();
+}
+
+engine::Routine InteractiveSystem::ReadSceneFile(std::shared_ptr<nlohmann::json> out) {
+  *out = SceneFile::Default();
+  if (!sceneId || sceneId->empty()) co_return;
+  std::string file = SceneFileName(*sceneId);
+  auto read = StorageManager::Read(file, std::string(SceneFile::kDefaultText));
+  co_await read->Read();
+  std::string problem;
+  *out = SceneFile::Parse(read->data.value_or(std::string(SceneFile::kDefaultText)), problem);
+  if (problem.empty()) co_return;
+  std::string kept = file + ".unreadable";
+  GetWorld().GetLog().Warningf("Scene file {}: {}; what could not be read is left out and the file is kept as {}",
+                               file, problem, kept);
+  StorageManager::Write(kept, *read->data);
+}
+
+engine::Routine InteractiveSystem::InitializeCameraPosition() {
+  // Reads the file without reporting: LoadAll reads it again and reports what it cannot read.
+  auto data = std::make_shared<nlohmann::json>(SceneFile::Default());
+  if (sceneId && !sceneId->empty()) {
+    auto read = StorageManager::Read(SceneFileName(*sceneId), std::string(SceneFile::kDefaultText));
+    co_await read->Read();
+    std::string ignored;
+    *data = SceneFile::Parse(read->data.value_or(std::string(SceneFile::kDefaultText)), ignored);
+  }
+  if (Core::Entities::IOScrollingObject* scroll = ScrollingListner()) scroll->InitializeCameraPosition(*data);
+}
+
+engine::Routine InteractiveSystem::FetchAll() {
+  std::vector<engine::Ref<IEntity>> entities;
+  for (IEntity* e : Owner().GetComponentsInChildren<IEntity>()) entities.emplace_back(e);
+  for (auto& e : entities)
+    if (IEntity* entity = e.Get()) entity->SetISystem(this);
+  co_return;
+}
+
+std::vector<IObject*> InteractiveSystem::SortedObjects() const {
+  std::vector<IObject*> objects;
+  for (const auto& [key, ref] : iObjects)
+    if (IObject* o = ref.Get()) objects.push_back(o);
+  std::stable_sort(objects.begin(), objects.end(), [](IObject* a, IObject* b) { return a->CompareTo(*b) < 0; });
+  return objects;
+}
+
+engine::Routine InteractiveSystem::StartIObjects() {
+  std::vector<engine::Ref<IObject>> objects;
+  for (IObject* o : SortedObjects()) objects.emplace_back(o);
+  for (auto& o : objects)
+    if (IObject* object = o.Get()) object->OnReleased();
+  co_return;
+}
+
+engine::Routine InteractiveSystem::LoadAll(nlohmann::json configuration) {
+  auto data = std::make_shared<nlohmann::json>();
+  co_await ReadSceneFile(data);
+  std::vector<engine::Ref<IObject>> rebuilt;
+  for (const nlohmann::json& record : (*data)["items"]) {
+    IObject* made = GenerateIObject(record);
+    if (!made) {
+      GetWorld().GetLog().Info(engine::GetString(record, "guid", "") + " not found");
+      continue;
+    }
+    engine::Ref<IObject> object = made;
+    made->FromJSON(record);
+    co_await engine::WaitNextFrame();
+    if (!object) continue;
+    rebuilt.push_back(object);
+    for (IEntity* e : object->Owner().GetComponentsInChildren<IEntity>())
+      if (!e->GetISystem()) e->SetISystem(this);
+    co_await engine::WaitNextFrame();
+  }
+  std::vector<IObject*> order;
+  for (auto& o : rebuilt)
+    if (IObject* object = o.Get()) order.push_back(object);
+  std::stable_sort(order.begin(), order.end(), [](IObject* a, IObject* b) { return a->CompareTo(*b) < 0; });
+  std::vector<engine::Ref<IObject>> settle(order.begin(), order.end());
+  for (auto& o : settle) {
+    if (IObject* object = o.Get()) object->OnReleased();
+    co_await engine::WaitNextFrame();
+  }
+  if (systemHandler_) {
+    co_await gameplay.OnSceneLoaded(configuration, *data);
+    if (systemHandler_ == &creator) co_await creator.OnSceneLoaded(configuration, *data);
+  }
+}
+
+IObject* InteractiveSystem::GenerateIObject(const nlohmann::json& record) {
+  std::string guid = engine::GetString(record, "guid", "");
+  AssetLoader* loader = AssetLoader::Instance();
+  IObject* templ = !guid.empty() && loader ? loader->LoadAssetByGUID<IObject>(guid) : nullptr;
+  if (!templ) {
+    GetWorld().GetLog().Info(guid + " Not found \n JSON : " + record.dump());
+    return nullptr;
+  }
+  engine::Vec3 position{SceneFile::ReadPosition(record, "pos_x", GetWorld().GetLog()),
+                        SceneFile::ReadPosition(record, "pos_y", GetWorld().GetLog()),
+                        SceneFile::ReadPosition(record, "pos_z", GetWorld().GetLog())};
+  engine::Quat rotation = SceneFile::ReadRotation(record);
+  engine::SceneObject* copy = GetWorld().Instantiate(templ->Owner(), &Owner(), position, rotation);
+  IObject* object = copy ? copy->GetComponent<IObject>() : nullptr;
+  if (!object) return nullptr;
+  copy->SetName(templ->Owner().Name());
+  object->SetISystem(this);
+  object->OnReleased();
+  return object;
+}
+
+engine::Routine InteractiveSystem::OnSceneUnload() {
+  GetWorld().GetLog().Info("Scene OnSceneUnload");
+  if (Core::Entities::IOScrollingObject* scroll = ScrollingListner()) scroll->SaveCameraPosition(*configData_);
+  if (systemHandler_) {
+    nlohmann::json data = ExportJSON();
+    co_await gameplay.OnSceneUnload(&data);
+    co_await creator.OnSceneUnload(&data);
+    SaveAll(data);
+  }
+  auto started = InteractionStatics::Of(GetWorld()).gameStartTime;
+  double minutes = std::chrono::duration<double, std::ratio<60>>(std::chrono::system_clock::now() - started).count();
+  std::string world = engine::GetString(*configData_, "worldName", "None");
+  if (world.empty()) world = "None";
+  QuilletPlugin::Modules::Analytics::AnalyticsManager::Builder("Scene_Closed")
+      .Add("scene_id", world + "_" + engine::GetString(*configData_, "sceneId", ""))
+      .Add("Time_Played_in_mins", minutes)
+      .Send();
+}
+
+engine::Routine InteractiveSystem::SetIsystemAsNull() {
+  std::vector<engine::Ref<IEntity>> entities;
+  for (IEntity* e : Owner().GetComponentsInChildren<IEntity>()) entities.emplace_back(e);
+  for (auto& e : entities)
+    if (IEntity* entity = e.Get()) entity->SetISystem(nullptr);
+  co_return;
+}
+
+// --- Saving ---------------------------------------------------------------------------------------
+
+nlohmann::json InteractiveSystem::ExportJSON() {
+  nlohmann::json items = nlohmann::json::array();
+  SerializeChildren(transform(), items);
+  engine::Camera* camera = Camera.Get();
+  return nlohmann::json{{"items", std::move(items)},
+                        {"cameraPosition", camera ? camera->transform().LocalPosition().x : 0.f}};
+}
+
+void InteractiveSystem::SerializeChildren(engine::Transform& parent, nlohmann::json& array) {
+  for (IObject* object : Utilities::GetImmediateIEntities<IObject>(parent)) {
+    int id = object->id;
+    if (id == Core::ID::CHARACTER || id == Core::ID::FOUR_LEGGED || id == Core::ID::NEW_BORN_BABY_CHARACTER) continue;
+    if (id == Core::ID::CHILDREN_SERIALIZER) {
+      SerializeChildren(object->transform(), array);
+      continue;
+    }
+    nlohmann::json record = object->ToJSON(nullptr);
+    if (record.is_object()) array.push_back(std::move(record));
+  }
+}
+
+void InteractiveSystem::SaveAll(const nlohmann::json& data) {
+  if (!sceneId || sceneId->empty()) {
+    GetWorld().GetLog().Warning("Scene file not written: the scene has no scene id");
+    return;
+  }
+  StorageManager::Write(SceneFileName(*sceneId), data.dump());
+}
+
+// --- Back, modes, camera --------------------------------------------------------------------------
+
+bool InteractiveSystem::OnBackButton() {
+  std::vector<engine::Ref<IObject>> objects;
+  for (const auto& [key, ref] : iObjects)
+    if (ref) objects.push_back(ref);
+  for (auto& o : objects)
+    if (IObject* object = o.Get(); object && object->OnBackButton()) return true;
+  if (creator.IsActive()) return creator.OnBack();
+  return false;
+}
+
+void InteractiveSystem::ToggleSystemHandler() {
+  if (toggle_) StopRoutine(toggle_);
+  toggle_ = StartRoutine(ToggleRoutine());
+}
+
+engine::Routine InteractiveSystem::ToggleRoutine() {
+  if (systemHandler_ == &gameplay) {
+    co_await gameplay.SwitchTo(&creator);
+    systemHandler_ = &creator;
+  } else if (systemHandler_ == &creator) {
+    co_await creator.SwitchTo(&gameplay);
+    systemHandler_ = &gameplay;
+  }
+  toggle_ = {};
+}
+
+void InteractiveSystem::EarthQuake(float duration, float magnitude) {
+  if (shake_ || !Camera) return;
+  engine::RoutineHandle started = StartRoutine(Shake(duration, magnitude));
+  // A shake of 0.25 s or less ends within its first step.
+  if (GetWorld().Routines().IsRunning(started)) shake_ = started;
+}
+
+engine::Routine InteractiveSystem::Shake(float duration, float magnitude) {
+  magnitude = std::clamp(magnitude, 0.f, 1.f);
+  engine::Camera* camera = Camera.Get();
+  shakePosition_ = camera->transform().Position();
+  shakeSize_ = camera->OrthographicSize();
+  ignoreCamControlAndPopinterEvents = true;
+  camera->SetOrthographicSize(shakeSize_ * 0.85f);
+  // Counting up to the end keeps the shake finite whatever the frame times: a long frame that
+  // carries the elapsed time past the end stops the loop instead of stepping over its exit.
+  float elapsed = 0;
+  engine::Random& random = GetWorld().Rand();
+  while (elapsed < duration - 0.25f) {
+    engine::Vec3 jitter;
+    do {
+      jitter = {random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)};
+    } while (jitter.x * jitter.x + jitter.y * jitter.y + jitter.z * jitter.z > 1);
+    if (engine::Camera* c = Camera.Get()) c->transform().SetPosition(shakePosition_ + jitter * magnitude);
+    elapsed += static_cast<float>(GetWorld().DeltaTime());
+    co_await engine::WaitNextFrame();
+  }
+  EndShake();
+}
+
+void InteractiveSystem::EndShake() {
+  if (engine::Camera* camera = Camera.Get()) {
+    camera->transform().SetPosition(shakePosition_);
+    camera->SetOrthographicSize(shakeSize_);
+  }
+  ignoreCamControlAndPopinterEvents = false;
+  shake_ = {};
+}
+
+void InteractiveSystem::StartPanning() {
+  Core::Entities::IOScrollingObject* scroll = ScrollingListner();
+  engine::Camera* camera = Camera.Get();
+  if (!scroll || !camera) return;
+  float x = camera->transform().Position().x;
+  scroll->StartPanning(x + 20, x);
+}
+
+void InteractiveSystem::SpawnBubble(engine::Vec3 position) {
+  if (engine::ParticleSystem* bubbles = bubbleSpawner.Get()) {
+    engine::ParticleEmitParams params;
+    params.position = position;
+    bubbles->Emit(params, 1);
+  }
+}
+
+bool InteractiveSystem::IsInsideCamera(engine::Vec3 position) const {
+  float half = cameraSize.x / 2;
+  return position.x > cameraPosition.x - half && position.x < cameraPosition.x + half;
+}
+
+std::vector<engine::Transform*> InteractiveSystem::GetChildTransforms(engine::Transform& parent) {
+  std::vector<engine::Transform*> out{&parent};
+  for (const auto& child : parent.Owner().Children()) {
+    std::vector<engine::Transform*> below = GetChildTransforms(child->transform());
+    out.insert(out.end(), below.begin(), below.end());
+  }
+  return out;
+}
+
+Core::Entities::IOScrollingObject* InteractiveSystem::ScrollingListner() const { return scrollingListner.Get(); }
+
+IObject* InteractiveSystem::SelectedIObject() const { return selectedIObject.Get(); }
+
+std::vector<std::string>& InteractiveSystem::RecentCharacters() {
+  static std::vector<std::string> none;
+  engine::World* world = engine::World::Current();
+  if (!world) return none;
+  return InteractionStatics::Of(*world).RecentCharacters;
+}
+
+engine::Event<>& InteractiveSystem::Click() {
+  static engine::Event<> none;
+  engine::World* world = engine::World::Current();
+  return world ? InteractionStatics::Of(*world).Click : none;
+}
+
+engine::Event<>& InteractiveSystem::Dump() {
+  static engine::Event<> none;
+  engine::World* world = engine::World::Current();
+  return world ? InteractionStatics::Of(*world).Dump : none;
+}
+
+}  // namespace Core::Systems
+
+using Core::Systems::InteractiveSystem;
+ENGINE_REGISTER_TYPE(InteractiveSystem, "InteractiveSystem");

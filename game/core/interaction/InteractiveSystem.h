@@ -1,0 +1,182 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "engine/ui/PointerHandlers.h"
+#include "game/core/interaction/CreatorSystemHandler.h"
+#include "game/core/interaction/GameSystemHandler.h"
+
+namespace engine {
+class Camera;
+class Collider2D;
+class ParticleSystem;
+class Transform;
+}
+namespace Core::Entities {
+class IEntity;
+class IObject;
+class IEMainGround;
+class IOScrollingObject;
+}
+class MergerSystem;
+
+namespace Core::Systems {
+
+class IComboSystem;
+class IInputSystem;
+class SoundManager;
+class TrashSystem;
+
+// The hub of one interactive scene: the component on the scene's root under which every entity
+// lives. It keeps the tables of registered entities and objects keyed by instance id, steps every
+// object each frame, drives the camera, routes pointer events to its input, answers the back action
+// and writes and reads the scene file (the scene id followed by ".json").
+class InteractiveSystem : public engine::Component,
+                          public engine::PointerDownHandler,
+                          public engine::PointerUpHandler,
+                          public engine::DragHandler {
+ public:
+  InteractiveSystem();
+  ~InteractiveSystem() override;
+
+  static constexpr float DRAG_Z_ORDER = -45;
+
+  std::optional<std::string> sceneId;
+  std::map<int, engine::Ref<Core::Entities::IEntity>> initializedEntities;
+  std::map<int, engine::Ref<Core::Entities::IObject>> iObjects;
+  std::map<int, engine::Ref<Core::Entities::IEntity>> iEntities;
+  std::map<int, engine::Ref<Core::Entities::IObject>> touchColliders;
+  engine::Ref<engine::Camera> Camera;
+  engine::Vec2 cameraSize;
+  engine::Vec3 cameraPosition;
+  engine::Ref<Core::Entities::IEMainGround> mainGround;
+  engine::Ref<Core::Entities::IOScrollingObject> scrollingListner;
+  std::vector<float> multilevelCameraTracks;
+  engine::Ref<TrashSystem> Trash;
+  engine::Ref<SoundManager> Audio;
+  engine::Ref<IComboSystem> ComboSystem;
+  engine::Ref<::MergerSystem> mergerSystem;
+  bool IsInitialized = false;
+  CreatorSystemHandler creator;
+  GameSystemHandler gameplay;
+  engine::Ref<engine::ParticleSystem> bubbleSpawner;
+  bool IsUnderwaterScene = false;
+  float CharScale = 1;
+  engine::Ref<Core::Entities::IObject> selectedIObject;
+  bool ignoreCamControlAndPopinterEvents = false;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+  // Builds the tables and the scene's service objects before anything else of the hub runs.
+  void OnCreate() override;
+  // The scene loader runs these to their end after the scene has loaded and before it unloads.
+  virtual engine::Routine OnSceneLoaded(nlohmann::json configuration);
+  virtual engine::Routine OnSceneUnload();
+  // The per-frame step.
+  void OnFrame() override;
+  void OnDisable() override;
+
+  // --- Registration ------------------------------------------------------------------------------
+  void RegisterIEntity(Core::Entities::IEntity* entity);
+  // Runs the entity's Init once per key and the mode's init at every call; false (logged) when an
+  // initialisation failed.
+  bool InitIEntity(Core::Entities::IEntity* entity, int key = -999);
+  void UnRegisterIEntity(Core::Entities::IEntity* entity);
+  void RegisterIObject(Core::Entities::IObject* object);
+  void UnRegisterIObject(Core::Entities::IObject* object);
+  virtual void RegisterTouchCollider(engine::Collider2D* collider, Core::Entities::IObject* object);
+  void UnRegisterTouchCollider(engine::Collider2D* collider);
+  Core::Entities::IEntity* GetIEntityByInstanceId(int id) const;
+
+  // --- Pointer events (the engine's pointer-down, drag and pointer-up for the scene) --------------
+  void OnPointerDown(const engine::PointerEvent& event) override;
+  void OnDrag(const engine::PointerEvent& event) override;
+  void OnPointerUp(const engine::PointerEvent& event) override;
+  // Pausing the application releases every pointer that still holds an object.
+  void OnApplicationPause(bool paused);
+
+  // --- Saving --------------------------------------------------------------------------------------
+  // {"items": [...], "cameraPosition": camera local x}.
+  nlohmann::json ExportJSON();
+  // Appends the records of the active objects directly under the parent: characters are skipped,
+  // a children-serializer group is replaced by its own children, objects giving no record are skipped.
+  static void SerializeChildren(engine::Transform& parent, nlohmann::json& array);
+  // Writes the data as the scene file; a scene without a scene id writes nothing.
+  void SaveAll(const nlohmann::json& data);
+  // Rebuilds one saved object from its template GUID, or gives none (logged).
+  Core::Entities::IObject* GenerateIObject(const nlohmann::json& record);
+
+  // --- Other operations ----------------------------------------------------------------------------
+  virtual bool OnBackButton();
+  void ToggleSystemHandler();
+  // Shakes the camera for about duration - 0.25 s; ignored while a shake runs.
+  void EarthQuake(float duration, float magnitude);
+  void StartPanning();
+  engine::Vec3 UpdateCamera(engine::Vec3 position);
+  void SpawnBubble(engine::Vec3 position);
+  bool IsInsideCamera(engine::Vec3 position) const;
+  // The parent, then all its descendants depth-first, each before its children.
+  static std::vector<engine::Transform*> GetChildTransforms(engine::Transform& parent);
+
+  // --- Properties ----------------------------------------------------------------------------------
+  IInputSystem* iInputSystem() const { return inputSystem_.get(); }
+  engine::Vec2 CameraPosition() const { return {cameraPosition.x, cameraPosition.y}; }
+  Core::Entities::IOScrollingObject* ScrollingListner() const;
+  Core::Systems::ISystemHandler* ISystemHandler() const { return systemHandler_; }
+  bool IsPlayMode() const { return systemHandler_ && systemHandler_ == &gameplay; }
+  bool IsCreateMode() const { return systemHandler_ && systemHandler_ == &creator; }
+  const nlohmann::json& _configData() const { return *configData_; }
+  Core::Entities::IObject* SelectedIObject() const;
+  bool IsShaking() const { return static_cast<bool>(shake_); }
+
+  // Run-wide values shared by every hub of the current world.
+  static std::vector<std::string>& RecentCharacters();
+  static engine::Event<>& Click();
+  static engine::Event<>& Dump();
+
+  // The scene file's name for a scene id.
+  static std::string SceneFileName(const std::string& id) { return id + ".json"; }
+
+ protected:
+  engine::Routine LoadAll(nlohmann::json configuration);
+  engine::Routine FetchAll();
+  engine::Routine StartIObjects();
+  engine::Routine InitializeCameraPosition();
+  engine::Routine SetIsystemAsNull();
+
+ private:
+  void SortOnInitialize();
+  void Init();
+  void SetUpServices();
+  engine::Routine ToggleRoutine();
+  engine::Routine Shake(float duration, float magnitude);
+  // Puts the camera back where and as large as it was before the shake and lets input through.
+  void EndShake();
+  // Reads the scene file; what cannot be read becomes the default {"items":[]} (logged), and an
+  // unreadable file is set aside under "<file>.unreadable" before a later save replaces it.
+  engine::Routine ReadSceneFile(std::shared_ptr<nlohmann::json> out);
+  std::vector<Core::Entities::IObject*> SortedObjects() const;
+
+  std::unique_ptr<IInputSystem> inputSystem_;
+  std::unique_ptr<nlohmann::json> configData_;
+  Core::Systems::ISystemHandler* systemHandler_ = nullptr;
+  engine::RoutineHandle shake_;
+  engine::Vec3 shakePosition_;
+  float shakeSize_ = 0;
+  engine::RoutineHandle toggle_;
+  std::vector<engine::Ref<Core::Entities::IObject>> frameObjects_;
+};
+
+}  // namespace Core::Systems

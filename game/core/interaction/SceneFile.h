@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/math/Quat.h"
+
+namespace engine {
+class Log;
+}
+
+namespace Core::Systems {
+
+// Reading the scene file: {"items": [object records], "cameraPosition", "SkinnedWall",
+// "SkinnedFloor"}. The file comes from the player's storage, so every part of it is checked.
+struct SceneFile {
+  static constexpr std::string_view kDefaultText = R"({"items":[]})";
+  static nlohmann::json Default();
+
+  // The file's data with "items" always an array of objects; what could not be read is left out
+  // (the default for a file that is no JSON object) and described in problem (empty when none).
+  static nlohmann::json Parse(std::string_view text, std::string& problem);
+
+  // A record's position value: its JSON text with every double quote removed, read as an en-US
+  // number; 0 (logged) when it does not read.
+  static float ReadPosition(const nlohmann::json& record, const char* key, engine::Log& log);
+  // "rot" as [x, y, z, w]; upright when it is anything else.
+  static engine::Quat ReadRotation(const nlohmann::json& record);
+};
+
+}  // namespace Core::Systems

@@ -1,0 +1,16 @@
+#include "game/objects/common/RestPoint.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Core {
+
+void RestPoint::VisitFields(engine::FieldVisitor& v) {
+  v.Field("restPoint", restPoint);
+  v.Field("rotationInDegrees", rotationInDegrees);
+}
+
+}  // namespace Core
+
+using Core::RestPoint;
+ENGINE_REGISTER_TYPE(RestPoint, "RestPoint");

@@ -1,0 +1,13 @@
+#include "game/objects/common/SleepPoint.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Core {
+
+void SleepPoint::VisitFields(engine::FieldVisitor& v) { v.Field("sleepPoint", sleepPoint); }
+
+}  // namespace Core
+
+using Core::SleepPoint;
+ENGINE_REGISTER_TYPE(SleepPoint, "SleepPoint");

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "game/core/util/ComponentExtension.h"
+#include "game/core/util/DateTimeExtension.h"
+#include "game/core/util/DictionaryExtension.h"
+#include "game/core/util/IEnumerableExtension.h"
+#include "game/core/util/IListExtension.h"
+#include "game/core/util/RoutineExtensions.h"
+#include "game/core/util/TransformExtension.h"
+#include "game/core/util/Utilities.h"
+#include "game/core/util/Vector2Extension.h"
+#include "game/core/util/Vector3Extension.h"
+#include "support/Recorder.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using namespace Library::Extensions;
+using testing_support::Recorder;
+
+class ExtensionsTest : public testing_support::WorldTest {};
+
+TEST(VectorExtensionTest, LerpClampsAlphaAndRotateTurnsCounterClockwise) {
+  engine::Vec3 v = Vector3Extension::Lerp(engine::easing::Linear, {0, 0, 0}, {2, 4, 6}, 1.7f);
+  EXPECT_EQ(v, (engine::Vec3{2, 4, 6}));
+  v = Vector3Extension::Lerp(engine::easing::Linear, {0, 0, 0}, {2, 4, 6}, -1);
+  EXPECT_EQ(v, (engine::Vec3{0, 0, 0}));
+  engine::Vec3 r = Vector2Extension::Rotate2D({1, 0, 5}, {0, 0}, 90);
+  EXPECT_NEAR(r.x, 0, 1e-6);
+  EXPECT_NEAR(r.y, 1, 1e-6);
+  EXPECT_EQ(r.z, 0);
+  EXPECT_EQ(Vector3Extension::ToString({1, 2.5f, -3}, true), "(1.0000, 2.5000, -3.0000)");
+}
+
+TEST(UtilitiesTest, IncreasingDotsCycle) {
+  EXPECT_EQ(Utilities::GetIncreasingDots(""), ".");
+  EXPECT_EQ(Utilities::GetIncreasingDots("."), "..");
+  EXPECT_EQ(Utilities::GetIncreasingDots(".."), "...");
+  EXPECT_EQ(Utilities::GetIncreasingDots("..."), "");
+  EXPECT_EQ(Utilities::GetIncreasingDots("abc"), ".");
+}
+
+TEST(DateTimeExtensionTest, UnixTimesReadAndCutTowardZero) {
+  using D = DateTimeExtension;
+  D::DateTime fallback = D::FromUnixTime(42);
+  EXPECT_EQ(D::FromUnixTime("abc", fallback), fallback);
+  EXPECT_EQ(D::FromUnixTime("", fallback), fallback);
+  EXPECT_EQ(D::ToUnixTime(D::FromUnixTime(" 1700000000 ", fallback)), 1700000000);
+  EXPECT_EQ(D::FromUnixTime("999999999999999", fallback), fallback);  // past the year 9999
+  EXPECT_EQ(D::ToUnixTime(D::Epoch + std::chrono::milliseconds(1900)), 1);
+  EXPECT_EQ(D::ToUnixTime(D::Epoch - std::chrono::milliseconds(1900)), -1);
+}
+
+TEST(CollectionExtensionTest, SafeMapAccessAndRandomPicks) {
+  std::map<std::string, int> m;
+  DictionaryExtension::AddSafe(m, std::string("a"), 1);
+  DictionaryExtension::AddSafe(m, std::string("a"), 2);
+  EXPECT_EQ(m["a"], 2);
+  EXPECT_EQ(DictionaryExtension::GetSafe(m, std::string("b"), 7), 7);
+  std::vector<int> empty;
+  EXPECT_EQ(IEnumerableExtension::GetRandomElement(empty), 0);
+  EXPECT_EQ(IEnumerableExtension::GetRandomElement(static_cast<const std::vector<int>*>(nullptr)), 0);
+  EXPECT_EQ(Utilities::GetRandomElement(empty), 0);
+  std::vector<int> one{5};
+  IListExtension::Shuffle(one);
+  EXPECT_EQ(one, std::vector<int>{5});
+}
+
+TEST(CollectionExtensionTest, ShuffleOfTwoSwapsAboutHalfTheTime) {
+  engine::Random random(7);
+  int swapped = 0;
+  for (int i = 0; i < 2000; ++i) {
+    std::vector<int> two{1, 2};
+    IListExtension::Shuffle(two, random);
+    swapped += two[0] == 2;
+  }
+  EXPECT_GT(swapped, 850);
+  EXPECT_LT(swapped, 1150);
+}
+
+TEST(CollectionExtensionTest, ShuffleArrayIsFixedByItsSeed) {
+  std::vector<int> a{1, 2, 3, 4, 5, 6, 7, 8}, b = a;
+  EXPECT_EQ(Utilities::ShuffleArray(a, 99), Utilities::ShuffleArray(b, 99));
+}
+
+TEST_F(ExtensionsTest, FetchComponentInChildMakesTheChildOnce) {
+  engine::SceneObject* parent = world().CreateObject("Parent");
+  engine::AudioSource* source = nullptr;
+  EXPECT_TRUE(TransformExtension::FetchComponentInChild(parent->transform(), "Speaker", source));
+  ASSERT_NE(source, nullptr);
+  engine::AudioSource* again = nullptr;
+  EXPECT_FALSE(TransformExtension::FetchComponentInChild(parent->transform(), "Speaker", again));
+  EXPECT_EQ(again, source);
+  EXPECT_EQ(parent->ChildCount(), 1);
+}
+
+TEST_F(ExtensionsTest, DeepSearchesGoDirectChildFirstThenDepthFirst) {
+  engine::SceneObject* root = world().CreateObject("Root");
+  engine::SceneObject* a = world().CreateObject("A", root);
+  engine::SceneObject* deep = world().CreateObject("X", a);
+  engine::SceneObject* direct = world().CreateObject("X", root);
+  world().CreateObject("X", direct);
+  EXPECT_EQ(TransformExtension::FindDeepChild(root->transform(), "X"), &direct->transform());
+  EXPECT_EQ(TransformExtension::FindDeepChild(a->transform(), "X"), &deep->transform());
+  EXPECT_EQ(TransformExtension::FindAllDeepChildren(root->transform(), "X").size(), 3u);
+  std::vector<std::string> path{"A", "X"};
+  EXPECT_EQ(TransformExtension::FindByHierarchy(root->transform(), path), &deep->transform());
+  path = {"A", "Nope"};
+  EXPECT_EQ(TransformExtension::FindByHierarchy(root->transform(), path), nullptr);
+  EXPECT_EQ(ComponentExtension::GetAnalyticsName(*deep->AddComponent<Recorder>()), "Root.A.X");
+}
+
+TEST_F(ExtensionsTest, TransformRecordsRoundTrip) {
+  engine::SceneObject* a = world().CreateObject("A");
+  a->transform().SetLocalPosition({1, 2, 3});
+  a->transform().SetLocalScale({2, 2, 1});
+  a->transform().SetLocalEulerAngles({0, 0, 30});
+  nlohmann::json node = TransformExtension::ToJSON(a->transform(), nullptr);
+  engine::SceneObject* b = world().CreateObject("B");
+  TransformExtension::FromJSON(b->transform(), node);
+  EXPECT_EQ(b->transform().LocalPosition(), a->transform().LocalPosition());
+  EXPECT_EQ(b->transform().LocalScale(), a->transform().LocalScale());
+  EXPECT_NEAR(b->transform().LocalEulerAngles().z, 30, 1e-3);
+}
+
+TEST_F(ExtensionsTest, InvokeContinuousRunsTimesPlusOne) {
+  struct Case {
+    int times, expected;
+  } cases[] = {{2, 3}, {0, 1}};
+  for (const Case& c : cases) {
+    engine::SceneObject* host = world().CreateObject("Host");
+    int runs = 0;
+    RoutineExtensions::InvokeContinuous(*host->AddComponent<Recorder>(), [&] { ++runs; }, 0.1f, c.times);
+    Step(120);
+    EXPECT_EQ(runs, c.expected) << c.times;
+    world().DestroyNow(host);
+  }
+  EXPECT_TRUE(LogHas("Times: 2"));
+}
+
+TEST_F(ExtensionsTest, AnEndlessInvokeStopsWithItsComponent) {
+  engine::SceneObject* host = world().CreateObject("Host");
+  int runs = 0;
+  RoutineExtensions::InvokeContinuous(*host->AddComponent<Recorder>(), [&] { ++runs; }, 0.1f, -1);
+  Step(65);
+  EXPECT_GE(runs, 9);
+  world().DestroyNow(host);
+  int before = runs;
+  Step(30);
+  EXPECT_EQ(runs, before);
+}
+
+}  // namespace
