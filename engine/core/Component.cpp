@@ -19,8 +19,10 @@ void Component::SetEnabled(bool enabled) {
   if (!owner_ || destroyed_ || !created_ || !owner_->ActiveInHierarchy()) return;
   if (enabled && !enableCalled_) {
     enableCalled_ = true;
+    World& world = GetWorld();
+    Ref<Component> self(this);  // OnEnable may destroy this component
     OnEnable();
-    if (enableCalled_) GetWorld().QueueStart(*this);
+    if (self && enableCalled_) world.QueueStart(*this);
   } else if (!enabled && enableCalled_) {
     enableCalled_ = false;
     OnDisable();

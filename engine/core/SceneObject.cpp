@@ -171,16 +171,17 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
   c->owner_ = this;
   components_.push_back(std::move(component));
   if (scene_) world_->RegisterComponent(*c);
-  if (activeInHierarchy_) {
-    c->created_ = true;
-    c->OnCreate();
-    if (!c->destroyed_ && c->enabled_ && activeInHierarchy_ && !c->enableCalled_) {
-      c->enableCalled_ = true;
-      c->OnEnable();
-      if (c->enableCalled_) world_->QueueStart(*c);
-    }
-  }
-  return c;
+  if (!activeInHierarchy_) return c;
+  // The hooks may destroy the component or this very object: watch both through handles.
+  Ref<Component> added(c);
+  Ref<SceneObject> self(this);
+  c->created_ = true;
+  c->OnCreate();
+  if (!added || !self || c->destroyed_ || !c->enabled_ || !activeInHierarchy_ || c->enableCalled_) return added.Get();
+  c->enableCalled_ = true;
+  c->OnEnable();
+  if (added && c->enableCalled_) world_->QueueStart(*c);
+  return added.Get();
 }
 
 bool SceneObject::SendMessage(std::string_view name, const MessageArg& arg) {

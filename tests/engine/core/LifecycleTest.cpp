@@ -139,3 +139,20 @@ TEST_F(LifecycleTest, DeactivatingParentDisablesChildren) {
 }
 
 }  // namespace
+
+namespace {
+
+// Destroys its own object as soon as it is created.
+struct SelfDestroyer : engine::Component {
+  void OnCreate() override { GetWorld().DestroyNow(&Owner()); }
+};
+
+TEST_F(LifecycleTest, ComponentMayDestroyItsObjectInItsCreationHook) {
+  SceneObject* o = world().CreateObject("Doomed");
+  engine::Ref<SceneObject> ref(o);
+  EXPECT_EQ(o->AddComponent<SelfDestroyer>(), nullptr);
+  EXPECT_FALSE(ref);
+  Step();
+}
+
+}  // namespace
