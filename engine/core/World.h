@@ -61,7 +61,8 @@ class World {
   void StepSeconds(double seconds);  // steps whole frames until that much unscaled time has passed
 
   double Time() const { return time_; }
-  double DeltaTime() const { return inFixedStep_ ? fixedDelta_ * timeScale_ : delta_; }
+  // Inside a fixed step this is the fixed step itself: the accumulator already runs on scaled time.
+  double DeltaTime() const { return inFixedStep_ ? fixedDelta_ : delta_; }
   double UnscaledTime() const { return unscaledTime_; }
   double UnscaledDeltaTime() const { return unscaledDelta_; }
   double FixedDeltaTime() const { return fixedDelta_; }
