@@ -2,14 +2,16 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IObject.h"
+#include "game/core/entities/LerpFunction.h"
 
 namespace Core::Entities {
 
 void IEGround::VisitFields(engine::FieldVisitor& v) {
-  IEntity::VisitFields(v);
+  IEGroundSurface::VisitFields(v);
   v.Field("width", width);
   v.Field("height", height);
   v.Field("depth", depth);
@@ -18,6 +20,7 @@ void IEGround::VisitFields(engine::FieldVisitor& v) {
 void IEGround::Init() {
   id = Core::ID::GROUND;
   engine::BoxCollider2D* box = MainCollider();
+  // A template without a depth takes the collider's height, measured before the resize below.
   if (depth <= 0 && box) depth = Height();
   startZ = transform().Position().z - depth;
   if (box) {
@@ -30,6 +33,21 @@ bool IEGround::OnHandleInteractee(IObject* interactee) {
   if (!interactee || interactee->Bottom() < Bottom()) return false;
   engine::Vec3 p = interactee->Position();
   interactee->SetPosition({p.x, p.y, GetZOrder(interactee->Bottom())});
+  return true;
+}
+
+bool IEGround::OnHandleInteracteeFromTop(IObject* interactee, engine::Vec2 point) {
+  if (!interactee) return false;
+  engine::Vec3 target = interactee->PositionAfterSettingBottom(point.y);
+  float h = height != 0 ? height : 1;
+  target.z = startZ + depth * ((target.y - Bottom()) / h);
+  // Rising from below the ground it slides in; falling from above it lands with a bounce.
+  engine::EasingFunction easing =
+      interactee->Bottom() < Bottom() ? engine::easing::Linear : engine::easing::EaseOutBounce;
+  interactee->MoveTo(target,
+                     Library::LerpFunction::GetLerpFunction(easing, static_cast<float>(GetWorld().DeltaTime()),
+                                                            std::nullopt),
+                     false);
   return true;
 }
 

@@ -1,14 +1,47 @@
 #include "game/core/entities/IEMainGround.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "game/core/entities/IObject.h"
+#include "game/core/interaction/InteractiveSystem.h"
 
 namespace Core::Entities {
 
+void IEMainGround::Init() {
+  IEGround::Init();
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  if (!hub) return;
+  if (auto* box = hub->Owner().GetComponent<engine::BoxCollider2D>()) {
+    leftLimit = box->Bounds().min.x;
+    rightLimit = box->Bounds().max.x;
+  } else {
+    GetWorld().GetLog().Warningf("{}: the hub has no box collider, objects are not kept inside the scene",
+                                 Owner().Name());
+  }
+  if (engine::Camera* camera = hub->Camera.Get())
+    bottomLimit = camera->transform().Position().y - camera->OrthographicSize();
+  else
+    GetWorld().GetLog().Warningf("{}: the hub has no camera, objects are not kept above its lower edge",
+                                 Owner().Name());
+}
+
 bool IEMainGround::OnHandleInteractee(IObject* interactee) {
   if (!interactee) return false;
-  engine::Vec3 p = interactee->Position();
-  interactee->SetPosition({p.x, p.y, GetZOrder(interactee->Bottom())});
+  IEGround::OnHandleInteractee(interactee);
+
+  engine::Vec3 target = interactee->Position();
+  bool belowScene = interactee->Bottom() < bottomLimit;
+  if (belowScene) target = interactee->PositionAfterSettingBottom(bottomLimit);
+  bool outside = true;
+  if (interactee->Left() < leftLimit) target.x = leftLimit + interactee->Width() / 2;
+  else if (interactee->Right() > rightLimit) target.x = rightLimit - interactee->Width() / 2;
+  else outside = false;
+  if (!belowScene && !outside) return true;
+
+  interactee->MoveTo(target.x, target.y, GetZOrder(interactee->Bottom()), nullptr, false);
   return true;
 }
 

@@ -2,12 +2,16 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/interaction/SoundManager.h"
 
 namespace Core::Entities {
 
 void IOSimple::VisitFields(engine::FieldVisitor& v) {
   IObject::VisitFields(v);
   v.Field("changePosition", changePosition);
+  v.Field("pickSound", pickSound);
+  v.Field("dropSound", dropSound);
   v.Field("mergerID", mergerID);
   v.Field("respawnable", respawnable);
 }
@@ -28,6 +32,15 @@ void IOSimple::Init() {
                                   Core::ID::COUNTER_SURFACE});
 }
 
+void IOSimple::PlaySound(const AudioClipMetadata& sound) {
+  if (sound.key.empty()) return;
+  if (Core::Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio) hub->Audio->PlayOneShot(sound.key, 1);
+}
+
+void IOSimple::PlayPickSound() { PlaySound(pickSound); }
+
+void IOSimple::PlayGroundHitSound() { PlaySound(dropSound); }
+
 bool IOSimple::OnDump() {
   if (Core::ID::IsCharacterAsset(id)) return false;
   if (respawnable) StartRoutine(Respawn());
@@ -36,7 +49,9 @@ bool IOSimple::OnDump() {
 }
 
 engine::Routine IOSimple::Respawn() {
-  SetPosition(Position() - changePosition);
+  // Out of sight straight through the transform: the position checks would hold it at the lowest
+  // y the player may reach, in view.
+  transform().SetPosition(Position() - changePosition);
   co_await engine::WaitSeconds(5);
   SetPosition(StartPosition);
   OnReleased();

@@ -1,6 +1,7 @@
 #include "game/core/entities/IObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -8,32 +9,69 @@
 #include "engine/content/Content.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Easing.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/Layer.h"
 #include "game/core/entities/LerpFunction.h"
+#include "game/core/interaction/IComboSystem.h"
+#include "game/core/interaction/IInputSystem.h"
+#include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/core/util/Collider2DExtension.h"
+#include "game/core/util/ComponentExtension.h"
 #include "game/core/util/TransformExtension.h"
 #include "game/core/util/Vector3Extension.h"
+#include "game/objects/care/IEWater.h"
+#include "game/objects/town/MergerSystem.h"
+#include "game/progression/CatDataManager.h"
+#include "game/services/ads/AdsHandler.h"
+#include "game/services/analytics/AnalyticsManager.h"
 
 namespace Core::Entities {
 
 using Core::Systems::InteractiveSystem;
+using QuilletPlugin::Modules::Analytics::AnalyticsManager;
+
+void IObject::ContactFilterSettings::VisitFields(engine::FieldVisitor& v) {
+  v.Field("useLayerMask", useLayerMask);
+  int mask = static_cast<int>(layerMask);
+  v.Field("layerMask", mask);
+  layerMask = static_cast<uint32_t>(mask);
+  v.Field("useTriggers", useTriggers);
+  v.Field("useDepth", useDepth);
+  v.Field("minDepth", minDepth);
+  v.Field("maxDepth", maxDepth);
+}
 
 void IObject::VisitFields(engine::FieldVisitor& v) {
   IEntity::VisitFields(v);
   v.Field("Category", Category);
   v.Field("isWallMount", isWallMount);
   v.Field("isStatic", isStatic);
+  v.Field("sceneTopAfterBanner", sceneTopAfterBanner);
   v.Field("IsUnlockable", IsUnlockable);
   v.Field("canSink", canSink);
+  v.Field("speedMultiplier", speedMultiplier);
+  v.Field("contactFilter", contactFilter);
   v.Field("touchCollider", touchCollider);
   v.Field("interacteeCollider", interacteeCollider);
+  v.Field("characterAnimNameOnHandleByCharacter", characterAnimNameOnHandleByCharacter);
+  v.Field("PetCharacterAnimName", PetCharacterAnimName);
+  v.Field("disableOnCharacterInteraction", disableOnCharacterInteraction);
+  v.Field("disableOnPetInteraction", disableOnPetInteraction);
+  v.Field("characterAnimDurationOnHandleByCharacter", characterAnimDurationOnHandleByCharacter);
+  v.Field("spriteRenderersList", spriteRenderersList);
+  v.Field("waterHeightOffset", waterHeightOffset);
 }
 
 void IObject::OnCreate() {
@@ -41,6 +79,8 @@ void IObject::OnCreate() {
   InteracteeCollider();
   StartPosition = transform().Position();
 }
+
+// --- Colliders and registration --------------------------------------------------------------------
 
 engine::Collider2D* IObject::FetchCollider(const char* childName, const engine::Collider2D* shapeFrom,
                                            std::string_view layerName) {
@@ -78,6 +118,7 @@ void IObject::OnRegistered() {
   if (!hub) return;
   hub->RegisterIObject(this);
   if (engine::Collider2D* touch = TouchCollider()) hub->RegisterTouchCollider(touch, this);
+  contactFilter.useTriggers = true;
 }
 
 void IObject::OnUnRegistered() {
@@ -99,11 +140,30 @@ int IObject::CompareTo(IObject& other) {
   return 0;
 }
 
+// --- Position ----------------------------------------------------------------------------------------
+
 engine::Vec3 IObject::OnPositionUpdate(engine::Vec3 position) {
+  InteractiveSystem* hub = GetISystem();
+  const engine::Scene* scene = GetWorld().ActiveScene();
+  const std::string& sceneName = scene ? scene->Name() : std::string();
+  if (hub && sceneName != "HospitalSceneSelect" && sceneName != "HomeScreen") {
+    if (IOScrollingObject* scroll = hub->ScrollingListner()) {
+      AdsHandler* ads = AdsHandler::Instance();
+      float banner = ads ? ads->GetBannerHeightInUnits(AdPlacements::Default) : 0;
+      sceneTopAfterBanner = PositionAfterSettingTop(scroll->Top() - banner).y;
+      // The floor wins over the top: a scene whose top lies below the floor must not form an
+      // empty range that throws objects above the top.
+      position.y = std::max(LowestY, std::min(position.y, sceneTopAfterBanner));
+    } else {
+      position.y = std::max(LowestY, position.y);
+    }
+  }
   engine::Vec3 current = transform().Position();
   OnMoved({position.x - current.x, position.y - current.y});
   return position;
 }
+
+void IObject::OnMoved(engine::Vec2 step) { dragVector = step; }
 
 engine::Vec3 IObject::Position() { return transform().Position(); }
 
@@ -113,65 +173,343 @@ engine::Vec3 IObject::LocalPosition() { return transform().LocalPosition(); }
 
 void IObject::SetLocalPosition(engine::Vec3 position) { transform().SetLocalPosition(position); }
 
+void IObject::SetLocalRotation(engine::Quat value) { transform().SetLocalRotation(value); }
+
+engine::Vec3 IObject::LocalScale() { return transform().LocalScale(); }
+
+void IObject::SetLocalScale(engine::Vec3 value) {
+  if (localScaleRoutine) StopRoutine(localScaleRoutine);
+  localScaleRoutine = {};
+  transform().SetLocalScale(value);
+}
+
+void IObject::SetLocalScaleLerped(engine::Vec3 value) {
+  if (localScaleRoutine) StopRoutine(localScaleRoutine);
+  localScaleRoutine = {};
+  if (!Owner().ActiveInHierarchy()) {
+    transform().SetLocalScale(value);
+    return;
+  }
+  engine::RoutineHandle started = StartRoutine(ScaleTo(value));
+  if (GetWorld().Routines().IsRunning(started)) localScaleRoutine = started;
+}
+
+engine::Routine IObject::ScaleTo(engine::Vec3 target) {
+  engine::Vec3 start = transform().LocalScale();
+  float alpha = 0;
+  while (alpha < 1) {
+    alpha = std::min(1.0f, alpha + scalingLerpSpeed * static_cast<float>(GetWorld().DeltaTime()));
+    transform().SetLocalScale(start + (target - start) * alpha);
+    if (alpha < 1) co_await engine::WaitNextFrame();
+  }
+  localScaleRoutine = {};
+}
+
+void IObject::SetLocalRotationLerped(engine::Quat value) {
+  if (localRotationRoutine) StopRoutine(localRotationRoutine);
+  localRotationRoutine = {};
+  if (!Owner().ActiveInHierarchy()) return;
+  engine::RoutineHandle started = StartRoutine(RotateTo(value));
+  if (GetWorld().Routines().IsRunning(started)) localRotationRoutine = started;
+}
+
+engine::Routine IObject::RotateTo(engine::Quat target) {
+  engine::Quat start = transform().LocalRotation();
+  float alpha = 0;
+  while (alpha < 1) {
+    alpha = std::min(1.0f, alpha + LerpSpeed * static_cast<float>(GetWorld().DeltaTime()));
+    transform().SetLocalRotation(engine::Quat::Slerp(start, target, alpha));
+    if (alpha < 1) co_await engine::WaitNextFrame();
+  }
+  localRotationRoutine = {};
+}
+
+// --- Pointer ------------------------------------------------------------------------------------------
+
 IObject* IObject::OnPointerDown(engine::Vec2 point, int pointerId) {
   if (draggingPointerId != EMPTY) return nullptr;
   touchPoint = point;
   engine::Vec3 p = transform().Position();
   offset = {p.x - point.x, p.y - point.y};
+  prevPos = currPos = {p.x, p.y};
   draggingPointerId = pointerId;
   if (!isStatic) OnSelected();
   return this;
 }
 
+void IObject::OnSelected() {
+  AnalyticsManager::Builder("Object_Selected")
+      .Add("Name", Owner().Name())
+      .Add("Hierarchy", Library::Extensions::ComponentExtension::GetAnalyticsName(*this))
+      .Send();
+  if (isInsideWater) {
+    StopFloating();
+    return;
+  }
+  SetParent(nullptr);
+  engine::Vec3 p = Position();
+  SetPosition({p.x, p.y, InteractiveSystem::DRAG_Z_ORDER});
+  if (moveRoutine) StopRoutine(moveRoutine);
+  moveRoutine = {};
+  if (lift_) StopRoutine(lift_);
+  lift_ = StartRoutine(Lift());
+  PlayPickSound();
+}
+
+engine::Routine IObject::Lift() {
+  co_await engine::WaitSeconds(0.2);
+  if (!IsSelected()) co_return;
+  float from = offset.y;
+  for (int update = 0; update <= 10; ++update) {
+    offset.y = engine::easing::EaseOutCirc(from, from + 1.5f, std::min(1.0f, update * 0.1f));
+    if (update < 10) co_await engine::WaitNextFrame();
+  }
+}
+
 IObject* IObject::OnPointerDrag(engine::Vec2 point, int pointerId) {
+  if (isInsideWater) DragInWater();
   if (pointerId != draggingPointerId) return nullptr;
   touchPoint = point;
+  if (!isStatic)
+    if (InteractiveSystem* hub = GetISystem(); hub && hub->iInputSystem()) hub->iInputSystem()->AutoScroll();
   return this;
 }
 
+void IObject::AutoScrolled() {
+  engine::Vec3 p = Position();
+  engine::Vec2 target = touchPoint + offset;
+  SetPosition({p.x + (target.x - p.x) * 0.3f, p.y + (target.y - p.y) * 0.3f, p.z});
+}
+
 IObject* IObject::OnPointerUp(engine::Vec2, int pointerId) {
+  if (isInsideWater)
+    if (auto* water = dynamic_cast<IEWater*>(Parent())) {
+      engine::Vec3 p = Position();
+      engine::BoxCollider2D* box = MainCollider();
+      float ox = box ? box->Offset().x : 0;
+      water->SplashWaterAtPosition(p.x + ox, p.y + waterHeightOffset, p.z - 1, 0.05f);
+    }
   if (pointerId != draggingPointerId) return nullptr;
   draggingPointerId = EMPTY;
   if (!isStatic) OnReleased();
   return this;
 }
 
+// --- Following ----------------------------------------------------------------------------------------
+
+void IObject::IUpdate() {
+  InteractiveSystem* hub = GetISystem();
+  if (!isStatic && IsSelected() && hub && hub->iInputSystem()) {
+    engine::Vec2 w = hub->iInputSystem()->GetCurrentWorldPosition(draggingPointerId);
+    touchPoint = w;
+    currPos = w + offset;
+    speed = currPos - prevPos;
+    engine::Vec3 p = Position();
+    prevPos = {p.x, p.y};
+    float dt = static_cast<float>(GetWorld().DeltaTime());
+    SetPosition({p.x + speed.x * speedMultiplier.x * dt, p.y + speed.y * speedMultiplier.y * dt, p.z});
+  }
+  if (InsideWaterEntity()) UpdateInWater();
+  if (IsSelected()) UpdateHover();
+}
+
+bool IObject::InsideWaterEntity() const { return dynamic_cast<IEWater*>(Parent()) != nullptr; }
+
+void IObject::UpdateInWater() {
+  if (canSink) return;
+  if (IsSelected() && dragVector.x != 0) rotation = engine::Quat::Euler(0, 0, dragVector.x > 0 ? 7.0f : -7.0f);
+  rotation = engine::Quat::Slerp(rotation, engine::Quat::Identity(), 0.1f);
+  transform().SetLocalRotation(engine::Quat::Slerp(transform().LocalRotation(), rotation, 0.2f));
+}
+
+void IObject::UpdateHover() {
+  if (IEntity* partner = hoverInteractor.Get()) {
+    if (!IsOverlapAABB(*partner) || !OnHover(partner)) {
+      OnHoverExit(partner);
+      hoverInteractor.Reset();
+    }
+  }
+  if (hoverInteractor) return;
+  int count = CastColliders();
+  for (int i = 0; i < count; ++i) {
+    IEntity* candidate = CandidateAt(i);
+    if (candidate && onReleaseFilter.IsMatch(candidate->id) && OnHoverEnter(candidate)) {
+      hoverInteractor = candidate;
+      return;
+    }
+  }
+}
+
+bool IObject::OnHoverEnter(IEntity*) {
+  // Only a decorate-mode trash bin takes a hover; the bin joins the game with the decoration tools.
+  return false;
+}
+
+void IObject::OnHoverExit(IEntity*) {}
+
+// --- Water --------------------------------------------------------------------------------------------
+
+void IObject::DragInWater() {
+  auto* water = dynamic_cast<IEWater*>(Parent());
+  InteractiveSystem* hub = GetISystem();
+  if (!water) return;
+  engine::Vec3 p = Position();
+  if (IEMainGround* ground = hub ? hub->mainGround.Get() : nullptr) {
+    float z = ground->GetZOrder(p.y + waterHeightOffset);
+    if (canSink) {
+      float wz = water->Position().z, wd = water->depth;
+      float lo = std::min(wz, -wd), hi = std::max(wz, -wd);
+      float span = -wd - wz;
+      float t = span != 0 ? (std::clamp(z, lo, hi) - wz) / span : 0;
+      z = (wz + wd) + t * (2 - wd);
+      GetWorld().GetLog().Infof("Sinking z is :: {}", engine::FormatFloat(z));
+    }
+    SetPosition({p.x, p.y, z});
+    p = Position();
+  }
+  if (p.y > water->WaterLine()) {
+    water->SplashWaterAtPosition(p.x, p.y, p.z, 1);
+    isInsideWater = false;
+    OnSelected();
+  }
+  if (water->Left() > Left() || water->Right() < Right() || Bottom() < water->Bottom() ||
+      water->WaterLine() < p.y + waterHeightOffset) {
+    isInsideWater = false;
+    OnSelected();
+  }
+}
+
+void IObject::StartFloating(float height) {
+  StopFloating();
+  engine::RoutineHandle started = StartRoutine(Float(height));
+  if (GetWorld().Routines().IsRunning(started)) floatRoutine = started;
+}
+
+void IObject::StopFloating() {
+  if (floatRoutine) StopRoutine(floatRoutine);
+  floatRoutine = {};
+}
+
+engine::Routine IObject::Float(float height) {
+  engine::Vec3 p = Position();
+  float phase = GetWorld().Rand().Range(0.0f, 3.0f);
+  while (true) {
+    float lift = height * std::sin(static_cast<float>(GetWorld().Time()) * 1.35f + phase);
+    SetPosition({p.x, p.y + lift, p.z});
+    co_await engine::WaitNextFrame();
+  }
+}
+
+// --- Drop protocol ------------------------------------------------------------------------------------
+
+int IObject::CastColliders() {
+  engine::Collider2D* own = InteracteeCollider();
+  if (!own) return 0;
+  if (colliders.size() != CollidersCapacity) colliders.resize(CollidersCapacity);
+  int count = GetWorld().System<engine::Physics2D>().OverlapCollider(*own, contactFilter, colliders);
+  // Results come nearest first; within a run of close depths the nearest in space comes first.
+  // Depths and distances are read once; the exchange sort then swaps them along with the results.
+  engine::Vec3 me = Position();
+  depths_.resize(count);
+  distances_.resize(count);
+  for (int i = 0; i < count; ++i) {
+    engine::Collider2D* c = colliders[i].Get();
+    engine::Vec3 at = c ? c->transform().Position() : me;
+    depths_[i] = at.z;
+    distances_[i] = engine::Vec3::Distance(me, at);
+  }
+  auto sortRun = [&](int first, int last) {  // [first, last]
+    for (int i = first; i < last; ++i)
+      for (int j = i + 1; j <= last; ++j)
+        if (distances_[j] < distances_[i]) {
+          std::swap(colliders[i], colliders[j]);
+          std::swap(distances_[i], distances_[j]);
+        }
+  };
+  int runStart = 0;
+  for (int i = 1; i < count; ++i) {
+    if (depths_[i] - depths_[i - 1] < CloseDepth) continue;
+    sortRun(runStart, i - 1);
+    runStart = i;
+  }
+  sortRun(runStart, count - 1);
+  return count;
+}
+
+IEntity* IObject::CandidateAt(int index) {
+  InteractiveSystem* hub = GetISystem();
+  engine::Collider2D* collider = colliders[index].Get();
+  if (!hub || !collider) return nullptr;
+  IEntity* entity = hub->GetIEntityByInstanceId(collider->InstanceId());
+  if (!entity || entity == this || entity->transform().IsChildOf(transform())) return nullptr;
+  return entity;
+}
+
+std::vector<IEntity*> IObject::GetCastedInteractors() {
+  std::vector<IEntity*> out;
+  int count = CastColliders();
+  for (int i = 0; i < count; ++i)
+    if (IEntity* entity = CandidateAt(i)) out.push_back(entity);
+  return out;
+}
+
 void IObject::OnReleased() {
+  if (isInsideWater) {
+    StartFloating(0.1f);
+    return;
+  }
   if (isStatic) return;
   InteractiveSystem* hub = GetISystem();
-  if (hub && hub->mainGround) hub->mainGround->OnHandleInteractee(this);
+  IEntity* taker = nullptr;
+  IEntity* obstructor = nullptr;
+  IEntity* partner = hoverInteractor.Get();
+  if (partner) OnHoverExit(partner);
+  if (partner && OnHandleInteractor(partner)) {
+    taker = partner;
+  } else {
+    Core::Systems::IComboSystem* combo = hub ? hub->ComboSystem.Get() : nullptr;
+    ::MergerSystem* merger = hub ? hub->mergerSystem.Get() : nullptr;
+    int count = CastColliders();
+    for (int i = 0; i < count && !taker && !obstructor; ++i) {
+      // Resolved one by one: an earlier candidate's answer may have removed a later one.
+      IEntity* c = CandidateAt(i);
+      if (!c) continue;
+      if (onReleaseFilter.IsMatch(c->id) && OnHandleInteractor(c)) {
+        // A candidate that hung itself on this object while accepting does not take it.
+        if (c->transform().Parent() != &transform()) taker = c;
+      } else if (combo && combo->HandleCombination(this, c)) {
+        hoverInteractor.Reset();
+        return;
+      } else if (c->OnObstructInteractee(this)) {
+        obstructor = c;
+      } else if (merger && merger->OnMergerSystem(this, c)) {
+        taker = c;
+      }
+    }
+  }
+  engine::Log& log = GetWorld().GetLog();
+  const std::string& name = Owner().Name();
+  if (taker) {
+    AnalyticsManager::Builder("Interaction").Add("Interactee", name).Add("Interactor", taker->Owner().Name()).Send();
+    log.Info(name + " handled By " + taker->Owner().Name() + " " +
+             std::string(engine::TypeRegistry::Global().NameOf(*taker)));
+    if (hub && hub->Audio) hub->Audio->PlayOneShot("release", 1);
+  } else if (obstructor) {
+    AnalyticsManager::Builder("Obstruction")
+        .Add("Interactee", name)
+        .Add("Obstructor", obstructor->Owner().Name())
+        .Send();
+    log.Info(name + " obstructed By " + obstructor->Owner().Name());
+  } else if (hub && hub->mainGround) {
+    hub->mainGround->OnHandleInteractee(this);
+  }
   hoverInteractor.Reset();
+  if (InsideWaterEntity()) isInsideWater = true;
 }
 
 bool IObject::OnHandleInteractor(IEntity* entity) { return entity && entity->OnHandleInteractee(this); }
 
-void IObject::DestroySceneObject() { GetWorld().Destroy(&Owner()); }
-
-void IObject::PlayGroundHitSound() {
-  if (InteractiveSystem* hub = GetISystem(); hub && hub->Audio) hub->Audio->PlayOneShot("groundHit", 1);
-}
-
-void IObject::PlayPickSound() {
-  if (InteractiveSystem* hub = GetISystem(); hub && hub->Audio) hub->Audio->PlayOneShot("pick up", 1);
-}
-
-nlohmann::json IObject::ToJSON(nlohmann::json node) {
-  InteractiveSystem* hub = GetISystem();
-  if (templateGuid.empty() && hub && transform().Parent() == &hub->transform()) return node;
-  if (!node.is_object()) node = nlohmann::json::object();
-  engine::Vec3 p = transform().Position();
-  engine::Quat r = transform().Rotation();
-  node["name"] = Owner().Name();
-  node["guid"] = templateGuid;
-  node["path"] = path;
-  node["pos_x"] = engine::FormatFloat(p.x);
-  node["pos_y"] = engine::FormatFloat(p.y);
-  node["pos_z"] = engine::FormatFloat(p.z);
-  node["rot"] = nlohmann::json::array({r.x, r.y, r.z, r.w});
-  return node;
-}
-
-void IObject::FromJSON(const nlohmann::json&) {}
+// --- Moves --------------------------------------------------------------------------------------------
 
 void IObject::MoveTo(float x, float y, float z, std::shared_ptr<Library::LerpFunction> description, bool isLocal) {
   engine::Vec3 target{x, y, z};
@@ -220,9 +558,117 @@ engine::Routine IObject::Move(engine::Vec3 target, std::shared_ptr<Library::Lerp
   }
 }
 
+void IObject::DropTo(float bottom, float z) {
+  engine::Vec3 target = PositionAfterSettingBottom(bottom);
+  target.z = z;
+  if (std::abs(Position().y - target.y) > FallThreshold && IsActiveAndEnabled()) {
+    if (moveRoutine) StopRoutine(moveRoutine);
+    moveRoutine = {};
+    engine::RoutineHandle started = StartRoutine(Fall(target));
+    if (GetWorld().Routines().IsRunning(started)) moveRoutine = started;
+  } else {
+    MoveTo(target, nullptr, false);
+  }
+}
+
+float IObject::EaseOutSingleBounce(float start, float end, float v) {
+  float d = end - start;
+  if (v < 0.5f) return start + d * engine::easing::EaseInQuad(0, 1, 2 * v);
+  float a = v < 0.75f ? engine::easing::EaseOutQuad(0, 1, (v - 0.5f) * 4) : engine::easing::EaseInQuad(1, 0, (v - 0.75f) * 4);
+  return d <= 0 ? end + a : end - a;
+}
+
+engine::Routine IObject::Fall(engine::Vec3 target) {
+  engine::Vec3 start = Position();
+  bool sound = true;
+  // v advances by 0.04 a frame; counted in whole steps so the fall lasts exactly 26 frames.
+  for (int frame = 0;; ++frame) {
+    float v = std::min(1.0f, frame * 0.04f);
+    if (sound && v > 0.5f) {
+      PlayGroundHitSound();
+      sound = false;
+    }
+    float x = EaseOutSingleBounce(start.x, target.x, v < 0.5f ? v : 1);
+    float y = EaseOutSingleBounce(start.y, target.y, v);
+    SetPosition({x, y, target.z});
+    if (v >= 1) break;
+    co_await engine::WaitNextFrame();
+  }
+  moveRoutine = {};
+}
+
+engine::Routine IObject::ResetPosition(float seconds) {
+  if (isStatic) {
+    co_await engine::WaitNextFrame();
+    co_return;
+  }
+  std::vector<engine::Ref<engine::SpriteRenderer>> hidden;
+  for (engine::SpriteRenderer* r : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    r->SetEnabled(false);
+    hidden.emplace_back(r);
+  }
+  if (engine::Collider2D* touch = TouchCollider()) touch->SetEnabled(false);
+  if (engine::BoxCollider2D* box = MainCollider()) box->SetEnabled(false);
+  SetPosition(StartPosition);
+  co_await engine::WaitSeconds(seconds);
+  for (auto& r : hidden)
+    if (r) r->SetEnabled(true);
+  if (engine::Collider2D* touch = TouchCollider()) touch->SetEnabled(true);
+  if (engine::BoxCollider2D* box = MainCollider()) box->SetEnabled(true);
+  SetParent(nullptr);
+  OnReleased();
+}
+
 void IObject::StopAllRoutinesOnObject() {
   StopAllRoutines();
   moveRoutine = {};
+  localRotationRoutine = {};
+  localScaleRoutine = {};
+  floatRoutine = {};
+  lift_ = {};
 }
+
+// --- Other --------------------------------------------------------------------------------------------
+
+void IObject::DestroySceneObject() { GetWorld().Destroy(&Owner()); }
+
+void IObject::PlayGroundHitSound() {
+  if (InteractiveSystem* hub = GetISystem(); hub && hub->Audio) hub->Audio->PlayOneShot("groundHit", 1);
+}
+
+void IObject::PlayPickSound() {
+  if (InteractiveSystem* hub = GetISystem(); hub && hub->Audio) hub->Audio->PlayOneShot("pick up", 1);
+}
+
+void IObject::UpdateCoinsEarned(int coins) {
+  if (CatDataManager* keeper = CatDataManager::Instance()) keeper->UpdateCoins(coins);
+}
+
+bool IObject::IsUnlocked() {
+  return !IsUnlockable || GetWorld().Prefs().GetInt(templateGuid + "_unlockable", 0) == 1;
+}
+
+void IObject::SetIsUnlocked(bool value) {
+  GetWorld().Prefs().SetInt(templateGuid + "_unlockable", value ? 1 : 0);
+  GetWorld().Prefs().Save();
+}
+
+nlohmann::json IObject::ToJSON(nlohmann::json node) {
+  InteractiveSystem* hub = GetISystem();
+  if (templateGuid.empty() && hub && transform().Parent() == &hub->transform()) return node;
+  if (!node.is_object()) node = nlohmann::json::object();
+  engine::Vec3 p = transform().Position();
+  engine::Quat r = transform().Rotation();
+  node["name"] = Owner().Name();
+  node["guid"] = templateGuid;
+  node["path"] = path;
+  node["pos_x"] = engine::FormatFloat(p.x);
+  node["pos_y"] = engine::FormatFloat(p.y);
+  node["pos_z"] = engine::FormatFloat(p.z);
+  node["rot"] = nlohmann::json::array({r.x, r.y, r.z, r.w});
+  return node;
+}
+
+void IObject::FromJSON(const nlohmann::json&) {}
 
 }  // namespace Core::Entities

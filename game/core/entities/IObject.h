@@ -2,15 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Quat.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/physics/ContactFilter2D.h"
 #include "game/core/entities/IEntity.h"
 
 namespace engine {
 class Collider2D;
+class SpriteRenderer;
 }
 namespace Library {
 class LerpFunction;
@@ -19,29 +23,65 @@ class LerpFunction;
 namespace Core::Entities {
 
 // An entity the player can pick up, drag, drop and tap. It owns at most one pointer at a time
-// (-999 when none), is keyed in its hub by its touch collider, moves through MoveTo and saves the
-// base object record of the scene file.
+// (-999 when none), follows it with a smoothed lag, tracks the entity it hovers over and, when let
+// go, runs the drop protocol that decides who takes it. It is keyed in its hub by its touch
+// collider, moves through MoveTo and DropTo and saves the base object record of the scene file.
 class IObject : public IEntity {
  public:
+  // The partner query's settings; everything but the trigger inclusion comes with the template.
+  struct ContactFilterSettings : engine::ContactFilter2D {
+    void VisitFields(engine::FieldVisitor& v);
+  };
+
+  static constexpr int CollidersCapacity = 100;
+  static constexpr float scalingLerpSpeed = 5;
+  static constexpr float LerpSpeed = 5;
+  // Candidates closer in depth than this are ordered by distance instead of depth.
+  static constexpr float CloseDepth = 0.07f;
+  // A drop target farther below than this makes the object fall with a bounce.
+  static constexpr float FallThreshold = 2;
+  static constexpr float LowestY = -20;
+
   std::string Category;
   bool isWallMount = false;
   bool isStatic = false;
+  float sceneTopAfterBanner = 0;
   bool IsUnlockable = false;
   bool canSink = false;
   engine::Vec2 offset;
+  engine::Vec2 speed;
+  engine::Vec2 prevPos, currPos;
   engine::Vec2 touchPoint;
+  engine::Vec2 speedMultiplier{10, 10};
   int draggingPointerId = EMPTY;
+  std::vector<engine::Ref<engine::Collider2D>> colliders;
+  ContactFilterSettings contactFilter;
   engine::RoutineHandle moveRoutine;
+  engine::RoutineHandle localRotationRoutine;
+  engine::Vec2 dragVector;
+  engine::Quat rotation = engine::Quat::Identity();
+  bool isInsideWater = false;
+  engine::RoutineHandle localScaleRoutine;
   engine::Ref<engine::Collider2D> touchCollider;
   engine::Ref<engine::Collider2D> interacteeCollider;
   engine::Vec3 StartPosition;
+  std::string characterAnimNameOnHandleByCharacter;
+  std::string PetCharacterAnimName;
+  bool disableOnCharacterInteraction = false;
+  bool disableOnPetInteraction = false;
+  float characterAnimDurationOnHandleByCharacter = 4;
   engine::Ref<IEntity> hoverInteractor;
+  float distanceCount = 0;
+  engine::RoutineHandle floatRoutine;
+  std::vector<engine::Ref<engine::SpriteRenderer>> spriteRenderersList;
+  float waterHeightOffset = 0;
 
   void VisitFields(engine::FieldVisitor& v) override;
 
   // Makes sure the touch and partner colliders exist and records the start position.
   void OnCreate() override;
   void InitInCreateMode() override {}
+  // Joins the hub's object and touch tables; the partner query then includes trigger colliders.
   void OnRegistered() override;
   void OnUnRegistered() override;
   // The base object record: "name", "guid", "path", "pos_x", "pos_y", "pos_z" (en-US number text)
@@ -53,24 +93,33 @@ class IObject : public IEntity {
   // 1 when the other lies farther (larger z), -1 when nearer, 0 when level: sorting by it puts the
   // farthest first.
   virtual int CompareTo(IObject& other);
-  // Called by the hub every frame.
-  virtual void IUpdate() {}
-  // The checks every world-position change passes through; gives the position to apply.
+  // Called by the hub every frame: follows the owning pointer, tilts in water, tracks the hover
+  // partner.
+  virtual void IUpdate();
+  // The checks every world-position change passes through (the clamp under the banner); gives the
+  // position to apply.
   virtual engine::Vec3 OnPositionUpdate(engine::Vec3 position);
   // The instance id of the touch collider: the object's key in the hub's object table.
   virtual int GetTouchableInstanceID();
   // Takes the pointer unless one already owns the object; gives the owner or none.
   virtual IObject* OnPointerDown(engine::Vec2 point, int pointerId);
-  virtual void OnSelected() {}
+  // Picked up: leaves what held it for the hub at the drag depth, stops its move, rises 1.5 units
+  // above the finger and sounds. In water it only stops floating.
+  virtual void OnSelected();
   virtual IObject* OnPointerDrag(engine::Vec2 point, int pointerId);
-  virtual void AutoScrolled() {}
+  // The input scrolls the camera under the dragged object: it closes 30% of the gap to the finger.
+  virtual void AutoScrolled();
   virtual IObject* OnPointerUp(engine::Vec2 point, int pointerId);
-  virtual void OnMoved(engine::Vec2 /*step*/) {}
-  // The drop protocol: what happens to the object where it was let go.
+  // Hidden and without colliders at its start position for the given seconds, then dropped there.
+  virtual engine::Routine ResetPosition(float seconds);
+  virtual void OnMoved(engine::Vec2 step);
+  // The drop protocol: the hover partner first, then the entities under the object nearest first
+  // (take, recipe, obstruction, merge), else the scene's main ground.
   virtual void OnReleased();
-  virtual bool OnHoverEnter(IEntity* /*entity*/) { return false; }
+  // True only for a decorate-mode trash bin that wants the hover.
+  virtual bool OnHoverEnter(IEntity* entity);
   virtual bool OnHover(IEntity* /*entity*/) { return true; }
-  virtual void OnHoverExit(IEntity* /*entity*/) {}
+  virtual void OnHoverExit(IEntity* entity);
   virtual bool OnTap(engine::Vec2 /*point*/, int /*pointerId*/) { return false; }
   // The entity's answer whether it takes this object.
   virtual bool OnHandleInteractor(IEntity* entity);
@@ -86,10 +135,23 @@ class IObject : public IEntity {
   void SetPosition(engine::Vec3 position);
   engine::Vec3 LocalPosition();
   void SetLocalPosition(engine::Vec3 position);
+  void SetLocalRotation(engine::Quat value);
+  // Turns toward the rotation at 5 per second (an inactive object only stops a running turn).
+  void SetLocalRotationLerped(engine::Quat value);
+  engine::Vec3 LocalScale();
+  void SetLocalScale(engine::Vec3 value);
+  // Grows toward the scale at 5 per second (an inactive object takes it at once).
+  void SetLocalScaleLerped(engine::Vec3 value);
   bool IsSelected() const { return draggingPointerId != EMPTY; }
   bool IsStatic() const { return isStatic; }
   void SetIsStatic(bool value) { isStatic = value; }
+  bool CanSink() const { return canSink; }
+  engine::ContactFilter2D& ContactFilter() { return contactFilter; }
   engine::RoutineHandle MoveRoutine() const { return moveRoutine; }
+  float WaterHeightOffset() const { return waterHeightOffset; }
+  // True when the object is not coin-unlockable or was unlocked (preference "<guid>_unlockable").
+  bool IsUnlocked();
+  void SetIsUnlocked(bool value);
 
   // The collider pointers hit: the child "TouchCollider", made in the main collider's kind and
   // shape on the touchable layer when missing.
@@ -106,12 +168,41 @@ class IObject : public IEntity {
   void MoveTo(engine::Vec3 target, std::shared_ptr<Library::LerpFunction> description, bool isLocal) {
     MoveTo(target.x, target.y, target.z, std::move(description), isLocal);
   }
+  // Puts the lower edge on the line at depth z: more than 2 units down it falls with one bounce and
+  // one landing sound (26 frames), otherwise it moves there.
+  void DropTo(float bottom, float z);
+  // Bobs up and down by the height about the current position until stopped.
+  void StartFloating(float height);
+  void StopFloating();
+  void UpdateCoinsEarned(int coins);
   void StopAllRoutinesOnObject();
+
+  // The entities under the object that may take it, nearest first (close depths by distance).
+  std::vector<IEntity*> GetCastedInteractors();
+
+  // The landing curve: reaches the end at v = 0.5, bounces back 1 unit at 0.75, lands at 1.
+  static float EaseOutSingleBounce(float start, float end, float v);
 
  private:
   engine::Routine Move(engine::Vec3 target, std::shared_ptr<Library::LerpFunction> description, bool isLocal);
+  engine::Routine Fall(engine::Vec3 target);
+  engine::Routine Lift();
+  engine::Routine Float(float height);
+  engine::Routine ScaleTo(engine::Vec3 target);
+  engine::Routine RotateTo(engine::Quat target);
   engine::Collider2D* FetchCollider(const char* childName, const engine::Collider2D* shapeFrom,
                                     std::string_view layerName);
+  // Runs the partner query into colliders and orders close depths by distance; gives the count.
+  int CastColliders();
+  // The entity a query result stands for, when it may take part (not this object or its own parts).
+  IEntity* CandidateAt(int index);
+  void UpdateHover();
+  void UpdateInWater();
+  void DragInWater();
+  bool InsideWaterEntity() const;
+
+  engine::RoutineHandle lift_;
+  std::vector<float> depths_, distances_;  // scratch of the partner query's ordering
 };
 
 }  // namespace Core::Entities

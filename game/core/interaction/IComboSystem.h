@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "game/core/interaction/IComboSetup.h"
 
 namespace Core::Entities {
 class IEntity;
@@ -9,14 +12,21 @@ class IObject;
 
 namespace Core::Systems {
 
-// The scene's recipe table: two partners it lists combine into something else.
+// The scene's recipe table, on the hub's child "ComboSystem": when an object dropped on another
+// forms a recipe with it, the prepared object takes the place of the one below and both partners
+// go to the trash. Partners are compared by their template GUIDs, either way round.
 class IComboSystem : public engine::Component {
  public:
-  virtual void Init() {}
-  // True when the table combined the dropped object with the entity (the drop then ends).
-  virtual bool HandleCombination(Core::Entities::IObject* /*interactee*/, Core::Entities::IEntity* /*interactor*/) {
-    return false;
-  }
+  std::vector<IComboSetup> combinations;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  // The recipes come with the scene; a scene without any keeps the list empty.
+  virtual void Init();
+  // True when a recipe applied to the dropped object (interactee) and the entity below (interactor).
+  virtual bool HandleCombination(Core::Entities::IObject* interactee, Core::Entities::IEntity* interactor);
+
+ private:
+  const IComboSetup* FindRecipe(Core::Entities::IEntity& interactee, Core::Entities::IEntity& interactor) const;
 };
 
 }  // namespace Core::Systems

@@ -11,6 +11,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/json/JsonUtil.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/DeviceProfile.h"
@@ -141,7 +142,19 @@ void InteractiveSystem::Init() {
   IsInitialized = true;
 }
 
+void InteractiveSystem::OnEnable() {
+  engine::Input& input = GetWorld().System<engine::Input>();
+  input.WorldPointerDown.Add(this, [this](const engine::PointerEvent& e) { OnPointerDown(e); });
+  input.WorldPointerDrag.Add(this, [this](const engine::PointerEvent& e) { OnDrag(e); });
+  input.WorldPointerUp.Add(this, [this](const engine::PointerEvent& e) { OnPointerUp(e); });
+}
+
 void InteractiveSystem::OnDisable() {
+  if (engine::Input* input = GetWorld().FindSystem<engine::Input>()) {
+    input->WorldPointerDown.RemoveOwner(this);
+    input->WorldPointerDrag.RemoveOwner(this);
+    input->WorldPointerUp.RemoveOwner(this);
+  }
   // A shake cut short (the hub went inactive) must not leave the camera zoomed or input blocked.
   if (shake_) EndShake();
 }

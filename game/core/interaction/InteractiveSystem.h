@@ -86,6 +86,8 @@ class InteractiveSystem : public engine::Component,
   virtual engine::Routine OnSceneUnload();
   // The per-frame step.
   void OnFrame() override;
+  // While enabled the hub takes the engine's world pointer events.
+  void OnEnable() override;
   void OnDisable() override;
 
   // --- Registration ------------------------------------------------------------------------------

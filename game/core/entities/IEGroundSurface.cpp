@@ -1,0 +1,93 @@
+#include "game/core/entities/IEGroundSurface.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/json/JsonUtil.h"
+#include "game/core/entities/ID.h"
+#include "game/core/entities/IObject.h"
+#include "game/core/entities/LerpFunction.h"
+#include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/util/Utilities.h"
+
+namespace Core::Entities {
+
+void IEGroundSurface::VisitFields(engine::FieldVisitor& v) {
+  IEntity::VisitFields(v);
+  v.Field("localY", localY);
+  v.Field("localZ", localZ);
+}
+
+void IEGroundSurface::Init() { id = Core::ID::GROUNDSURFACE; }
+
+bool IEGroundSurface::OnHandleInteractee(IObject* interactee) {
+  if (!interactee || interactee->Bottom() < Bottom()) return false;
+  interactee->SetParent(this);
+  engine::Vec3 world = interactee->PositionAfterSettingBottom(Top() + localY);
+  engine::Vec3 local = transform().InverseTransformPoint(world);
+  local.z = localZ;
+  interactee->MoveTo(local, MoveOnto(interactee), true);
+  StackChildren();
+  return true;
+}
+
+std::shared_ptr<Library::LerpFunction> IEGroundSurface::MoveOnto(IObject* interactee) {
+  if (interactee->Bottom() < Top())
+    return Library::LerpFunction::GetLerpFunction(engine::easing::Linear,
+                                                  5.0f * static_cast<float>(GetWorld().DeltaTime()), std::nullopt);
+  return Library::LerpFunction::GetGroundHitFunction();
+}
+
+void IEGroundSurface::StackChildren() {
+  const auto& children = Owner().Children();
+  int k = 0;
+  for (auto it = children.rbegin(); it != children.rend(); ++it, ++k) {
+    engine::Transform& child = (*it)->transform();
+    engine::Vec3 p = child.Position();
+    child.SetPosition({p.x, p.y, p.z + k * StackStep});
+  }
+}
+
+bool IEGroundSurface::OnHandleInteracteeFromTop(IObject* interactee, engine::Vec2) {
+  return OnHandleInteractee(interactee);
+}
+
+nlohmann::json IEGroundSurface::ToJSON(nlohmann::json node) {
+  if (!node.is_object()) node = nlohmann::json::object();
+  node["name"] = Owner().Name();
+  nlohmann::json children = nlohmann::json::array();
+  for (IObject* object : Utilities::GetImmediateIEntities<IObject>(transform())) {
+    if (object->id == Core::ID::CHARACTER || object->id == Core::ID::FOUR_LEGGED) continue;
+    nlohmann::json record = object->ToJSON(nullptr);
+    if (record.is_object()) children.push_back(std::move(record));
+  }
+  node["children"] = std::move(children);
+  return node;
+}
+
+void IEGroundSurface::FromJSON(const nlohmann::json& node) {
+  if (node.is_null()) return;
+  auto children = node.find("children");
+  if (!node.is_object() || children == node.end() || !children->is_array()) {
+    GetWorld().GetLog().Warningf("{}: surface record without a children list", Owner().Name());
+    return;
+  }
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  for (const nlohmann::json& record : *children) {
+    IObject* object = hub && record.is_object() ? hub->GenerateIObject(record) : nullptr;
+    if (!object) {
+      GetWorld().GetLog().Info(engine::GetString(record, "guid", "") + " Not Found");
+      continue;
+    }
+    object->SetParent(this);
+    object->FromJSON(record);
+  }
+}
+
+}  // namespace Core::Entities
+
+using Core::Entities::IEGroundSurface;
+ENGINE_REGISTER_TYPE(IEGroundSurface, "IEGroundSurface");

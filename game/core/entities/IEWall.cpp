@@ -1,0 +1,81 @@
+#include "game/core/entities/IEWall.h"
+
+#include "engine/content/BuildList.h"
+#include "engine/content/Content.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "game/core/entities/ID.h"
+#include "game/core/entities/IEGroundSurface.h"
+#include "game/core/entities/IObject.h"
+#include "game/core/entities/Layer.h"
+#include "game/core/interaction/InteractiveSystem.h"
+#include "game/objects/town/IOBall.h"
+
+namespace Core::Entities {
+
+void IEWall::RayFilter::VisitFields(engine::FieldVisitor& v) {
+  v.Field("useTriggers", useTriggers);
+  v.Field("useDepth", useDepth);
+  v.Field("minDepth", minDepth);
+  v.Field("maxDepth", maxDepth);
+}
+
+void IEWall::VisitFields(engine::FieldVisitor& v) {
+  IEntity::VisitFields(v);
+  v.Field("width", width);
+  v.Field("height", height);
+  v.Field("depth", depth);
+  v.Field("contactFilter", contactFilter);
+}
+
+void IEWall::Init() {
+  id = Core::ID::WALL;
+  if (engine::BoxCollider2D* box = MainCollider()) {
+    box->SetSize({width, height});
+    box->SetOffset({0, 0});
+  }
+  int layer = GetWorld().GetContent().Build().LayerIndex(Layer::Interactable);
+  contactFilter.SetLayerMask(layer >= 0 ? 1u << layer : 0u);
+  hits = {};
+}
+
+bool IEWall::OnHandleInteractee(IObject* interactee) {
+  if (!interactee || interactee->Bottom() < Bottom()) return false;
+  if (auto* ball = dynamic_cast<IOBall*>(interactee)) {
+    ball->SetUpSimulation(Bottom(), transform().Position().z - depth);
+    return true;
+  }
+  return HandleGroundBelow(interactee);
+}
+
+bool IEWall::HandleGroundBelow(IObject* interactee) {
+  if (!interactee) return false;
+  engine::Vec3 p = interactee->Position();
+  auto& physics = GetWorld().System<engine::Physics2D>();
+  hits = {};
+  int count = physics.RaycastAll({p.x, p.y}, {0, -1}, RayLength, contactFilter, hits);
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  for (int i = 0; hub && i < count; ++i) {
+    engine::Collider2D* collider = hits[i].collider.Get();
+    IEntity* entity = collider ? hub->GetIEntityByInstanceId(collider->InstanceId()) : nullptr;
+    // Grounds share id GROUND with table tops and the main ground: a fall never stops on them.
+    if (!entity || entity == interactee || entity->id == Core::ID::GROUND) continue;
+    if (!interactee->onReleaseFilter.IsMatch(entity->id)) continue;
+    auto* surface = dynamic_cast<IEGroundSurface*>(entity);
+    if (!surface || !surface->OnHandleInteracteeFromTop(interactee, hits[i].point)) continue;
+    GetWorld().GetLog().Info(interactee->Owner().Name() + " handled by " + surface->Owner().Name());
+    return true;
+  }
+  if (interactee->isWallMount) return true;
+  interactee->DropTo(Bottom(), transform().Position().z - depth);
+  return true;
+}
+
+}  // namespace Core::Entities
+
+using Core::Entities::IEWall;
+ENGINE_REGISTER_TYPE(IEWall, "IEWall");

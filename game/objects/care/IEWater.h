@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
+#include "game/core/entities/IEGround.h"
+
+namespace engine {
+class SceneObject;
+}
+
+// A water surface: a ground whose objects float on (or sink below) the water line and that makes
+// ripples and splashes where things touch it.
+class IEWater : public Core::Entities::IEGround {
+ public:
+  float waterLine = 0;
+  engine::Ref<engine::SceneObject> rippleEffect;
+  engine::Ref<engine::SceneObject> splashEffect;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+  engine::Vec3 Position();
+  // The world y of the point waterLine units up from the water's transform.
+  float WaterLine();
+  // A ripple at the point, turned 90 degrees about the vertical axis, and, when the probability is
+  // greater than a uniform value in [0, 1], an upright splash just in front of it (z - 1).
+  void SplashWaterAtPosition(float x, float y, float z, float probability);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "game/core/entities/IObject.h"
+
+// A ball that bounces on its own between a floor and the walls. This form holds the state its
+// bounce simulation starts from.
+class IOBall : public Core::Entities::IObject {
+ public:
+  engine::Vec2 colliderSize;
+  engine::Vec3 direction;
+  float groundLevel = 0;
+  engine::Vec3 newPosition;
+  engine::Vec3 previousPosition;
+  bool isSimulating = false;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  // Starts the bounce on the floor at depth z: the ground level lies the collider's height above the
+  // floor, and the last step is the current direction, so the ball keeps its motion.
+  void SetUpSimulation(float floorY, float depthZ);
+};

@@ -1,0 +1,213 @@
+#include "game/palette/CharacterDatabase.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/storage/AssetLoader.h"
+#include "game/core/storage/ReadOperation.h"
+#include "game/core/storage/StorageManager.h"
+#include "game/palette/CharacterPalette.h"
+#include "game/palette/ISystemTab.h"
+#include "game/palette/PaletteFile.h"
+#include "game/palette/PaletteObject.h"
+
+namespace Core::Systems::Palette {
+
+namespace {
+
+bool IsOwnIsland(IslandNames island) {
+  return island == IslandNames::TwoLeggedCCPack_1 || island == IslandNames::Recent_Characters;
+}
+
+void Append(std::vector<std::string>& to, const std::vector<std::string>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
+
+}  // namespace
+
+CharacterDatabase::CharacterDatabase(CharacterPalette* owner) : palette(owner) {}
+
+CharacterDatabase::~CharacterDatabase() = default;
+
+engine::Routine CharacterDatabase::Load(std::vector<CharacterPaletteData*> shipped) {
+  auto read = StorageManager::Read(CHARACTER_DATA_FILE, std::string("{}"));
+  co_await read->Read();
+  characterStatesData = ParsePaletteFile(CHARACTER_DATA_FILE, read->data.value_or("{}"));
+  co_await ISystemTab::Init();
+
+  engine::World* world = engine::World::Current();
+  engine::Scene* active = world ? world->ActiveScene() : nullptr;
+  if (!active || active->Name() != CREATOR_SCENE) AddCustomCharacter(SILHOUETTE_GUID);
+
+  const std::vector<std::string> customFiles = CustomCharacterFiles();
+  data.clear();
+  for (CharacterPaletteData* source : shipped) {
+    if (!source) continue;
+    source->ResetCustomGuids();
+    for (const std::string& guid : customFiles) source->AddCustomGuid(guid);
+    auto copy = std::make_unique<CharacterPaletteData>();
+    copy->Load(this, *source);
+    data.push_back(std::move(copy));
+  }
+  auto custom = std::make_unique<CharacterPaletteData>();
+  custom->island = IslandNames::TwoLeggedCCPack_1;
+  custom->adultGUIDs = allCustomCharacters;
+  if (CharacterPalette* owner = palette.Get()) custom->worldIconAnimation = owner->customCharacterAnim;
+  data.push_back(std::move(custom));
+  auto recent = std::make_unique<CharacterPaletteData>();
+  recent->island = IslandNames::Recent_Characters;
+  recent->adultGUIDs = Core::Systems::InteractiveSystem::RecentCharacters();
+  data.push_back(std::move(recent));
+}
+
+std::vector<std::string> CharacterDatabase::CustomCharacterFiles() const {
+  std::vector<std::string> guids;
+  const std::string root = StorageManager::ExternalLocation();
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::path(root) / CUSTOM_CHARACTERS_FOLDER;
+  if (!std::filesystem::is_directory(folder, error)) return guids;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    std::error_code fileError;
+    if (!entry.is_regular_file(fileError)) continue;
+    guids.push_back(std::string(CUSTOM_CHARACTERS_FOLDER) + "/" + entry.path().filename().generic_string());
+  }
+  // Directory order is the file system's; a sorted list keeps the tabs stable between runs.
+  std::sort(guids.begin(), guids.end());
+  return guids;
+}
+
+void CharacterDatabase::SaveAll() {
+  StorageManager::Write(CHARACTER_DATA_FILE, characterStatesData.dump());
+  ISystemTab::SaveAll();
+  StorageManager::Write(CUSTOM_CHARACTERS_TAB_FILE, nlohmann::json(allCustomCharacters).dump());
+}
+
+void CharacterDatabase::SaveCharacterState(PaletteObject* object) {
+  if (!object) return;
+  characterStatesData[object->PreferredGuid()] = object->ToJSON(nlohmann::json::object());
+}
+
+void CharacterDatabase::AddCustomCharacter(const std::string& guid) {
+  if (std::find(allCustomCharacters.begin(), allCustomCharacters.end(), guid) == allCustomCharacters.end())
+    allCustomCharacters.push_back(guid);
+}
+
+std::vector<std::string> CharacterDatabase::CategoryGuids(GuidList CharacterPaletteData::*list) const {
+  std::vector<std::string> current, others;
+  for (size_t i = 0; i < data.size(); ++i) {
+    if (IsOwnIsland(data[i]->island)) continue;
+    Append(static_cast<int>(i) == currentIndex ? current : others, (*data[i]).*list);
+  }
+  Append(current, others);
+  return current;
+}
+
+std::vector<std::string> CharacterDatabase::AllAdultGuids() const {
+  std::vector<std::string> guids;
+  if (currentIndex >= 0 && currentIndex < static_cast<int>(data.size())) Append(guids, data[currentIndex]->adultGUIDs);
+  for (size_t i = 0; i < data.size(); ++i) {
+    IslandNames island = data[i]->island;
+    if (static_cast<int>(i) == currentIndex || IsOwnIsland(island) || island == IslandNames::CharacterCreator) continue;
+    Append(guids, data[i]->adultGUIDs);
+  }
+  return guids;
+}
+
+std::vector<std::string> CharacterDatabase::CreatedCharactersGuids() const {
+  std::vector<std::string> guids;
+  for (const auto& record : data)
+    if (record->island == IslandNames::TwoLeggedCCPack_1) Append(guids, record->adultGUIDs);
+  for (const auto& record : data)
+    if (!IsOwnIsland(record->island) && record->customGUIDs) Append(guids, *record->customGUIDs);
+  return guids;
+}
+
+std::vector<std::string> CharacterDatabase::RecentCharactersGuids() const {
+  std::vector<std::string> guids;
+  for (const auto& record : data)
+    if (record->island == IslandNames::Recent_Characters) Append(guids, record->adultGUIDs);
+  return guids;
+}
+
+PaletteTab CharacterDatabase::GetTab(int category) const {
+  PaletteTab tab;
+  switch (category) {
+    case 0: tab.AddAll(AllAdultGuids()); break;
+    case 1: tab.AddAll(CategoryGuids(&CharacterPaletteData::cat_FourLeggedGUIDs)); break;
+    case 2: tab.AddAll(CategoryGuids(&CharacterPaletteData::dog_FourLeggedGUIDs)); break;
+    case 3: tab.AddAll(CategoryGuids(&CharacterPaletteData::cow_FourLeggedGUIDs)); break;
+    case 4: tab.AddAll(CategoryGuids(&CharacterPaletteData::bear_FourLeggedGUIDs)); break;
+    case 5: tab.AddAll(CategoryGuids(&CharacterPaletteData::cat_TwoLeggedGUIDs)); break;
+    case 9: tab.AddAll(CreatedCharactersGuids()); break;
+    case 10: tab.AddAll(RecentCharactersGuids()); break;
+    default: break;
+  }
+  return tab;
+}
+
+PaletteTab CharacterDatabase::GetCustomCharactersTab() const {
+  PaletteTab tab;
+  tab.AddAll(allCustomCharacters);
+  return tab;
+}
+
+void CharacterDatabase::SetWorld(IslandNames island) {
+  for (size_t i = 0; i < data.size(); ++i) {
+    if (data[i]->island != island) continue;
+    currentIndex = static_cast<int>(i);
+    return;
+  }
+}
+
+engine::SceneObject* CharacterDatabase::GetCurrentWorldIconAnimation() const {
+  if (currentIndex < 0 || currentIndex >= static_cast<int>(data.size())) return nullptr;
+  return data[currentIndex]->worldIconAnimation.Get();
+}
+
+PaletteObject* CharacterDatabase::FetchCharacterFromCache(const std::string& guid) {
+  auto it = allCharacters.find(guid);
+  if (it == allCharacters.end()) return nullptr;
+  if (PaletteObject* object = it->second.Get()) return object;
+  allCharacters.erase(it);
+  return nullptr;
+}
+
+void CharacterDatabase::PutCharacterInCache(const std::string& guid, PaletteObject* object) {
+  allCharacters[guid] = object;
+}
+
+void CharacterDatabase::PutInBuffer(PaletteObject* object, bool destroy) {
+  if (!object) return;
+  engine::SceneObject& owner = object->Owner();
+  owner.SetActive(false);
+  owner.SetParent(nullptr);
+  if (!destroy) return;
+  engine::Ref<engine::SceneObject> kept(&owner);
+  object->UnloadObject();
+  if (engine::SceneObject* still = kept.Get()) still->GetWorld().Destroy(still);
+}
+
+PaletteObject* CharacterDatabase::GetCharacterByGuid(const std::string& guid) {
+  if (PaletteObject* cached = FetchCharacterFromCache(guid)) return cached;
+  engine::World* world = engine::World::Current();
+  AssetLoader* loader = AssetLoader::Instance();
+  PaletteObject* found = loader ? loader->LoadAssetByGUID<PaletteObject>(guid) : nullptr;
+  if (!found) {
+    if (world) world->GetLog().Info(guid + " Not found");
+    return nullptr;
+  }
+  PaletteObject* character = found->Owner().IsTemplate() && world ? world->Instantiate(*found) : found;
+  if (!character) return nullptr;
+  PutCharacterInCache(guid, character);
+  PutInBuffer(character, false);
+  auto state = characterStatesData.find(guid);
+  character->FromJSON(state != characterStatesData.end() ? *state : nlohmann::json());
+  return character;
+}
+
+}  // namespace Core::Systems::Palette

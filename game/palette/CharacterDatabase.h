@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/palette/CharacterPaletteData.h"
+#include "game/palette/CharacterType.h"
+#include "game/palette/PaletteTab.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Core::Systems::Palette {
+
+class CharacterPalette;
+class PaletteObject;
+
+// The store behind one scene's character palette: the saved record of every palette character
+// ("CharacterPalette.json"), the world lists the tabs show, and a weak cache of the characters that
+// exist as scene objects. Made by the palette at every scene load.
+class CharacterDatabase {
+ public:
+  static constexpr const char* CHARACTER_DATA_FILE = "CharacterPalette.json";
+  static constexpr const char* CUSTOM_CHARACTERS_TAB_FILE = "FavouritesTab.json";
+  static constexpr const char* SILHOUETTE_GUID = "CharacterBehaviour/SILHOUETTE";
+  static constexpr const char* CUSTOM_CHARACTERS_FOLDER = "CharacterBehaviour/InSceneCreator/TwoLegged";
+  static constexpr const char* CREATOR_SCENE = "TwoLeggedCC";
+
+  explicit CharacterDatabase(CharacterPalette* owner);
+  ~CharacterDatabase();
+
+  engine::Ref<CharacterPalette> palette;
+  std::vector<std::unique_ptr<CharacterPaletteData>> data;
+  int currentIndex = 0;
+  CharacterType currentType = CharacterType::ADULT;
+  std::map<std::string, engine::Ref<PaletteObject>> allCharacters;
+  std::vector<std::string> allCustomCharacters;  // insertion order, each once
+  nlohmann::json characterStatesData = nlohmann::json::object();
+
+  // Reads the saved states and the scene tabs and builds the world records.
+  engine::Routine Load(std::vector<CharacterPaletteData*> shipped);
+  // Writes "CharacterPalette.json", "SystemTabs.json" and "FavouritesTab.json".
+  void SaveAll();
+  void SaveCharacterState(PaletteObject* object);
+
+  // The GUID list of a category (0: every world's adult characters); unlisted categories give an
+  // empty tab.
+  PaletteTab GetTab(int category) const;
+  PaletteTab GetCustomCharactersTab() const;
+  void SetWorld(IslandNames island);
+  void SetCharacterType(CharacterType type) { currentType = type; }
+  engine::SceneObject* GetCurrentWorldIconAnimation() const;
+
+  PaletteObject* FetchCharacterFromCache(const std::string& guid);
+  void PutCharacterInCache(const std::string& guid, PaletteObject* object);
+  void RemoveCharacterFromCache(const std::string& guid) { allCharacters.erase(guid); }
+  // Parks a character out of the scene: inactive and detached; with destroy also unloaded.
+  void PutInBuffer(PaletteObject* object, bool destroy);
+
+  // The one way a palette character comes back: the cache, else the asset resolver (a template is
+  // copied, a custom character comes rebuilt), cached, parked and given its saved record.
+  PaletteObject* GetCharacterByGuid(const std::string& guid);
+  template <class T>
+  T* GetCharacterByGuid(const std::string& guid) {
+    return dynamic_cast<T*>(GetCharacterByGuid(guid));
+  }
+
+ private:
+  using GuidList = CharacterPaletteData::GuidList;
+
+  void AddCustomCharacter(const std::string& guid);
+  std::vector<std::string> CustomCharacterFiles() const;
+  // The current record's list first, then the others' in record order, islands 15 and 16 left out.
+  std::vector<std::string> CategoryGuids(GuidList CharacterPaletteData::*list) const;
+  std::vector<std::string> AllAdultGuids() const;
+  std::vector<std::string> CreatedCharactersGuids() const;
+  std::vector<std::string> RecentCharactersGuids() const;
+};
+
+}  // namespace Core::Systems::Palette

@@ -1,0 +1,127 @@
+#include "game/palette/ISystemTab.h"
+
+#include <map>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/storage/ReadOperation.h"
+#include "game/core/storage/StorageManager.h"
+#include "game/palette/CharacterDatabase.h"
+#include "game/palette/PaletteFile.h"
+#include "game/palette/PaletteObject.h"
+
+namespace Core::Systems::Palette {
+
+namespace {
+
+// The tabs of the run; one world's, so a new world starts without them.
+class SystemTabMap : public engine::EngineSystem {
+ public:
+  using engine::EngineSystem::EngineSystem;
+  std::map<std::string, std::shared_ptr<ISystemTab>> tabs;
+};
+
+std::map<std::string, std::shared_ptr<ISystemTab>>* Tabs() {
+  engine::World* world = engine::World::Current();
+  return world ? &world->System<SystemTabMap>().tabs : nullptr;
+}
+
+nlohmann::json ObjectOrEmpty(const nlohmann::json& node, const char* key) {
+  auto it = node.find(key);
+  return it != node.end() && it->is_object() ? *it : nlohmann::json::object();
+}
+
+}  // namespace
+
+engine::Routine ISystemTab::Init() {
+  auto read = StorageManager::Read(SYSTEM_TABS_FILE, std::string("{}"));
+  co_await read->Read();
+  nlohmann::json all = ParsePaletteFile(SYSTEM_TABS_FILE, read->data.value_or("{}"));
+  auto* tabs = Tabs();
+  if (!tabs) co_return;
+  tabs->clear();
+  for (auto& [id, node] : all.items()) {
+    auto tab = std::make_shared<ISystemTab>();
+    tab->sceneId = id;
+    tab->characters = ObjectOrEmpty(node, "characters");
+    tab->portalObj = ObjectOrEmpty(node, "Objects");
+    (*tabs)[id] = tab;
+  }
+}
+
+std::shared_ptr<ISystemTab> ISystemTab::GetSystemTab(const std::string& sceneId) {
+  auto* tabs = Tabs();
+  if (sceneId.empty() || !tabs) return std::make_shared<ISystemTab>();
+  auto& tab = (*tabs)[sceneId];
+  if (!tab) {
+    tab = std::make_shared<ISystemTab>();
+    tab->sceneId = sceneId;
+  }
+  return tab;
+}
+
+std::shared_ptr<ISystemTab> ISystemTab::GetSystemTab(Core::Systems::InteractiveSystem* hub) {
+  std::shared_ptr<ISystemTab> tab = GetSystemTab(hub && hub->sceneId ? *hub->sceneId : std::string());
+  tab->hub = hub;
+  return tab;
+}
+
+void ISystemTab::AddObjectTo(PaletteObject* object, ISystemTab* tab) {
+  if (!tab || !object) return;
+  const std::string guid = object->PreferredGuid();
+  tab->characters[guid] = nlohmann::json::object();
+  auto* tabs = Tabs();
+  if (!tabs) return;
+  for (auto& [id, other] : *tabs) {
+    if (!other || other.get() == tab || !other->characters.contains(guid)) continue;
+    other->characters.erase(guid);
+    if (engine::World* world = engine::World::Current())
+      world->GetLog().Info("Removed character " + object->Owner().Name() + " from " + id);
+    return;
+  }
+}
+
+void ISystemTab::RemoveObjectFrom(PaletteObject* object, ISystemTab* tab) {
+  if (!tab || !object) return;
+  tab->characters.erase(object->PreferredGuid());
+}
+
+void ISystemTab::SaveAll() {
+  nlohmann::json all = nlohmann::json::object();
+  if (auto* tabs = Tabs()) {
+    for (auto& [id, tab] : *tabs) {
+      if (!tab) continue;
+      nlohmann::json node = {{"characters", tab->characters}};
+      if (id == PORTAL_TAB) node["Objects"] = tab->portalObj;
+      all[id] = std::move(node);
+    }
+  }
+  StorageManager::Write(SYSTEM_TABS_FILE, all.dump());
+}
+
+void ISystemTab::SaveObjectData(PaletteObject* object) {
+  if (!object) return;
+  characters[object->PreferredGuid()] = object->GetSceneStateData(this);
+}
+
+std::vector<PaletteObject*> ISystemTab::ApplyPlacement(CharacterDatabase* database) {
+  std::vector<PaletteObject*> placed;
+  if (!database) return placed;
+  Core::Systems::InteractiveSystem* owner = hub.Get();
+  // Copied first: placing a character may change the tabs.
+  const nlohmann::json entries = characters;
+  for (auto& [guid, state] : entries.items()) {
+    PaletteObject* character = database->GetCharacterByGuid(guid);
+    if (!character) continue;
+    if (owner) character->Owner().SetParent(&owner->Owner());
+    character->SetISystem(owner);
+    character->Owner().SetActive(true);
+    character->PlaceInsideScene(state);
+    placed.push_back(character);
+  }
+  return placed;
+}
+
+}  // namespace Core::Systems::Palette

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace Core::Systems {
+class InteractiveSystem;
+}
+
+namespace Core::Systems::Palette {
+
+class CharacterDatabase;
+class PaletteObject;
+
+// One scene's placement of palette characters: {preferred GUID: scene state}. Every tab of the run
+// lives in one map keyed by scene id, read from and written to "SystemTabs.json"; the tab "Portal"
+// also carries the objects a lift brings along ("Objects").
+class ISystemTab {
+ public:
+  static constexpr const char* SYSTEM_TABS_FILE = "SystemTabs.json";
+  static constexpr const char* PORTAL_TAB = "Portal";
+
+  std::string sceneId;
+  nlohmann::json characters = nlohmann::json::object();
+  nlohmann::json portalObj = nlohmann::json::object();
+  engine::Ref<Core::Systems::InteractiveSystem> hub;
+
+  // Rebuilds the map from the file (default "{}"); an unreadable file reads as empty.
+  static engine::Routine Init();
+  // The tab of the id, made empty and added when missing; an empty id gives a new tab not added.
+  static std::shared_ptr<ISystemTab> GetSystemTab(const std::string& sceneId);
+  // The tab of the hub's scene, remembering the hub.
+  static std::shared_ptr<ISystemTab> GetSystemTab(Core::Systems::InteractiveSystem* hub);
+  // Puts the object in the tab and takes it out of the first other tab that held it.
+  static void AddObjectTo(PaletteObject* object, ISystemTab* tab);
+  static void RemoveObjectFrom(PaletteObject* object, ISystemTab* tab);
+  // Writes every tab to the file, whole.
+  static void SaveAll();
+
+  // Records the object's scene state in this tab.
+  void SaveObjectData(PaletteObject* object);
+  // Brings every character of the tab into the hub's scene through the database and places it;
+  // gives the characters placed.
+  std::vector<PaletteObject*> ApplyPlacement(CharacterDatabase* database);
+};
+
+}  // namespace Core::Systems::Palette

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/core/entities/IObject.h"
+#include "game/palette/CharacterType.h"
+
+namespace Core::Systems::Palette {
+
+class ISystemTab;
+
+// The base of every palette character: it sits in the palette or stands in a scene, is known by
+// its preferred GUID and saves where it stands in its scene's tab.
+class PaletteObject : public Core::Entities::IObject {
+ public:
+  CharacterType characterCategory = CharacterType::ADULT;
+  std::string customizedGuid;
+  bool inPalette = false;
+  float InPalleteScaleFactor = 0.85f;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+  // The custom GUID of a created character, else the template GUID.
+  std::string PreferredGuid() const;
+  void ScaleInPalette();
+  // Without a hub nothing; otherwise the character leaves (true) or joins (false) the palette.
+  void EnableTouchCollider(bool enable);
+  // The pick-up, then the "Character" analytics event.
+  void OnSelected() override;
+  // A character standing in the scene takes or blocks what is dropped on it; one in the palette not.
+  bool OnHandleInteractee(Core::Entities::IObject* interactee) override;
+  bool OnObstructInteractee(Core::Entities::IObject* interactee) override;
+  bool IsReadyToUnload() override;
+  // {"pos_x", "pos_y", "pos_z"} of the world position as en-US number text.
+  virtual nlohmann::json GetSceneStateData(ISystemTab* tab);
+  // Puts the character where the scene state says and eases it to the hub's character scale.
+  virtual void PlaceInsideScene(const nlohmann::json& sceneState);
+  // Saves the character's record in the current palette's database, then removes it from the scene.
+  virtual void UnloadObject();
+};
+
+}  // namespace Core::Systems::Palette

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/core/FieldVisitor.h"
+
+// One sound entry of a scene object: the clip name given to the scene's sound player, whether it
+// loops and its volume.
+struct AudioClipMetadata {
+  std::string key;
+  bool loop = false;
+  float volume = 1;
+
+  AudioClipMetadata() = default;
+  AudioClipMetadata(std::string key_, bool loop_, float volume_) : key(std::move(key_)), loop(loop_), volume(volume_) {}
+
+  void VisitFields(engine::FieldVisitor& v) {
+    v.Field("key", key);
+    v.Field("loop", loop);
+    v.Field("volume", volume);
+  }
+};

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../interaction/LoaderFixture.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/core/entities/IEMainGround.h"
+#include "game/core/entities/IOSimple.h"
+#include "game/core/entities/IObject.h"
+#include "game/core/interaction/IComboSystem.h"
+#include "game/objects/town/MergerSystem.h"
+
+namespace {
+
+using Core::Entities::IEntity;
+using Core::Entities::IObject;
+
+// An entity under the dropped object that writes what it was asked into a shared journal.
+class DropTarget : public IEntity {
+ public:
+  int targetId = 4;
+  bool accept = false;
+  bool obstruct = false;
+  bool hangOnObject = false;  // parents itself to the object while accepting
+  std::vector<std::string>* journal = nullptr;
+
+  void Init() override { id = targetId; }
+  bool OnHandleInteractee(IObject* object) override {
+    journal->push_back("take:" + Owner().Name());
+    if (hangOnObject) transform().SetParent(&object->transform(), true);
+    return accept;
+  }
+  bool OnObstructInteractee(IObject*) override {
+    journal->push_back("obstruct:" + Owner().Name());
+    return obstruct;
+  }
+};
+
+// A recipe table that combines the dropped object with the entities it names.
+class NamedCombos : public Core::Systems::IComboSystem {
+ public:
+  std::set<std::string> partners;
+  std::vector<std::string>* journal = nullptr;
+  bool HandleCombination(IObject*, IEntity* interactor) override {
+    journal->push_back("recipe:" + interactor->Owner().Name());
+    return partners.contains(interactor->Owner().Name());
+  }
+};
+
+// The dropped object: partners of ids 4 and 7 only; it hovers over entities it is told to.
+class Dropped : public IObject {
+ public:
+  std::set<std::string> hoverOver;
+  int hoverEnters = 0, hoverExits = 0;
+  void Init() override {
+    id = 8;
+    onReleaseFilter.AddInteractors({4, 7});
+  }
+  bool OnHoverEnter(IEntity* entity) override {
+    if (!hoverOver.contains(entity->Owner().Name())) return false;
+    ++hoverEnters;
+    return true;
+  }
+  void OnHoverExit(IEntity*) override { ++hoverExits; }
+};
+
+struct Candidate {
+  const char* name;
+  engine::Vec3 position;
+  int id = 4;
+  bool accept = false;
+  bool obstruct = false;
+  bool recipe = false;
+  bool hang = false;
+};
+
+struct DropCase {
+  const char* title;
+  std::vector<Candidate> candidates;
+  std::vector<std::string> hoverOver;
+  std::vector<std::string> journal;  // what the entities were asked, in order
+  std::string logLine;               // empty: the main ground took it
+  bool mainGround = false;
+  bool recipeEnded = false;
+};
+
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.title; }
+
+class DropProtocolTest : public hub_test::HubTest, public ::testing::WithParamInterface<DropCase> {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    MakeHub();
+    engine::SceneObject* groundObject = world().CreateObject("Ground", &hub->Owner());
+    groundObject->transform().SetPosition({0, -8, 10});
+    groundObject->AddComponent<engine::BoxCollider2D>();
+    ground = groundObject->AddComponent<Core::Entities::IEMainGround>();
+    ground->width = 60;
+    ground->height = 4;
+    ground->depth = 4;
+    ground->SetISystem(hub);
+    hub->mainGround = ground;
+    engine::SceneObject* comboObject = world().CreateObject("ComboSystem", &hub->Owner());
+    combos = comboObject->AddComponent<NamedCombos>();
+    combos->journal = &journal;
+    hub->ComboSystem = combos;
+    object = AddObject<Dropped>("Cup", {0, 0, 0});
+  }
+
+  template <class T>
+  T* AddObject(const char* name, engine::Vec3 position) {
+    engine::SceneObject* o = world().CreateObject(name, &hub->Owner());
+    o->transform().SetPosition(position);
+    o->AddComponent<engine::BoxCollider2D>();
+    T* made = o->AddComponent<T>();
+    made->SetISystem(hub);
+    return made;
+  }
+
+  DropTarget* AddTarget(const Candidate& c) {
+    engine::SceneObject* o = world().CreateObject(c.name, &hub->Owner());
+    o->transform().SetPosition(c.position);
+    // Large boxes, so that targets a few units apart all lie under the 1 x 1 object.
+    o->AddComponent<engine::BoxCollider2D>()->SetSize({6, 6});
+    auto* target = o->AddComponent<DropTarget>();
+    target->targetId = c.id;
+    target->accept = c.accept;
+    target->obstruct = c.obstruct;
+    target->hangOnObject = c.hang;
+    target->journal = &journal;
+    target->SetISystem(hub);
+    if (c.recipe) combos->partners.insert(c.name);
+    return target;
+  }
+
+  // A finger presses on the object's centre and lets go one frame later without moving.
+  void PickAndDrop(int pointer = 0) {
+    engine::Vec2 screen = ToScreen(object->Position());
+    Press(pointer, screen);
+    Step();
+    Release(pointer, screen);
+    Step();
+  }
+  engine::Vec2 ToScreen(engine::Vec3 world) const {
+    // The test camera shows 10 units of height on a 1920 x 1080 screen centred on the origin.
+    return {960 + world.x * 108, 540 + world.y * 108};
+  }
+
+  Core::Entities::IEMainGround* ground = nullptr;
+  NamedCombos* combos = nullptr;
+  Dropped* object = nullptr;
+  std::vector<std::string> journal;
+};
+
+TEST_P(DropProtocolTest, EachBranchDecidesWhoTakesTheObject) {
+  const DropCase& c = GetParam();
+  for (const Candidate& candidate : c.candidates) AddTarget(candidate);
+  object->hoverOver.insert(c.hoverOver.begin(), c.hoverOver.end());
+
+  PickAndDrop();
+
+  EXPECT_FALSE(object->IsSelected());
+  // The hub's scroll object spans the scene and is asked last; only the case's entities count here.
+  std::erase_if(journal, [](const std::string& line) { return line.ends_with(":ScrollingObject"); });
+  EXPECT_EQ(journal, c.journal);
+  if (!c.logLine.empty()) {
+    EXPECT_TRUE(LogHas(c.logLine)) << c.logLine;
+  }
+  EXPECT_EQ(LogHas("obstructed By"), c.logLine.find("obstructed") != std::string::npos);
+  float z = object->Position().z;
+  if (c.mainGround) EXPECT_FLOAT_EQ(z, ground->GetZOrder(object->Bottom()));
+  else EXPECT_FLOAT_EQ(z, Core::Systems::InteractiveSystem::DRAG_Z_ORDER);
+  EXPECT_EQ(LogHas("handled By"), !c.logLine.empty() && c.logLine.find("handled") != std::string::npos);
+  EXPECT_FALSE(object->hoverInteractor);
+  EXPECT_EQ(object->hoverExits, c.hoverOver.empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, DropProtocolTest,
+    ::testing::Values(
+        DropCase{"HoverPartnerTakesFirst",
+                 {{"Shelf", {0, 0, 1}, 4, true}, {"Bin", {0, 0, 2}, 7, true}},
+                 {"Bin"},
+                 {"take:Bin"},
+                 "Cup handled By Bin DropProtocolTarget"},
+        DropCase{"NearestAcceptingCandidateTakes",
+                 {{"Far", {0, 0, 3}, 4, true}, {"Near", {0, 0, 1}, 4, true}},
+                 {},
+                 {"take:Near"},
+                 "Cup handled By Near DropProtocolTarget"},
+        DropCase{"AnIdOutsideTheFilterIsNeverOffered",
+                 {{"Stranger", {0, 0, 1}, 99, true}, {"Shelf", {0, 0, 2}, 4, true}},
+                 {},
+                 {"recipe:Stranger", "obstruct:Stranger", "take:Shelf"},
+                 "Cup handled By Shelf DropProtocolTarget"},
+        DropCase{"ARecipeEndsTheDropAtOnce",
+                 {{"Pan", {0, 0, 1}, 4, false, false, true}, {"Shelf", {0, 0, 2}, 4, true}},
+                 {},
+                 {"take:Pan", "recipe:Pan"},
+                 "",
+                 false,
+                 true},
+        DropCase{"AnObstructorEndsTheWalk",
+                 {{"Wall", {0, 0, 1}, 99, false, true}, {"Shelf", {0, 0, 2}, 4, true}},
+                 {},
+                 {"recipe:Wall", "obstruct:Wall"},
+                 "Cup obstructed By Wall"},
+        DropCase{"ACandidateHangingItselfOnTheObjectDoesNotTakeIt",
+                 {{"Hook", {0, 0, 1}, 4, true, false, false, true}, {"Shelf", {0, 0, 2}, 4, true}},
+                 {},
+                 {"take:Hook", "take:Shelf"},
+                 "Cup handled By Shelf DropProtocolTarget"},
+        DropCase{"NobodyTakesItSoTheMainGroundDoes",
+                 {{"Rug", {0, 0, 1}, 4}},
+                 {},
+                 {"take:Rug", "recipe:Rug", "obstruct:Rug"},
+                 "",
+                 true},
+        DropCase{"CloseDepthsAreOrderedByDistance",
+                 {{"Beside", {2.5f, 0, 1.00f}, 4}, {"Under", {0, 0, 1.05f}, 4}},
+                 {},
+                 {"take:Under", "recipe:Under", "obstruct:Under", "take:Beside", "recipe:Beside", "obstruct:Beside"},
+                 "",
+                 true},
+        DropCase{"DistantDepthsKeepTheQueryOrder",
+                 {{"Beside", {2.5f, 0, 1.00f}, 4}, {"Under", {0, 0, 1.10f}, 4}},
+                 {},
+                 {"take:Beside", "recipe:Beside", "obstruct:Beside", "take:Under", "recipe:Under", "obstruct:Under"},
+                 "",
+                 true}),
+    [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.title); });
+
+TEST_F(DropProtocolTest, TheHoverPartnerIsForgottenOnceTheBoxesPartAndTheNextIsFound) {
+  AddTarget({"Bin", {0, 0, 1}, 7});
+  object->hoverOver = {"Bin"};
+  Press(0, ToScreen(object->Position()));
+  Step();
+  ASSERT_TRUE(object->hoverInteractor);
+  EXPECT_EQ(object->hoverInteractor->Owner().Name(), "Bin");
+  // Carried far away, the boxes no longer overlap.
+  object->transform().SetPosition({20, 0, -45});
+  object->IUpdate();
+  EXPECT_FALSE(object->hoverInteractor);
+  EXPECT_EQ(object->hoverExits, 1);
+  EXPECT_EQ(object->hoverEnters, 1);
+}
+
+// The merge rules of the hub test bundle: cheese (5) on tomato (16) makes a salad.
+class DropMergeTest : public hub_test::HubWithAssetsTest {};
+
+TEST_F(DropMergeTest, AMergeMakesTheThirdObjectAndCountsAsTaken) {
+  MakeHub();
+  hub->mergerSystem = world().CreateObject("mergerSystem", &hub->Owner())->AddComponent<MergerSystem>();
+  auto* tomato = Spawn<Core::Entities::IOSimple>("hub-tomato", {0, 0, 1});
+  auto* cheese = Spawn<Core::Entities::IOSimple>("hub-cheese", {0.5f, 0, 0});
+  ASSERT_TRUE(tomato && cheese);
+  // The tomato is not respawnable: the merge throws it away.
+  std::string handled = cheese->Owner().Name() + " handled By " + tomato->Owner().Name() + " IOSimple";
+  engine::Vec2 screen{960 + 0.5f * 108, 540};
+  Press(0, screen);
+  Step();
+  Release(0, screen);
+  Step();
+  EXPECT_TRUE(LogHas(handled)) << handled;
+  int salads = 0;
+  for (auto* simple : hub->Owner().GetComponentsInChildren<Core::Entities::IOSimple>())
+    if (simple->templateGuid == "hub-salad") ++salads;
+  EXPECT_EQ(salads, 1);
+}
+
+}  // namespace
+
+ENGINE_REGISTER_TYPE(DropTarget, "DropProtocolTarget");
