@@ -536,6 +536,9 @@ engine::Routine IObject::Move(engine::Vec3 target, std::shared_ptr<Library::Lerp
   engine::Vec3 current = isLocal ? LocalPosition() : Position();
   engine::Vec3 start{current.x, current.y, target.z};
   float step = description ? description->step : 5.0f * static_cast<float>(GetWorld().DeltaTime());
+  // Before the first frame the frame time is 0, and content may give a step of 0: either move would
+  // never arrive, so it takes the default step of one frame at the target rate instead.
+  if (!(step > 0)) step = 5.0f / static_cast<float>(GetWorld().TargetFrameRate());
   engine::EasingFunction function = description && description->function ? description->function : engine::easing::Linear;
   std::optional<float> wait = description ? description->wait : std::nullopt;
   bool sound = description && description->playGroundHitSound;

@@ -69,6 +69,17 @@ TEST_F(MoveTest, WithoutADescriptionTheStepComesFromTheFirstFrame) {
   EXPECT_NEAR(probe->Position().x, 6, 1e-5);
 }
 
+TEST_F(MoveTest, MovesWithNoStepStillArrive) {
+  // Before the first frame the frame time is 0; a description may also carry a step of 0.
+  for (auto lerp : {std::shared_ptr<LerpFunction>(), LerpFunction::GetLerpFunction(engine::easing::Linear, 0.0f, std::nullopt)}) {
+    finished = 0;
+    probe->MoveTo(3, 1, 0, lerp ? Counting(lerp) : nullptr, false);
+    Step(30);
+    EXPECT_NEAR(probe->Position().x, 3, 1e-5) << (lerp ? "step 0" : "no description");
+    EXPECT_FALSE(probe->MoveRoutine());
+  }
+}
+
 TEST_F(MoveTest, AMoveStartedInALongFrameFinishesInFewerTicks) {
   world().Step(0.1);  // a frame of 0.1 s: step 0.5
   probe->MoveTo(6, 0, 0, nullptr, false);
