@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 // Narrows the results of a physics query. The default filter lets everything through.
 struct ContactFilter2D {
   bool useLayerMask = false;
@@ -29,6 +31,8 @@ struct ContactFilter2D {
     return !useLayerMask || (layer >= 0 && layer < 32 && ((layerMask >> layer) & 1u));
   }
   bool PassesDepth(float z) const { return !useDepth || (z >= minDepth && z <= maxDepth); }
+  // Lets a component keep a filter among its content fields.
+  void VisitFields(FieldVisitor& v);
 };
 
 }  // namespace engine

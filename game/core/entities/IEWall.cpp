@@ -17,13 +17,6 @@
 
 namespace Core::Entities {
 
-void IEWall::RayFilter::VisitFields(engine::FieldVisitor& v) {
-  v.Field("useTriggers", useTriggers);
-  v.Field("useDepth", useDepth);
-  v.Field("minDepth", minDepth);
-  v.Field("maxDepth", maxDepth);
-}
-
 void IEWall::VisitFields(engine::FieldVisitor& v) {
   IEntity::VisitFields(v);
   v.Field("width", width);

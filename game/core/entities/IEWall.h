@@ -16,15 +16,11 @@ class IEWall : public IEntity {
   // How far the downward search reaches.
   static constexpr float RayLength = 1000;
 
-  // The settings of the downward ray; its layer mask becomes the entity layer at Init.
-  struct RayFilter : engine::ContactFilter2D {
-    void VisitFields(engine::FieldVisitor& v);
-  };
-
   float width = 50;
   float height = 50;
   float depth = 50;
-  RayFilter contactFilter;
+  // The settings of the downward ray; its layer mask becomes the entity layer at Init.
+  engine::ContactFilter2D contactFilter;
   std::array<engine::RaycastHit2D, HitCapacity> hits;
 
   void VisitFields(engine::FieldVisitor& v) override;

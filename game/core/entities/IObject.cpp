@@ -42,17 +42,6 @@ namespace Core::Entities {
 using Core::Systems::InteractiveSystem;
 using QuilletPlugin::Modules::Analytics::AnalyticsManager;
 
-void IObject::ContactFilterSettings::VisitFields(engine::FieldVisitor& v) {
-  v.Field("useLayerMask", useLayerMask);
-  int mask = static_cast<int>(layerMask);
-  v.Field("layerMask", mask);
-  layerMask = static_cast<uint32_t>(mask);
-  v.Field("useTriggers", useTriggers);
-  v.Field("useDepth", useDepth);
-  v.Field("minDepth", minDepth);
-  v.Field("maxDepth", maxDepth);
-}
-
 void IObject::VisitFields(engine::FieldVisitor& v) {
   IEntity::VisitFields(v);
   v.Field("Category", Category);

@@ -28,11 +28,6 @@ namespace Core::Entities {
 // collider, moves through MoveTo and DropTo and saves the base object record of the scene file.
 class IObject : public IEntity {
  public:
-  // The partner query's settings; everything but the trigger inclusion comes with the template.
-  struct ContactFilterSettings : engine::ContactFilter2D {
-    void VisitFields(engine::FieldVisitor& v);
-  };
-
   static constexpr int CollidersCapacity = 100;
   static constexpr float scalingLerpSpeed = 5;
   static constexpr float LerpSpeed = 5;
@@ -55,7 +50,8 @@ class IObject : public IEntity {
   engine::Vec2 speedMultiplier{10, 10};
   int draggingPointerId = EMPTY;
   std::vector<engine::Ref<engine::Collider2D>> colliders;
-  ContactFilterSettings contactFilter;
+  // The partner query's settings; everything but the trigger inclusion comes with the template.
+  engine::ContactFilter2D contactFilter;
   engine::RoutineHandle moveRoutine;
   engine::RoutineHandle localRotationRoutine;
   engine::Vec2 dragVector;
