@@ -11,17 +11,6 @@ namespace engine {
 
 ENGINE_REGISTER_TYPE(SpringJoint2D, "SpringJoint2D");
 
-void SpringJoint2D::SetDistance(float distance) {
-  distance_ = distance;
-  autoDistance_ = false;
-  Rebuild();
-}
-
-void SpringJoint2D::SetAutoConfigureDistance(bool on) {
-  autoDistance_ = on;
-  Rebuild();
-}
-
 void SpringJoint2D::SetFrequency(float hz) {
   frequency_ = hz;
   Rebuild();
@@ -33,28 +22,19 @@ void SpringJoint2D::SetDampingRatio(float ratio) {
 }
 
 void SpringJoint2D::VisitFields(FieldVisitor& v) {
-  Joint2D::VisitFields(v);
-  v.Field("distance", distance_);
-  v.Field("autoConfigureDistance", autoDistance_);
+  DistanceJointBase::VisitFields(v);
   v.Field("frequency", frequency_);
   v.Field("dampingRatio", dampingRatio_);
 }
 
 b2Joint* SpringJoint2D::Build(const JointFrame& frame) {
   b2DistanceJointDef def;
-  def.bodyA = frame.connected;
-  def.bodyB = frame.own;
-  def.localAnchorA = ToB2(frame.connectedAnchor);
-  def.localAnchorB = ToB2(frame.ownAnchor);
-  if (autoDistance_)
-    distance_ = b2Distance(frame.connected->GetWorldPoint(def.localAnchorA), frame.own->GetWorldPoint(def.localAnchorB));
-  def.length = std::max(joint::NonNegative(distance_), b2_linearSlop);
+  FillDefinition(frame, def);
   def.minLength = 0;
   def.maxLength = FLT_MAX;
   // A frequency of zero makes a stiff rod, as Box2D does with zero stiffness.
   b2LinearStiffness(def.stiffness, def.damping, joint::NonNegative(frequency_), joint::NonNegative(dampingRatio_),
                     def.bodyA, def.bodyB);
-  def.collideConnected = EnableCollision();
   return frame.own->GetWorld()->CreateJoint(&def);
 }
 
