@@ -26,8 +26,10 @@ ENGINE_REGISTER_TYPE(CharacterPalette, "CharacterPalette");
 
 namespace {
 
-// "worldName" as an island number, or the island's number as text; -1 (none) otherwise.
+// "worldName" carries the world by name ("Home"); an island number, as a number or text, is also
+// taken. Anything else is no world (-1).
 IslandNames WorldName(const nlohmann::json& configuration) {
+  if (auto name = IslandFromName(engine::GetString(configuration, "worldName", ""))) return *name;
   return static_cast<IslandNames>(engine::GetInt(configuration, "worldName", static_cast<int>(IslandNames::None)));
 }
 
