@@ -109,21 +109,8 @@ int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilte
   collider.BuildOutline(local);
   ShapeOutline outline = local.Mapped(Affine2::FromMatrix(collider.transform().LocalToWorld()));
   BuiltShapes shapes = BuildShapes(outline);
-  const Rigidbody2D* own = collider.AttachedRigidbody();
   std::vector<Found> found;
-  b2Transform identity;
-  identity.SetIdentity();
-  shapes.ForEach([&](const b2Shape& shape) {
-    b2AABB box;
-    shape.ComputeAABB(&box, identity, 0);
-    Query(b2_, box, [&](b2Fixture* f) {
-      Collider2D* c = ColliderOf(f);
-      if (!c || c == &collider || (own && c->body_ == own)) return;
-      float z = 0;
-      if (b2TestOverlap(&shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()) && Passes(*c, filter, z))
-        found.push_back({c, z, c->InstanceId()});
-    });
-  });
+  ShapeCandidates(shapes, filter, &collider, found);
   return Fill(found, results);
 }
 
@@ -136,6 +123,13 @@ int PhysicsWorld::OverlapOutline(const ShapeOutline& outline, const ContactFilte
   }
   Sync();
   std::vector<Found> found;
+  ShapeCandidates(shapes, filter, nullptr, found);
+  return Fill(found, results);
+}
+
+void PhysicsWorld::ShapeCandidates(const BuiltShapes& shapes, const ContactFilter2D& filter, const Collider2D* querying,
+                                   std::vector<Found>& out) {
+  const Rigidbody2D* own = querying ? querying->AttachedRigidbody() : nullptr;
   b2Transform identity;
   identity.SetIdentity();
   shapes.ForEach([&](const b2Shape& shape) {
@@ -143,13 +137,12 @@ int PhysicsWorld::OverlapOutline(const ShapeOutline& outline, const ContactFilte
     shape.ComputeAABB(&box, identity, 0);
     Query(b2_, box, [&](b2Fixture* f) {
       Collider2D* c = ColliderOf(f);
+      if (!c || c == querying || (own && c->body_ == own)) return;
       float z = 0;
-      if (c && b2TestOverlap(&shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()) &&
-          Passes(*c, filter, z))
-        found.push_back({c, z, c->InstanceId()});
+      if (b2TestOverlap(&shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()) && Passes(*c, filter, z))
+        out.push_back({c, z, c->InstanceId()});
     });
   });
-  return Fill(found, results);
 }
 
 int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,

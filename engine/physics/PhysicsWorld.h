@@ -161,6 +161,10 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   void Sort(std::vector<Found>& found) const;
   int Fill(std::vector<Found>& found, std::span<Ref<Collider2D>> results) const;
   void PointCandidates(b2Vec2 p, const ContactFilter2D& filter, std::vector<Found>& out);
+  // Colliders overlapping any of the world-space shapes; the querying collider and the colliders
+  // of its own body are left out.
+  void ShapeCandidates(const BuiltShapes& shapes, const ContactFilter2D& filter, const Collider2D* querying,
+                       std::vector<Found>& out);
 
   World& world_;
   b2World b2_;
