@@ -26,9 +26,8 @@ enum class IslandNames {
   Cafe = 19,
 };
 
-// The island of a world name ("Home", "Safari", ...), letter for letter; nullopt for any other text.
-inline std::optional<IslandNames> IslandFromName(std::string_view name) {
-  static constexpr std::pair<std::string_view, IslandNames> kNames[] = {
+namespace island_names_detail {
+inline constexpr std::pair<std::string_view, IslandNames> kNames[] = {
       {"None", IslandNames::None},
       {"Home", IslandNames::Home},
       {"Birthday", IslandNames::Birthday},
@@ -47,8 +46,19 @@ inline std::optional<IslandNames> IslandFromName(std::string_view name) {
       {"Show", IslandNames::Show},
       {"DayCare", IslandNames::DayCare},
       {"Cafe", IslandNames::Cafe},
-  };
-  for (const auto& [text, island] : kNames)
+};
+}  // namespace island_names_detail
+
+// The island of a world name ("Home", "Safari", ...), letter for letter; nullopt for any other text.
+inline std::optional<IslandNames> IslandFromName(std::string_view name) {
+  for (const auto& [text, island] : island_names_detail::kNames)
     if (text == name) return island;
+  return std::nullopt;
+}
+
+// The member name of a world; nullopt for a number that names no member.
+inline std::optional<std::string_view> IslandNameOf(IslandNames island) {
+  for (const auto& [text, known] : island_names_detail::kNames)
+    if (known == island) return text;
   return std::nullopt;
 }

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vec2.h"
+#include "game/core/scenes/SceneConfig.h"
+#include "game/core/scenes/SceneStack.h"
+#include "game/core/scenes/SceneType.h"
+#include "game/progression/GameSceneDataAsset.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+class SceneObject;
+class Sprite;
+}
+namespace QuilletPlugin::Core {
+class PluginManager;
+}
+class HUD;
+class ScreenManager;
+class GameSceneDataAsset;
+
+// The app shell: lives for the whole run and is the one entry of every scene change. It keeps the
+// scene history, answers the back button and the device back key, keeps the global sound switch, the
+// launch counter, the interstitial timer and the input blocker of scene loads, and starts the plugin,
+// the UI screens and the heads-up display.
+class GameManager_2 : public engine::Component {
+ public:
+  using SceneType = ::SceneType;
+  using Clock = std::chrono::system_clock;
+
+  static constexpr const char* GLOBAL_VOLUME_KEY = "Global_volume";
+  static constexpr const char* COUNT = "COUNT";
+
+  engine::Ref<engine::Button> backButton;
+  engine::Ref<engine::Button> GlobalVolumeButtonON;
+  engine::Ref<engine::Button> GlobalVolumeButtonOFF;
+  engine::Ref<::HUD> HUD;
+  engine::Ref<GameSceneDataAsset> gameSceneData;
+  engine::Ref<engine::SceneObject> SoundPack;
+  engine::Ref<engine::RectTransform> rectTransform;
+  engine::Ref<engine::RectTransform> updatedRecttransform;
+  engine::Ref<engine::RectTransform> initialRectTransform;
+  engine::Vec2 initialRectTransfor2;
+  int interstitialInterval = 120;
+  engine::Ref<::ScreenManager> screenManager;
+  engine::Ref<QuilletPlugin::Core::PluginManager> pluginManager;
+  engine::Ref<engine::SceneObject> inputBlocker;
+  engine::Ref<engine::SceneObject> ironsource;
+  engine::Ref<engine::Sprite> defaultBackSprite;
+  bool isRateUsDialogPopped = false;
+  ::GameSceneData currentSceneData;
+  int InterstitialCount = 0;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+  // Content buttons send "OnBack" and "ToggleGlobalVolume".
+  bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
+
+  // --- Static -------------------------------------------------------------------------------------
+  // The shell; a bare object "GameManager" carrying a new shell when none exists.
+  static GameManager_2* Instance();
+  // The shell when one exists, without making one.
+  static GameManager_2* Existing();
+  // The one entry of a scene change: dropped while a load runs; else recorded in the history and
+  // handed to the scene loader.
+  static void LoadScene(const std::string& sceneName, SceneConfig configData);
+  static void ShowBackButton(bool show);
+  static void ShowUpDownButtons(bool show);
+  static void ShowGlobalVolumeButton(bool show);
+  static SceneType CurrentSceneType();
+  static void SetCurrentSceneType(SceneType type);
+  static const std::vector<std::string>& isBannerAdScene();
+  static const std::vector<std::string>& isBannerAdInMiniGame();
+  // The earliest time of the next interstitial (run-wide, kept per world).
+  static Clock::time_point& nextInterstitialTime();
+
+  // --- Instance -----------------------------------------------------------------------------------
+  SceneStack& historyS() { return history_; }
+  void SetHistoryS(SceneStack history) { history_ = std::move(history); }
+  int HistoryCount() const { return history_.Count(); }
+  GameSceneDataAsset* GameSceneData() const { return gameSceneData.Get(); }
+  int GlobalVolume() const;
+  void SetGlobalVolume(int value);
+  int Count() const;
+  void SetCount(int value);
+  // Counted: every true needs its false before input flows again, so overlapping loads cannot
+  // unblock each other.
+  void BlockInputs(bool val);
+  void UpdateSoundPackPosition();
+  void ToggleSoundButton();
+  void ToggleGlobalVolume();
+  void ShowHUD(bool show);
+  void OnBack();
+  engine::Routine RequestInterstitialAd(std::function<void()> action);
+  void ResetInterstialAdTimer();
+  void ShowExitDialog();
+  void ChangeBackButtonVisual(engine::Sprite* sprite);
+  void ResetBackButtonVisual();
+  void UpdateConsent();
+  void ChangeStack(const std::string& levelSelectScene);
+  void HomeStack();
+
+ private:
+  SceneStack history_;
+  int inputBlocks_ = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/FieldVisitor.h"
+#include "game/core/scenes/SceneConfig.h"
+
+// A key and a text value that can be put into a JSON object.
+struct JsonParameter {
+  std::string Key;
+  std::string Value;
+
+  void VisitFields(engine::FieldVisitor& v) {
+    v.Field("Key", Key);
+    v.Field("Value", Value);
+  }
+
+  // The node (a new empty object when none) after node[Key] = Value for each present parameter in
+  // order; a later equal key overwrites an earlier one.
+  static SceneConfig GenerateJSON(const std::vector<std::optional<JsonParameter>>& parameters, SceneConfig node);
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/FieldVisitor.h"
+#include "game/core/storage/DataAssetWithPreBuild.h"
+#include "game/palette/IslandNames.h"
+
+// One scene of a location's floor list.
+struct SceneNameEntry {
+  std::string sceneName;
+
+  void VisitFields(engine::FieldVisitor& v) { v.Field("sceneName", sceneName); }
+};
+
+// A location of a world: its scenes in floor order, bottom first.
+struct SceneNamesWithIsland {
+  IslandNames islandName = IslandNames::None;
+  std::vector<SceneNameEntry> sceneName;
+
+  void VisitFields(engine::FieldVisitor& v) {
+    v.Field("islandName", islandName);
+    v.Field("sceneName", sceneName);
+  }
+};
+
+// The current scene record of the shell.
+struct GameSceneData {
+  std::string sceneID;
+  std::string sceneName;
+  IslandNames islandName = IslandNames::None;
+};
+
+// The game's scene catalogue: the home and pre-selection scene names and the locations with their
+// scene lists, in catalogue order.
+class GameSceneDataAsset : public DataAssetWithPreBuild {
+ public:
+  std::string homeSceneName = "HomeScreen01";
+  std::string preselectionSceneName = "PreSelectionScreen";
+  IslandNames lastVisitIsland = IslandNames::None;
+  std::vector<SceneNamesWithIsland> scenesData;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+};
