@@ -10,6 +10,7 @@
 
 #include "app/lib/ContentStart.h"
 #include "app/lib/DataFolder.h"
+#include "app/lib/DemoSession.h"
 #include "app/lib/EngineDevice.h"
 #include "app/lib/PlayScript.h"
 #include "app/lib/ScriptRunner.h"
@@ -21,8 +22,6 @@ namespace runner {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kDefaultFrames = 120;
 
 void Say(std::string_view line) { fmt::print("> {}\n", line); }
 
@@ -94,6 +93,11 @@ void Summarise(engine::World& world) {
                   CountObjects(world), warnings, errors));
 }
 
+void WriteLog(engine::World& world, const fs::path& file) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  for (const auto& line : world.GetLog().Lines()) out << line << '\n';
+}
+
 }  // namespace
 
 int Run(const RunnerOptions& options) {
@@ -120,7 +124,8 @@ int Run(const RunnerOptions& options) {
   worldOptions.contentRoot = fs::absolute(options.content, ec).lexically_normal();
   worldOptions.dataRoot = data;
   worldOptions.seed = options.seed;
-  worldOptions.echoLog = true;
+  const bool demoSession = options.script.empty() && !options.frames;
+  worldOptions.echoLog = options.echoLog || !demoSession;
   Say(fmt::format("Tovik World: content {}, data {}, seed {}", worldOptions.contentRoot.string(), data.string(),
                   options.seed));
   engine::World world(worldOptions);
@@ -133,8 +138,18 @@ int Run(const RunnerOptions& options) {
     if (auto failed = player.Run(script.commands))
       return Fail(fmt::format("{}:{}: {}", scriptName, failed->line, failed->message));
   }
-  int frames = options.frames.value_or(options.script.empty() ? kDefaultFrames : 0);
-  world.StepFrames(frames);
+  if (demoSession) {
+    Say("playing the demo session");
+    EngineDevice device(world);
+    DemoSession demo(world, device, Say);
+    bool played = demo.Run();
+    Summarise(world);
+    WriteLog(world, data / "tovik-world.log");
+    if (!played) return Fail("the demo session stopped: " + demo.Failure() + " (see tovik-world.log in the data folder)");
+    Say(fmt::format("demo finished; the save files are in {}", (data / "Storage").string()));
+    return 0;
+  }
+  world.StepFrames(options.frames.value_or(0));
   Summarise(world);
   return 0;
 }

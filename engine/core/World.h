@@ -73,6 +73,9 @@ class World {
   double TargetFrameRate() const { return frameRate_; }
   void SetTargetFrameRate(double fps);
   bool InFixedStep() const { return inFixedStep_; }
+  // The app asks to end; the runner stops stepping once it sees the request.
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
 
   // --- Objects ----------------------------------------------------------------------------------
   // A new empty object under parent, or a root of the active scene.
@@ -209,6 +212,7 @@ class World {
   int64_t frameCount_ = 0;
   bool inFixedStep_ = false;
   bool inFrame_ = false;
+  bool quitRequested_ = false;
 };
 
 }  // namespace engine

@@ -22,6 +22,9 @@ struct DeviceProfile {
   int screenWidth = 1920;
   int screenHeight = 1080;
   float dpi = 320;
+  // The screen's sleep timeout in seconds as the app set it; -1 keeps the system's setting. App
+  // state, not read from or written to a profile file.
+  int sleepTimeoutSeconds = -1;
 
   // Keys missing from j keep their defaults; keys of the wrong type are logged and keep them too.
   static DeviceProfile FromJson(const nlohmann::json& j, Log& log);

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <charconv>
+
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -34,6 +36,9 @@ bool Button::Click() {
     }
     MessageArg arg;
     arg.text = m.argument;
+    // An argument that reads as a number also arrives as one ("-1" for a handler taking a direction).
+    std::from_chars(m.argument.data(), m.argument.data() + m.argument.size(), arg.number);
+    std::from_chars(m.argument.data(), m.argument.data() + m.argument.size(), arg.integer);
     if (!target->SendMessage(m.message, arg))
       world.GetLog().Warningf("Button {}: nothing on {} handles click message \"{}\"", name, target->Name(), m.message);
   }

@@ -14,7 +14,7 @@ namespace engine {
 struct ClickMessage {
   Ref<SceneObject> target;
   std::string message;
-  std::string argument;  // handed over as the message's text
+  std::string argument;  // handed over as the message's text, and as a number when it reads as one
 
   void VisitFields(FieldVisitor& v);
 };

@@ -79,11 +79,11 @@ engine::Routine CharacterPalette::OnSceneLoaded(Core::Systems::InteractiveSystem
     CurrentGameSystem = &hub->gameplay;
   }
   if (engine::GetBool(configuration, "CharacterCreator", false)) {
+    if (CurrentGameSystem) CurrentGameSystem->SetCharacterPalette(nullptr, this);
     ToggleFavourites();
   } else {
-    sceneTab = ISystemTab::GetSystemTab(hub);
-    paletteObjects.clear();
-    for (PaletteObject* placed : sceneTab->ApplyPlacement(database.get())) paletteObjects.emplace_back(placed);
+    // The play-mode handler keeps the scene's tab and places its characters.
+    if (CurrentGameSystem) CurrentGameSystem->SetCharacterPalette(ISystemTab::GetSystemTab(hub), this);
     database->SetWorld(WorldName(configuration));
     database->SetCharacterType(CharacterType::TWOLEGGED);
     SetCurrentTab(database->GetTab(static_cast<int>(CharacterCategory::Cat_TwoLegged)));
@@ -100,11 +100,10 @@ void CharacterPalette::OnSceneUnload() {
     SaveState();
     if (BatchPaletteContent* strip = content.Get()) strip->SetObjects(nullptr);
     std::vector<engine::Ref<PaletteObject>> placed;
-    placed.swap(paletteObjects);
+    if (CurrentGameSystem) placed.swap(CurrentGameSystem->paletteObjects);
     for (auto& character : placed)
       if (PaletteObject* object = character.Get(); object && database) database->PutInBuffer(object, true);
     CurrentGameSystem = nullptr;
-    sceneTab.reset();
     Owner().SetActive(false);
     SetISystem(nullptr);
   } catch (const std::exception& error) {

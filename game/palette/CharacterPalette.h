@@ -24,7 +24,6 @@ namespace Core::Systems::Palette {
 class BatchPaletteContent;
 class CharacterDatabase;
 class CharacterPaletteData;
-class ISystemTab;
 class PaletteObject;
 
 // The camera-docked character palette of a play scene or the creator scene. At scene load it
@@ -52,9 +51,6 @@ class CharacterPalette : public Core::Entities::IObject {
   // 0 hidden .. 1 shown; below 0 while the panel slides away for an inactive mode.
   float visibility = 0;
   bool isLoading = false;
-  // The scene's tab and the characters it placed, until the scene unloads.
-  std::shared_ptr<ISystemTab> sceneTab;
-  std::vector<engine::Ref<PaletteObject>> paletteObjects;
 
   // The palette of the scene being played, none between scenes.
   static CharacterPalette* Current();

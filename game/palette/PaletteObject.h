@@ -33,6 +33,8 @@ class PaletteObject : public Core::Entities::IObject {
   bool OnHandleInteractee(Core::Entities::IObject* interactee) override;
   bool OnObstructInteractee(Core::Entities::IObject* interactee) override;
   bool IsReadyToUnload() override;
+  // True for the cat pet, which lies at a bed's pet sleep point.
+  virtual bool IsCatPet() const { return false; }
   // {"pos_x", "pos_y", "pos_z"} of the world position as en-US number text.
   virtual nlohmann::json GetSceneStateData(ISystemTab* tab);
   // Puts the character where the scene state says and eases it to the hub's character scale.

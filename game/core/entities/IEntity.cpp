@@ -7,10 +7,12 @@
 #include "engine/content/BuildList.h"
 #include "engine/content/Content.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/entities/Layer.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/scenes/GameManager_2.h"
 #include "game/objects/town/IOWrapper.h"
 
 namespace Core::Entities {
@@ -85,11 +87,15 @@ engine::Vec3 IEntity::PositionAfterSettingBottom(float y) {
   return p;
 }
 
-// Outside banner scenes the top placement keeps the collider's bottom edge at y + 2 * offset y, so
-// an object may rise until its lower edge reaches the line.
+// In a banner scene the collider's top edge lies on the line. Elsewhere the placement keeps the
+// collider's bottom edge at y + 2 * offset y, so an object may rise until its lower edge reaches the
+// line.
 engine::Vec3 IEntity::PositionAfterSettingTop(float y) {
   engine::Vec3 p = transform().Position();
-  p.y = y + Height() / 2 + ColliderOffset().y;
+  const engine::Scene* scene = GetWorld().ActiveScene();
+  const std::vector<std::string>& banners = GameManager_2::isBannerAdScene();
+  bool banner = scene && std::find(banners.begin(), banners.end(), scene->Name()) != banners.end();
+  p.y = banner ? y - Height() / 2 - ColliderOffset().y : y + Height() / 2 + ColliderOffset().y;
   return p;
 }
 

@@ -30,6 +30,12 @@ void IOSimple::Init() {
                                   Core::ID::SIMPLE_PLATE, Core::ID::CAT_MOUTH, Core::ID::FOUR_LEGGED,
                                   Core::ID::SWIMMINGPOOL, Core::ID::BALLPIT, Core::ID::BASKETBALLHOOP,
                                   Core::ID::COUNTER_SURFACE});
+  // The scene's sound player plays only ids it has cached; looking the two keys up here, as every
+  // object does for its sounds when it initialises, loads them.
+  if (Core::Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio) {
+    hub->Audio->GetAudioClip(pickSound.key);
+    hub->Audio->GetAudioClip(dropSound.key);
+  }
 }
 
 void IOSimple::PlaySound(const AudioClipMetadata& sound) {

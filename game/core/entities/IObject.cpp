@@ -17,6 +17,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Easing.h"
 #include "game/core/entities/IEMainGround.h"
@@ -27,6 +28,8 @@
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
+#include "game/core/scenes/FW_JSONHelper.h"
+#include "game/core/scenes/GameManager_2.h"
 #include "game/core/util/Collider2DExtension.h"
 #include "game/core/util/ComponentExtension.h"
 #include "game/core/util/TransformExtension.h"
@@ -60,6 +63,7 @@ void IObject::VisitFields(engine::FieldVisitor& v) {
   v.Field("disableOnPetInteraction", disableOnPetInteraction);
   v.Field("characterAnimDurationOnHandleByCharacter", characterAnimDurationOnHandleByCharacter);
   v.Field("spriteRenderersList", spriteRenderersList);
+  v.Field("waterData", waterData);
   v.Field("waterHeightOffset", waterHeightOffset);
 }
 
@@ -152,7 +156,19 @@ engine::Vec3 IObject::OnPositionUpdate(engine::Vec3 position) {
   return position;
 }
 
-void IObject::OnMoved(engine::Vec2 step) { dragVector = step; }
+void IObject::OnMoved(engine::Vec2 step) {
+  if (isStatic) return;
+  dragVector = step;
+  InteractiveSystem* hub = GetISystem();
+  if (hub && hub->IsUnderwaterScene) {
+    // The count starts at 0, so the first movement under water already gives a bubble.
+    distanceCount -= step.x * step.x + step.y * step.y;
+    if (distanceCount < 0) {
+      distanceCount = GetWorld().Rand().Range(0.5f, 1.5f);
+      hub->SpawnBubble(Position());
+    }
+  }
+}
 
 engine::Vec3 IObject::Position() { return transform().Position(); }
 
@@ -304,7 +320,10 @@ void IObject::IUpdate() {
 
 bool IObject::InsideWaterEntity() const { return dynamic_cast<IEWater*>(Parent()) != nullptr; }
 
+float IObject::WaterHeight() { return canSink ? 0 : Position().y + waterHeightOffset; }
+
 void IObject::UpdateInWater() {
+  waterData.SetWaterHeight(GetWorld(), WaterHeight());
   if (canSink) return;
   if (IsSelected() && dragVector.x != 0) rotation = engine::Quat::Euler(0, 0, dragVector.x > 0 ? 7.0f : -7.0f);
   rotation = engine::Quat::Slerp(rotation, engine::Quat::Identity(), 0.1f);
@@ -386,6 +405,27 @@ engine::Routine IObject::Float(float height) {
     float lift = height * std::sin(static_cast<float>(GetWorld().Time()) * 1.35f + phase);
     SetPosition({p.x, p.y + lift, p.z});
     co_await engine::WaitNextFrame();
+  }
+}
+
+void IObject::SetWaterMaterial(engine::Color color) {
+  spriteRenderersList.clear();
+  engine::Material* water = waterData.WaterMaterial(GetWorld());
+  for (engine::SpriteRenderer* r : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    r->SetSharedMaterial(water);
+    spriteRenderersList.emplace_back(r);
+  }
+  waterData.SetWaterHeight(GetWorld(), WaterHeight());
+  waterData.SetWaterColor(GetWorld(), color);
+}
+
+void IObject::SetDefaultMaterial() {
+  for (auto& r : spriteRenderersList)
+    if (r) r->SetSharedMaterial(waterData.defaultMat.Get());
+  SetLocalRotation(engine::Quat::Identity());
+  if (!canSink) {
+    if (engine::SceneObject* foam = waterData.foam.Get()) GetWorld().Destroy(foam);
+    if (engine::SceneObject* wave = waterData.wave.Get()) GetWorld().Destroy(wave);
   }
 }
 
@@ -662,5 +702,46 @@ nlohmann::json IObject::ToJSON(nlohmann::json node) {
 }
 
 void IObject::FromJSON(const nlohmann::json&) {}
+
+void IObject::OnDestroy() { waterData.Release(GetWorld()); }
+
+// --- Hidden scenes ------------------------------------------------------------------------------------
+
+void IObject::TriggerHiddenScene(IslandNames world, const std::string& sceneName, const std::string& sceneId,
+                                 const std::string& bundleName) {
+  AnalyticsManager::Builder("Scene_Opened").Add("scene_id", FW_JSONHelper::IslandName(world) + "_" + sceneName).Send();
+  GameManager_2::LoadScene(sceneName, HiddenSceneConfiguration(world, sceneId, bundleName));
+}
+
+SceneConfig IObject::HiddenSceneConfiguration(IslandNames world, const std::string& sceneId,
+                                              const std::string& bundleName) {
+  SceneConfig config = NewSceneConfig();
+  (*config)["playMode"] = true;
+  FW_JSONHelper::SetSceneIDName(*config, sceneId);
+  FW_JSONHelper::SetBundleName(*config, bundleName);
+  FW_JSONHelper::SetWorldName(*config, world);
+  FW_JSONHelper::SetNextSceneType(*config, SceneType::GAME_SCENE);
+  return config;
+}
+
+bool IObject::OnMessage(std::string_view name, const engine::MessageArg& arg) {
+  if (name != "TriggerHiddenScene") return false;
+  std::vector<std::string> parts;
+  std::string_view text = arg.text;
+  for (size_t start = 0;;) {
+    size_t comma = text.find(',', start);
+    parts.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  std::optional<IslandNames> world = parts.size() == 4 ? IslandFromName(parts[0]) : std::nullopt;
+  if (!world || parts[1].empty()) {
+    GetWorld().GetLog().Warning("TriggerHiddenScene on '" + Owner().Name() +
+                                "' needs \"world,scene name,scene id,bundle name\", got \"" + arg.text + "\"");
+    return true;
+  }
+  TriggerHiddenScene(*world, parts[1], parts[2], parts[3]);
+  return true;
+}
 
 }  // namespace Core::Entities

@@ -6,11 +6,15 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "game/core/entities/IEntity.h"
+#include "game/core/scenes/SceneConfig.h"
+#include "game/objects/town/WaterData.h"
+#include "game/palette/IslandNames.h"
 
 namespace engine {
 class Collider2D;
@@ -70,6 +74,7 @@ class IObject : public IEntity {
   float distanceCount = 0;
   engine::RoutineHandle floatRoutine;
   std::vector<engine::Ref<engine::SpriteRenderer>> spriteRenderersList;
+  WaterData waterData;
   float waterHeightOffset = 0;
 
   void VisitFields(engine::FieldVisitor& v) override;
@@ -77,6 +82,10 @@ class IObject : public IEntity {
   // Makes sure the touch and partner colliders exist and records the start position.
   void OnCreate() override;
   void InitInCreateMode() override {}
+  // Frees the object's copy of the water material.
+  void OnDestroy() override;
+  // Content binds "TriggerHiddenScene" with the text "world,scene name,scene id,bundle name".
+  bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
   // Joins the hub's object and touch tables; the partner query then includes trigger colliders.
   void OnRegistered() override;
   void OnUnRegistered() override;
@@ -170,6 +179,19 @@ class IObject : public IEntity {
   // Bobs up and down by the height about the current position until stopped.
   void StartFloating(float height);
   void StopFloating();
+  // Every sprite renderer of the object wears the water material, at the object's water line and
+  // in the colour.
+  void SetWaterMaterial(engine::Color color);
+  // The renderers get the normal material back, the object stands upright and a floating object
+  // loses its foam and wave.
+  void SetDefaultMaterial();
+  // Sends "Scene_Opened" and opens the scene in play mode; content binds it to an event.
+  void TriggerHiddenScene(IslandNames world, const std::string& sceneName, const std::string& sceneId,
+                          const std::string& bundleName);
+  // The play configuration TriggerHiddenScene opens its scene with: "playMode", "sceneId",
+  // "bundleName", "worldName", "nextSceneType" in this order.
+  static SceneConfig HiddenSceneConfiguration(IslandNames world, const std::string& sceneId,
+                                              const std::string& bundleName);
   void UpdateCoinsEarned(int coins);
   void StopAllRoutinesOnObject();
 
@@ -194,6 +216,8 @@ class IObject : public IEntity {
   IEntity* CandidateAt(int index);
   void UpdateHover();
   void UpdateInWater();
+  // The water line a floating object shows; 0 for one that sinks.
+  float WaterHeight();
   void DragInWater();
   bool InsideWaterEntity() const;
 

@@ -17,6 +17,7 @@
 #include "game/core/interaction/IInputSystem.h"
 #include "game/core/interaction/InteractionStatics.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/palette/CharacterPalette.h"
 
 namespace Core::Entities {
 
@@ -188,8 +189,12 @@ void IOScrollingObject::MultilevelScroll(engine::Vec2 point) {
 }
 
 bool IOScrollingObject::OnTap(engine::Vec2, int) {
-  // The palettes this tap closes (character palette, animation picker, decoration palette) belong
-  // to the palette subsystem; the tap on the background is taken either way.
+  // A tap on the background closes the open character palette in play mode. The animation picker
+  // and the decoration palette it also closes join the game with their own subsystems.
+  InteractiveSystem* hub = GetISystem();
+  if (hub && hub->IsPlayMode())
+    if (auto* palette = Core::Systems::Palette::CharacterPalette::Current(); palette && palette->IsShowing == Core::Systems::Palette::State::Visible)
+      palette->TogglePalette();
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/RoutineScheduler.h"
@@ -28,6 +29,7 @@
 #include "game/core/interaction/SceneFile.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/TrashSystem.h"
+#include "game/core/scenes/GameManager_2.h"
 #include "game/core/storage/AssetLoader.h"
 #include "game/core/storage/ReadOperation.h"
 #include "game/core/storage/StorageManager.h"
@@ -35,6 +37,8 @@
 #include "game/core/util/Utilities.h"
 #include "game/objects/town/MergerSystem.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/plugin/LovingTheGame.h"
+#include "game/services/plugin/PluginManager.h"
 
 namespace Core::Systems {
 
@@ -140,6 +144,9 @@ void InteractiveSystem::Init() {
   StartRoutine(StartIObjects());
   inputSystem_ = std::make_unique<IInputSystem>(*this);
   IsInitialized = true;
+  // The rate prompt waits for a calm moment in the scene being played.
+  if (auto* plugin = QuilletPlugin::Core::PluginManager::Instance())
+    if (auto* prompt = plugin->LovingTheGame()) prompt->interactiveSystem = this;
 }
 
 void InteractiveSystem::OnEnable() {
@@ -165,7 +172,7 @@ void InteractiveSystem::RegisterIEntity(IEntity* entity) {
   if (!entity) return;
   int key = entity->GetInstanceID();
   if (key == IEntity::EMPTY) {
-    GetWorld().GetLog().Warningf("{} has no main collider and cannot be registered", entity->Owner().Name());
+    GetWorld().GetLog().Infof("{} has no main collider and is not registered", entity->Owner().Name());
     return;
   }
   if (auto it = iEntities.find(key); it != iEntities.end() && it->second) return;
@@ -399,6 +406,10 @@ engine::Routine InteractiveSystem::LoadAll(nlohmann::json configuration) {
     if (IObject* object = o.Get()) object->OnReleased();
     co_await engine::WaitNextFrame();
   }
+  if (GameManager_2::Existing()) {
+    GameManager_2::ShowBackButton(true);
+    GameManager_2::ShowUpDownButtons(true);
+  }
   if (systemHandler_) {
     co_await gameplay.OnSceneLoaded(configuration, *data);
     if (systemHandler_ == &creator) co_await creator.OnSceneLoaded(configuration, *data);
@@ -503,9 +514,11 @@ void InteractiveSystem::ToggleSystemHandler() {
 
 engine::Routine InteractiveSystem::ToggleRoutine() {
   if (systemHandler_ == &gameplay) {
+    if (engine::Animator* button = creator.animator.Get()) button->SetBool(CreatorSystemHandler::IsCreator, true);
     co_await gameplay.SwitchTo(&creator);
     systemHandler_ = &creator;
   } else if (systemHandler_ == &creator) {
+    if (engine::Animator* button = creator.animator.Get()) button->SetBool(CreatorSystemHandler::IsCreator, false);
     co_await creator.SwitchTo(&gameplay);
     systemHandler_ = &gameplay;
   }

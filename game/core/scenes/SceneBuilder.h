@@ -70,6 +70,12 @@ class SceneBuilder : public engine::Component {
   void Init();
 
  private:
+  // A copy of the loading screen template at the origin, kept across the scene change.
+  engine::Ref<SceneTransition> MakeLoadingScreen();
+  // The load's interstitial: on the mediation route until it shows, otherwise until it has closed;
+  // either wait ends after AdsHandler::AD_STATE_WAIT_LIMIT_SECONDS.
+  engine::Routine ShowInterstitial();
+
   bool loading_ = false;
   bool objectsLoaded_ = false;
   engine::RoutineHandle loadingRoutine_;

@@ -14,6 +14,10 @@ class CameraRenderer;
 // animations' end events call OnEnterFinish and OnExitFinish.
 class SceneTransition : public engine::Component {
  public:
+  // A wait for an animation's end event gives up after this many unscaled seconds (logged), so a
+  // controller whose clip lacks the event cannot keep the loader waiting for ever.
+  static constexpr double ANIMATION_WAIT_LIMIT_SECONDS = 10;
+
   engine::Ref<engine::Animator> animator;
   bool enterFinished = false;
   bool exitFinished = false;
@@ -21,11 +25,17 @@ class SceneTransition : public engine::Component {
   engine::Ref<CameraRenderer> renderer;
 
   void VisitFields(engine::FieldVisitor& v) override;
+  // Takes its animator and makes the backdrop camera from the cameraRenderer template.
   void OnCreate() override;
+  // Animation events "OnEnterFinish" and "OnExitFinish".
   bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
 
   engine::Routine OnEnter();
   void OnEnterFinish();
   engine::Routine OnExit();
   void OnExitFinish();
+
+ private:
+  // Fires the trigger and waits for the flag; finishes at once (logged) when no animator can play it.
+  engine::Routine PlayAndWait(const char* trigger, bool SceneTransition::*finished, void (SceneTransition::*finish)());
 };

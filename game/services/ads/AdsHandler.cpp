@@ -4,6 +4,9 @@
 #include "engine/core/ServiceSlot.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/services/ads/InterstitialAdViewer.h"
+#include "game/services/ads/IronSourceAdViewer.h"
+#include "game/services/plugin/PluginManager.h"
 
 namespace {
 
@@ -36,6 +39,10 @@ void AdsHandler::OnCreate() {
   }
   engine::ServiceSlot<AdsHandler>::Set(this);
   GetWorld().DontDestroyOnLoad(Owner().Root());
+  // Viewers made with the handler's object (its children) created before it; register them now.
+  std::vector<InterstitialAdViewer*> viewers;
+  Owner().GetComponentsInChildren(viewers, true);
+  for (InterstitialAdViewer* viewer : viewers) SetInterstitialViewer(viewer->placementName, viewer);
 }
 
 void AdsHandler::OnDestroy() {
@@ -48,6 +55,37 @@ void AdsHandler::HideBannerAd(AdPlacements placement) { shownBanners_.erase(plac
 
 float AdsHandler::GetBannerHeightInUnits(AdPlacements) const { return 0; }
 
-bool AdsHandler::IsInterstitialAdReady(AdPlacements) const { return false; }
+bool AdsHandler::OnMediationRoute() {
+  QuilletPlugin::Core::PluginManager* plugin = QuilletPlugin::Core::PluginManager::Instance();
+  return plugin && plugin->isCountryRussia;
+}
+
+bool AdsHandler::IsInterstitialAdReady(AdPlacements placement) const {
+  if (OnMediationRoute()) {
+    IronSourceAdViewer* mediation = IronSourceAdViewer::instance();
+    return mediation && mediation->isInterstitialReady_ironSource();
+  }
+  auto it = interstialAdViewers_.find(placement);
+  return it != interstialAdViewers_.end() && it->second && it->second->IsAdLoaded();
+}
+
+bool AdsHandler::ShowInterstitialAd(AdPlacements placement, InterstitialAdViewer*& viewer) {
+  auto it = interstialAdViewers_.find(placement);
+  viewer = it != interstialAdViewers_.end() ? it->second.Get() : nullptr;
+  if (!viewer) return false;
+  viewer->ShowAd();
+  return true;
+}
+
+bool AdsHandler::ShowInterstitialAd_IronSource() {
+  IronSourceAdViewer* mediation = IronSourceAdViewer::instance();
+  if (!mediation) return false;
+  mediation->showinterstitial_IronSource();
+  return mediation->interstitialAdLoadState == AdLoadState::Showing;
+}
+
+void AdsHandler::SetInterstitialViewer(AdPlacements placement, InterstitialAdViewer* viewer) {
+  interstialAdViewers_[placement] = viewer;
+}
 
 ENGINE_REGISTER_TYPE(AdsHandler, "AdsHandler");

@@ -60,7 +60,8 @@ TEST_F(PlacementTest, PaletteDocksToTheHubsCameraAndLeavesItOnUnload) {
   EXPECT_EQ(palette->Owner().Parent(), &hub->Camera->Owner());
   EXPECT_EQ(palette->transform().LocalPosition().z, 10);
   EXPECT_EQ(palette->CurrentGameSystem, &hub->gameplay);
-  EXPECT_EQ(palette->sceneTab, ISystemTab::GetSystemTab("Town"));
+  EXPECT_EQ(hub->gameplay.Tab(), ISystemTab::GetSystemTab("Town"));
+  EXPECT_EQ(hub->gameplay.palette(), palette);
   palette->OnSceneUnload();
   EXPECT_EQ(palette->GetISystem(), nullptr);
   EXPECT_EQ(palette->CurrentGameSystem, nullptr);

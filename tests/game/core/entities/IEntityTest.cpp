@@ -8,6 +8,7 @@
 #include "game/core/entities/ChildrenSerializer.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/Layer.h"
+#include "game/core/scenes/GameManager_2.h"
 
 namespace {
 
@@ -96,6 +97,21 @@ TEST_F(IEntityTest, EdgePlacementsPutTheEdgeOnTheLine) {
   p->transform().SetPosition(p->PositionAfterSettingBottom(2));
   EXPECT_NEAR(p->Bottom(), 2, 1e-5);
   p->transform().SetPosition(p->PositionAfterSettingTop(5));  // outside banner scenes
+  EXPECT_NEAR(p->Bottom(), 5 + 2 * 0.25f, 1e-5);
+}
+
+TEST_F(IEntityTest, InABannerSceneTheTopPlacementPutsTheTopOnTheLine) {
+  const std::vector<std::string>& banners = GameManager_2::isBannerAdScene();
+  if (banners.empty()) GTEST_SKIP() << "the shell lists no banner scene yet";
+  HubProbe* p = AddProbe("P", {1, 1, 0});
+  p->MainCollider()->SetSize({2, 4});
+  p->MainCollider()->SetOffset({0.5f, 0.25f});
+  world().SetActiveScene(&world().CreateScene(banners.front()));
+  p->transform().SetPosition(p->PositionAfterSettingTop(5));
+  EXPECT_NEAR(p->Top(), 5, 1e-5);
+  // The active scene is looked up on every call.
+  world().SetActiveScene(&world().CreateScene("NoBannerHere"));
+  p->transform().SetPosition(p->PositionAfterSettingTop(5));
   EXPECT_NEAR(p->Bottom(), 5 + 2 * 0.25f, 1e-5);
 }
 

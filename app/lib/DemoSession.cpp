@@ -1,0 +1,220 @@
+#include "app/lib/DemoSession.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/lib/ScriptDevice.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/render/Texture.h"  // Camera.h holds a Ref<RenderTexture> and needs the full type
+#include "engine/render/Camera.h"
+#include "engine/ui/ClickUi.h"
+#include "game/core/entities/IObject.h"
+#include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/scenes/SceneBuilder.h"
+
+namespace runner {
+
+namespace {
+
+// Scene changes run behind a loading screen with short animations; a few seconds is plenty.
+constexpr int kSceneFrames = 1200;
+constexpr int kSettleFrames = 90;
+constexpr int kDragSteps = 20;
+
+int CountItems(const std::string& sceneFile) {
+  nlohmann::json data = nlohmann::json::parse(sceneFile, nullptr, false);
+  if (!data.is_object() || !data.contains("items") || !data["items"].is_array()) return 0;
+  return static_cast<int>(data["items"].size());
+}
+
+std::string Names(const std::vector<std::string>& names) {
+  std::string out;
+  for (size_t i = 0; i < names.size(); ++i) out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  return out.empty() ? "nothing" : out;
+}
+
+}  // namespace
+
+DemoSession::DemoSession(engine::World& world, ScriptDevice& device, AccountFn account)
+    : world_(world), device_(device), account_(std::move(account)) {}
+
+bool DemoSession::Fail(std::string reason) {
+  failure_ = std::move(reason);
+  return false;
+}
+
+bool DemoSession::StepUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    world_.Step();
+  }
+  return done();
+}
+
+bool DemoSession::WaitForScene(std::string_view scene) {
+  auto loaded = [&] {
+    SceneBuilder* loader = SceneBuilder::Instance();
+    engine::Scene* active = world_.ActiveScene();
+    return loader && active && active->Name() == scene && !loader->IsSceneLoading() && loader->currentConfigData &&
+           !world_.System<engine::Input>().AllInputBlocked();
+  };
+  if (!StepUntil(loaded, kSceneFrames)) {
+    engine::Scene* active = world_.ActiveScene();
+    return Fail(fmt::format("scene '{}' did not open (the active scene is '{}')", scene,
+                            active ? active->Name() : "none"));
+  }
+  world_.StepFrames(kSettleFrames);
+  return true;
+}
+
+engine::SceneObject* DemoSession::Find(std::string_view name) { return world_.FindByName(name); }
+
+std::optional<engine::Vec2> DemoSession::ScreenPointOf(engine::SceneObject& object) {
+  engine::Vec3 p = object.transform().Position();
+  engine::Vec2 screen;
+  std::string error;
+  if (!device_.ToScreen(ScriptPoint{PointSpace::World, p.x, p.y}, screen, error)) return std::nullopt;
+  return screen;
+}
+
+bool DemoSession::Tap(std::string_view objectName) {
+  engine::SceneObject* object = Find(objectName);
+  if (!object) return Fail(fmt::format("there is no '{}' to tap", objectName));
+  auto at = ScreenPointOf(*object);
+  std::string error;
+  if (!at || !device_.Press(0, *at, error)) return Fail(fmt::format("could not press on '{}'", objectName));
+  world_.Step();
+  if (!device_.Release(0, *at, error)) return Fail(error);
+  world_.Step();
+  return true;
+}
+
+bool DemoSession::Drag(std::string_view objectName, engine::Vec2 target) {
+  engine::SceneObject* object = Find(objectName);
+  if (!object) return Fail(fmt::format("there is no '{}' to drag", objectName));
+  engine::Vec3 start = object->transform().Position();
+  auto screenOf = [&](engine::Vec2 world) {
+    engine::Vec2 screen;
+    std::string error;
+    device_.ToScreen(ScriptPoint{PointSpace::World, world.x, world.y}, screen, error);
+    return screen;
+  };
+  std::string error;
+  engine::Vec2 finger{start.x, start.y};
+  if (!device_.Press(0, screenOf(finger), error)) return Fail(fmt::format("could not press on '{}'", objectName));
+  world_.Step();
+  engine::Vec2 from = finger;
+  for (int i = 1; i <= kDragSteps; ++i) {
+    finger = from + (target - from) * (static_cast<float>(i) / kDragSteps);
+    device_.Move(0, screenOf(finger), error);
+    world_.Step();
+  }
+  // A picked-up object floats a little above the finger; like a child watching it, the finger then
+  // moves by what is left so that the object itself comes over the target.
+  world_.StepFrames(30);
+  if (object = Find(objectName); !object) return Fail(fmt::format("'{}' went away while dragged", objectName));
+  engine::Vec3 held = object->transform().Position();
+  finger = finger + (target - engine::Vec2{held.x, held.y});
+  device_.Move(0, screenOf(finger), error);
+  world_.StepFrames(30);
+  if (!device_.Release(0, screenOf(finger), error)) return Fail(error);
+  world_.StepFrames(kSettleFrames);
+  return true;
+}
+
+bool DemoSession::Back(std::string_view expectedScene) {
+  std::string error;
+  if (!device_.Back(error)) return Fail(error);
+  world_.Step();
+  return WaitForScene(expectedScene);
+}
+
+std::string DemoSession::ReadRoomFile() {
+  std::ifstream in(world_.Files().DataRoot() / "Storage" / kRoomFile, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string DemoSession::SoundsSince(size_t firstPlay) const {
+  const auto& plays = world_.System<engine::AudioSystem>().Plays();
+  std::vector<std::string> names;
+  for (size_t i = firstPlay; i < plays.size(); ++i) names.push_back("'" + plays[i].clip + "'");
+  return Names(names);
+}
+
+bool DemoSession::Run() {
+  account_("the game starts: the shell and the scene loader come up in 'Boot'");
+  if (!WaitForScene("HomeScreen01")) return false;
+  account_("home screen 'HomeScreen01' with the world tiles Tile_Home and Tile_Garden");
+
+  if (!Tap("Tile_Home") || !WaitForScene("Level Selection Scene")) return false;
+  account_("tapped the Home world tile: its scene selection 'Level Selection Scene' opened");
+
+  if (!Tap("Tile_Bedroom") || !WaitForScene(kRoom)) return false;
+  Core::Systems::InteractiveSystem* hub = SceneBuilder::Instance()->GetInteractiveSystem();
+  if (!hub) return Fail("the room has no interaction hub");
+  std::vector<std::string> props;
+  for (auto* object : Core::Systems::InteractiveSystem::GetChildTransforms(hub->transform()))
+    if (object->Owner().GetComponent<Core::Entities::IObject>() && object->Parent() == &hub->transform())
+      props.push_back(object->Owner().Name());
+  account_(fmt::format("tapped the Bedroom tile: room '{}' opened in play mode with {}", kRoom, Names(props)));
+
+  engine::SceneObject* tableTop = Find("TableTop");
+  if (!tableTop) return Fail("the room has no table");
+  // Onto the table: the ball's lower edge just above the top's lower edge.
+  engine::Vec3 top = tableTop->transform().Position();
+  if (!Drag("Ball", {top.x, top.y + 0.2f})) return false;
+  engine::SceneObject* ball = Find("Ball");
+  if (!ball || !ball->transform().Parent() || &ball->transform().Parent()->Owner() != tableTop)
+    return Fail("the Ball did not land on the table");
+  engine::Vec3 p = ball->transform().Position();
+  account_(fmt::format("dragged the Ball onto the table: it stands on the table top at ({:.2f}, {:.2f}), depth {:.3f}",
+                       p.x, p.y, p.z));
+
+  size_t sounds = world_.System<engine::AudioSystem>().Plays().size();
+  if (!Tap("Radio")) return false;
+  world_.StepFrames(kSettleFrames);
+  account_(fmt::format("tapped the Radio: it was lifted and set down again (sounds {})", SoundsSince(sounds)));
+
+  engine::SceneObject* tomato = Find("Tomato");
+  if (!tomato) return Fail("the room has no Tomato");
+  engine::Vec3 at = tomato->transform().Position();
+  if (!Drag("Cheese", {at.x, at.y})) return false;
+  if (!Find("Salad") || Find("Cheese") || Find("Tomato")) return Fail("the Cheese and the Tomato did not merge");
+  account_("dropped the Cheese on the Tomato: they merged into a Salad");
+
+  if (!Back("Level Selection Scene")) return false;
+  firstSave_ = ReadRoomFile();
+  if (firstSave_.empty()) return Fail(fmt::format("leaving the room wrote no {}", kRoomFile));
+  account_(fmt::format("back: the room was saved ({} with {} objects) and the scene selection is shown again",
+                       kRoomFile, CountItems(firstSave_)));
+
+  if (!Tap("Tile_Bedroom") || !WaitForScene(kRoom)) return false;
+  ball = Find("Ball");
+  bool onTable = ball && ball->transform().Parent() && ball->transform().Parent()->Owner().Name() == "TableTop";
+  account_(fmt::format("opened the room again: it was rebuilt from its save file ({} on the table, {} there)",
+                       onTable ? "the Ball is" : "the Ball is NOT", Find("Salad") ? "the Salad is" : "no Salad"));
+
+  if (!engine::ClickUi(world_, "GameManager/Canvas/FloorButtons/Up")) return Fail("the floor-up button could not be tapped");
+  world_.Step();
+  if (!WaitForScene("Home_Floor2")) return false;
+  secondSave_ = ReadRoomFile();
+  account_(fmt::format("floor up: 'Home_Floor2' opened; the room below was saved again {}",
+                       secondSave_ == firstSave_ ? "exactly as before" : "DIFFERENTLY"));
+
+  if (!Back("Level Selection Scene") || !Back("PreSelectionScreen") || !Back("HomeScreen01")) return false;
+  account_("back, back, back: through the scene selection and the world selection home to 'HomeScreen01'");
+  return true;
+}
+
+}  // namespace runner

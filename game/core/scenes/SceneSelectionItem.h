@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/entities/IObject.h"
+#include "game/core/scenes/SceneConfig.h"
+#include "game/palette/IslandNames.h"
+
+namespace Core::Enitites {
+
+// A scene tile of a scene-selection menu: a tap opens its scene in play mode. It never takes a
+// pointer, so presses go on to what lies below; a tile whose scene is not in the build hides itself.
+class SceneSelectionItem : public Core::Entities::IObject {
+ public:
+  std::string sceneName;
+  std::string sceneID;
+  std::string bundleName = "Bundle_1";
+  IslandNames _islandName = IslandNames::None;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+  void OnCreate() override;
+  // A tile needs no set-up of its own, nor the base one.
+  void Init() override {}
+  Core::Entities::IObject* OnPointerDown(engine::Vec2, int) override { return nullptr; }
+  Core::Entities::IObject* OnPointerDrag(engine::Vec2, int) override { return nullptr; }
+  Core::Entities::IObject* OnPointerUp(engine::Vec2, int) override { return nullptr; }
+  // Refuses a second finger; otherwise sends "Scene_Opened" and opens the scene.
+  bool OnTap(engine::Vec2 point, int pointerId) override;
+
+  IslandNames islandName() const { return _islandName; }
+  // The play configuration of the scene: "playMode", "sceneId", "bundleName", "worldName",
+  // "nextSceneType" in this order, and "CharacterCreator" for the creator world.
+  SceneConfig BuildConfiguration() const;
+};
+
+}  // namespace Core::Enitites

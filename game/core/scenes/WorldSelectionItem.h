@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/entities/IObject.h"
+#include "game/core/scenes/SceneConfig.h"
+#include "game/palette/IslandNames.h"
+
+namespace Core::Enitites {
+
+// A world tile of the world-selection menu: a tap opens that world's scene-selection menu, or the
+// character creator or the scene creator for those two worlds. It never takes a pointer.
+class WorldSelectionItem : public Core::Entities::IObject {
+ public:
+  std::string sceneName;
+  IslandNames _islandName = IslandNames::None;
+  IslandNames islandName = IslandNames::None;
+  std::string bundleName = "Bundle_1";
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+  // Takes the world and its hub; a tile without a scene name fails with "SceneName not Passed".
+  void Init() override;
+  Core::Entities::IObject* OnPointerDown(engine::Vec2, int) override { return nullptr; }
+  Core::Entities::IObject* OnPointerDrag(engine::Vec2, int) override { return nullptr; }
+  Core::Entities::IObject* OnPointerUp(engine::Vec2, int) override { return nullptr; }
+  // Refuses a second finger; otherwise sends "World_Open" and opens the tile's scene.
+  bool OnTap(engine::Vec2 point, int pointerId) override;
+
+  // Empty for the scene creator; the creator's game scene for the character creator; else the
+  // world's scene-selection menu.
+  SceneConfig BuildConfiguration() const;
+};
+
+}  // namespace Core::Enitites

@@ -1,0 +1,35 @@
+#include "game/objects/town/WaterData.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
+
+void WaterData::VisitFields(engine::FieldVisitor& v) {
+  v.Field("waterMat", waterMat);
+  v.Field("defaultMat", defaultMat);
+  v.Field("foam", foam);
+  v.Field("wave", wave);
+  v.Field("waterHeightProperty", waterHeightProperty);
+  v.Field("waterColorProperty", waterColorProperty);
+}
+
+engine::Material* WaterData::WaterMaterial(engine::World& world) {
+  engine::Material* shared = waterMat.Get();
+  if (!shared) return nullptr;
+  if (!instance_) instance_ = engine::Material::Create(world, *shared);
+  return instance_.Get();
+}
+
+void WaterData::SetWaterHeight(engine::World& world, float y) {
+  if (engine::Material* material = WaterMaterial(world)) material->SetFloat(waterHeightProperty, y);
+}
+
+void WaterData::SetWaterColor(engine::World& world, engine::Color color) {
+  if (engine::Material* material = WaterMaterial(world)) material->SetColor(waterColorProperty, color);
+}
+
+void WaterData::Release(engine::World& world) {
+  if (engine::Material* material = instance_.Get()) world.System<engine::RenderSystem>().DestroyAsset(material);
+  instance_.Reset();
+}

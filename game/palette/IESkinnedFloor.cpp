@@ -1,0 +1,34 @@
+#include "game/palette/IESkinnedFloor.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/entities/ID.h"
+#include "game/palette/IOFloorpaper.h"
+#include "game/palette/SkinnedSurface.h"
+
+namespace Core::Entities {
+
+ENGINE_REGISTER_TYPE(IESkinnedFloor, "IESkinnedFloor");
+
+void IESkinnedFloor::Init() {
+  id = Core::ID::FLOOR;
+  renderer = GetComponent<engine::SpriteRenderer>();
+}
+
+bool IESkinnedFloor::OnHandleInteractee(IObject* interactee) {
+  auto* covering = dynamic_cast<IOFloorpaper*>(interactee);
+  if (!covering || covering->id != Core::ID::FLOORPAPER) return IEntity::OnHandleInteractee(interactee);
+  currentFloorpaperGuid = covering->TemplateGuid();
+  if (engine::SpriteRenderer* r = renderer.Get()) r->SetSprite(covering->GetSprite());
+  return true;
+}
+
+nlohmann::json IESkinnedFloor::ToJSON(nlohmann::json node) {
+  return SkinnedSurface::Record(IEntity::ToJSON(std::move(node)), "floorpaper", currentFloorpaperGuid);
+}
+
+void IESkinnedFloor::FromJSON(const nlohmann::json& node) { SkinnedSurface::PutOn(*this, node, "floorpaper"); }
+
+}  // namespace Core::Entities

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/core/entities/IEntity.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace Core::Entities {
+
+// The room floor of decorate mode: it takes floor coverings, showing the applied one's sprite, and
+// keeps the applied covering under "floorpaper" in the scene file.
+class IESkinnedFloor : public IEntity {
+ public:
+  engine::Ref<engine::SpriteRenderer> renderer;
+  std::string currentFloorpaperGuid;
+
+  // Takes the floor's sprite renderer.
+  void Init() override;
+  // A floor covering is applied; anything else is refused.
+  bool OnHandleInteractee(IObject* interactee) override;
+  // The node, with "floorpaper" once one was applied (a new object when no node was given).
+  nlohmann::json ToJSON(nlohmann::json node) override;
+  // Puts on the covering the record names; nothing when it names none or no template.
+  void FromJSON(const nlohmann::json& node) override;
+};
+
+}  // namespace Core::Entities

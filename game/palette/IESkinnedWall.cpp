@@ -1,0 +1,35 @@
+#include "game/palette/IESkinnedWall.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/entities/ID.h"
+#include "game/palette/IOWallpaper.h"
+#include "game/palette/SkinnedSurface.h"
+
+namespace Core::Entities {
+
+ENGINE_REGISTER_TYPE(IESkinnedWall, "IESkinnedWall");
+
+void IESkinnedWall::VisitFields(engine::FieldVisitor& v) {
+  IEWall::VisitFields(v);
+  v.Field("renderer", renderer);
+}
+
+bool IESkinnedWall::OnHandleInteractee(IObject* interactee) {
+  auto* wallpaper = dynamic_cast<IOWallpaper*>(interactee);
+  if (!wallpaper || wallpaper->id != Core::ID::WALLPAPER) return IEWall::OnHandleInteractee(interactee);
+  currentWallpaperGuid = wallpaper->TemplateGuid();
+  if (engine::SpriteRenderer* r = renderer.Get()) r->SetSprite(wallpaper->GetSprite());
+  return true;
+}
+
+nlohmann::json IESkinnedWall::ToJSON(nlohmann::json node) {
+  return SkinnedSurface::Record(IEWall::ToJSON(std::move(node)), "wallpaper", currentWallpaperGuid);
+}
+
+void IESkinnedWall::FromJSON(const nlohmann::json& node) { SkinnedSurface::PutOn(*this, node, "wallpaper"); }
+
+}  // namespace Core::Entities

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "game/core/entities/IEntity.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace Core::Entities {
+
+// The trash bin of decorate mode. Its sprite is a highlight, transparent unless a dragged object
+// hovers it in decorate mode.
+class IETrash : public IEntity {
+ public:
+  engine::Color onHoverColor = engine::Color::White();
+  engine::Color normalColor = engine::Color::Clear();
+  engine::Ref<engine::SpriteRenderer> renderer;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  // Id TRASH; the highlight starts transparent.
+  void Init() override;
+  // In decorate mode the highlight shows and the hover is taken (true); in play mode nothing (false).
+  bool OnHoverInteractee(IObject* interactee);
+  // The highlight becomes fully transparent.
+  void OnHoverInteracteeExit(IObject* interactee);
+};
+
+}  // namespace Core::Entities

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/core/entities/IObject.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace Core::Entities {
+
+// A floor covering: a covering whose sprite a skinned floor takes on.
+class IOFloorpaper : public IObject {
+ public:
+  void Init() override;
+  // The covering's own sprite (none without a sprite renderer).
+  engine::Sprite* GetSprite();
+};
+
+}  // namespace Core::Entities

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/core/entities/IObject.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace Core::Entities {
+
+// A wallpaper: a covering whose sprite a skinned wall takes on.
+class IOWallpaper : public IObject {
+ public:
+  void Init() override;
+  // The covering's own sprite (none without a sprite renderer).
+  engine::Sprite* GetSprite();
+};
+
+}  // namespace Core::Entities

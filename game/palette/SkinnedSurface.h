@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Core::Entities {
+
+class IEntity;
+
+// What the skinned wall and floor share for their scene-file key.
+namespace SkinnedSurface {
+
+// The record's GUID under key as text; empty when the record has none.
+std::string_view GuidOf(const nlohmann::json& node, std::string_view key);
+// Makes the covering of the record's GUID under the surface, binds it to the surface's hub and
+// offers it to the surface. The copy is removed afterwards: the surface keeps only its sprite and
+// GUID. Nothing happens for an empty GUID; a GUID that names no template is logged.
+void PutOn(IEntity& surface, const nlohmann::json& node, std::string_view key);
+// The node with the GUID under key when one is applied (a new object for a null node).
+nlohmann::json Record(nlohmann::json node, std::string_view key, const std::string& guid);
+
+}  // namespace SkinnedSurface
+}  // namespace Core::Entities

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
+// The loading screen's backdrop camera. It survives scene changes and shows one animated backdrop,
+// chosen at random, in front of it.
+class CameraRenderer : public engine::Component {
+ public:
+  // Backdrop templates; one copy is made as a child at local (0, 0, 15).
+  std::vector<engine::Ref<engine::SceneObject>> backdrops;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  void OnCreate() override;
+};

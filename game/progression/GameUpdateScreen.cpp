@@ -1,0 +1,96 @@
+#include "game/progression/GameUpdateScreen.h"
+
+#include <chrono>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DeviceProfile.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/core/storage/StorageManager.h"
+#include "game/progression/ScreenManager.h"
+#include "game/services/plugin/LocalizationManager.h"
+#include "game/services/plugin/PluginManager.h"
+
+namespace {
+
+std::string Localized(const std::string& key, const std::string& def) {
+  QuilletPlugin::Core::PluginManager* plugin = QuilletPlugin::Core::PluginManager::Instance();
+  return plugin && plugin->Localization() ? plugin->Localization()->GetText(key, def) : def;
+}
+
+}  // namespace
+
+bool GameUpdateScreen::IsReadyToReset() {
+  engine::World* world = engine::World::Current();
+  if (!world) return false;
+  const std::string version = world->Device().appVersion;
+  if (world->Prefs().GetString("lastLaunchVersion", version) == world->Prefs().GetString("currentLaunchVersion", version))
+    return false;
+  if (!world->Prefs().HasKey(LAST_ERASED_TIME)) return true;
+  // Stored as Unix seconds; an unreadable value counts as the earliest date.
+  int64_t erased = 0;
+  try {
+    erased = std::stoll(world->Prefs().GetString(LAST_ERASED_TIME, "0"));
+  } catch (const std::exception&) {
+    erased = 0;
+  }
+  const double days = static_cast<double>(world->LocalClock().UnixSeconds() - erased) / 86400.0;
+  return days > daysToResetGame;
+}
+
+void GameUpdateScreen::ResetDataForLocalization() {
+  engine::World* world = engine::World::Current();
+  if (!world || world->Prefs().GetInt(LOCALIZATION_FIXED, 0) == 1) return;
+  StorageManager::EraseEverything();
+  world->Prefs().SetInt(LOCALIZATION_FIXED, 1);
+}
+
+void GameUpdateScreen::VisitFields(engine::FieldVisitor& v) {
+  v.Field("popup", popup);
+  v.Field("resetAnim", resetAnim);
+  v.Field("resetTitleText", resetTitleText);
+  v.Field("resetDescText", resetDescText);
+}
+
+void GameUpdateScreen::Init() {
+  if (resetDescText) resetDescText->text = Localized("delete_data", "This will delete all your saved scenes data");
+  if (resetTitleText) resetTitleText->text = Localized("reset_game", "Reset Game") + "?";
+}
+
+void GameUpdateScreen::OnEnter(UIScreen*) {
+  if (popup) popup->SetActive(true);
+  if (resetAnim) resetAnim->SetActive(false);
+}
+
+bool GameUpdateScreen::OnMessage(std::string_view name, const engine::MessageArg&) {
+  if (name == "ResetGame") {
+    ResetGame();
+  } else if (name == "Dismiss") {
+    Dismiss();
+  } else if (name == "AE_AnimationEnd") {
+    GetWorld().GetLog().Info("AE_AnimationEnd");
+    animationFinished = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void GameUpdateScreen::ResetGame() {
+  if (popup) popup->SetActive(false);
+  StartRoutine(EraseRoutine());
+}
+
+engine::Routine GameUpdateScreen::EraseRoutine() {
+  animationFinished = false;
+  if (resetAnim) resetAnim->SetActive(true);
+  StorageManager::EraseEverything();
+  GetWorld().Prefs().SetString(LAST_ERASED_TIME, std::to_string(GetWorld().LocalClock().UnixSeconds()));
+  co_await engine::WaitSeconds(8);
+  ScreenManager::SetScreen(nullptr);
+}
+
+ENGINE_REGISTER_TYPE(GameUpdateScreen, "GameUpdateScreen");

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/progression/UIScreen.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+}
+
+// The "GameUpdate" screen: offers to erase the saved scenes when the app was updated and the last
+// erase is long ago, and runs the erase.
+class GameUpdateScreen : public UIScreen {
+ public:
+  static constexpr int daysToResetGame = 60;
+  static constexpr const char* LAST_ERASED_TIME = "LAST_ERASED_TIME";
+  static constexpr const char* LOCALIZATION_FIXED = "isLocalizationIssueFixed";
+
+  engine::Ref<engine::SceneObject> popup;
+  engine::Ref<engine::SceneObject> resetAnim;
+  bool animationFinished = false;
+  engine::Ref<engine::Text> resetTitleText;
+  engine::Ref<engine::Text> resetDescText;
+
+  // True on the first launch after a version change when no erase happened in the last 60 days.
+  static bool IsReadyToReset();
+  // Erases the writable store's top-level files once per install (the localization fix).
+  static void ResetDataForLocalization();
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  void Init() override;
+  void UIUpdate() override {}
+  void OnEnter(UIScreen* previous) override;
+  bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
+
+  void ResetGame();
+  void Dismiss() { OnBack(); }
+
+ private:
+  engine::Routine EraseRoutine();
+};

@@ -1,0 +1,79 @@
+#include "game/services/plugin/PluginManager.h"
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/ServiceSlot.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/platform/DeviceProfile.h"
+#include "game/services/plugin/LocalizationManager.h"
+#include "game/services/plugin/LovingTheGame.h"
+#include "game/services/plugin/PluginResources.h"
+#include "game/services/plugin/UIManager.h"
+
+namespace QuilletPlugin::Core {
+
+namespace {
+
+// Per-world plugin state: the initialised event, and the manager used when the content has none.
+class PluginState : public engine::EngineSystem {
+ public:
+  using engine::EngineSystem::EngineSystem;
+  engine::Event<> initialized;
+  std::unique_ptr<PluginManager> fallback;
+};
+
+}  // namespace
+
+PluginManager::PluginManager() = default;
+PluginManager::~PluginManager() {
+  if (Instance() == this) engine::ServiceSlot<PluginManager>::Clear();
+}
+
+PluginManager* PluginManager::Instance() { return engine::ServiceSlot<PluginManager>::Get(); }
+
+engine::Event<>& PluginManager::OnInitialize() {
+  static engine::Event<> none;
+  engine::World* world = engine::World::Current();
+  return world ? world->System<PluginState>().initialized : none;
+}
+
+void PluginManager::VisitFields(engine::FieldVisitor& v) {
+  v.Field("isCountryRussia", isCountryRussia);
+  v.Field("isremoteInitialised", isremoteInitialised);
+}
+
+QuilletPlugin::UI::RateUs::LovingTheGame* PluginManager::LovingTheGame() const { return lovingTheGame_.Get(); }
+
+void PluginManager::Init(PluginManager* config, engine::Component* host, PluginResources* resources) {
+  if (PluginManager* running = Instance(); running && running->IsReady()) return;
+  if (!config) {
+    engine::World* world = engine::World::Current();
+    if (!world) return;
+    auto& fallback = world->System<PluginState>().fallback;
+    if (!fallback) fallback = std::make_unique<PluginManager>();
+    config = fallback.get();
+  }
+  config->Start(host, resources);
+}
+
+void PluginManager::Start(engine::Component* host, PluginResources* resources) {
+  if (ready_) return;
+  engine::World* world = host ? &host->GetWorld() : engine::World::Current();
+  if (!world) return;
+  engine::ServiceSlot<PluginManager>::Set(this);
+  resources_ = resources;
+  localization_ = std::make_unique<QuilletPlugin::Localization::CSV::LocalizationManager>(
+      resources ? resources->Localization.Get() : nullptr, world->Device().language);
+  ui_ = std::make_unique<QuilletPlugin::UI::UIManager>();
+  engine::SceneObject* promptObject = world->CreateObject("LovingTheGame");
+  lovingTheGame_ = promptObject->AddComponent<QuilletPlugin::UI::RateUs::LovingTheGame>();
+  world->DontDestroyOnLoad(promptObject);
+  ready_ = true;
+  OnInitialize().Invoke();
+}
+
+}  // namespace QuilletPlugin::Core
+
+using QuilletPlugin::Core::PluginManager;
+ENGINE_REGISTER_TYPE(PluginManager, "PluginManager");

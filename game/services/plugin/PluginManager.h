@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/content/Asset.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Component;
+}
+namespace QuilletPlugin {
+class PluginResources;
+}
+namespace QuilletPlugin::UI {
+class UIManager;
+}
+namespace QuilletPlugin::UI::RateUs {
+class LovingTheGame;
+}
+namespace QuilletPlugin::Localization::CSV {
+class LocalizationManager;
+}
+
+namespace QuilletPlugin::Core {
+
+// The maker's plugin: root and service locator of the dialogs, the localization table and the rate
+// prompt. One data asset of the content, started once per run by the shell.
+class PluginManager : public engine::DataAsset {
+ public:
+  // The mediation-route flag, set by remote configuration.
+  bool isCountryRussia = false;
+  // True once the first remote-configuration fetch has ended.
+  bool isremoteInitialised = false;
+
+  PluginManager();
+  ~PluginManager() override;
+
+  // The started plugin, or none before Init.
+  static PluginManager* Instance();
+  static engine::Event<>& OnInitialize();
+  // Starts the plugin once per run: config (a default manager of this world when the content gives
+  // none) becomes Instance and creates its services; nothing when a plugin is already ready.
+  static void Init(PluginManager* config, engine::Component* host, PluginResources* resources);
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+  bool IsReady() const { return ready_; }
+  PluginResources* Resources() const { return resources_.Get(); }
+  QuilletPlugin::UI::UIManager* UI() const { return ui_.get(); }
+  QuilletPlugin::Localization::CSV::LocalizationManager* Localization() const { return localization_.get(); }
+  QuilletPlugin::UI::RateUs::LovingTheGame* LovingTheGame() const;
+
+ private:
+  void Start(engine::Component* host, PluginResources* resources);
+
+  bool ready_ = false;
+  engine::Ref<PluginResources> resources_;
+  std::unique_ptr<QuilletPlugin::UI::UIManager> ui_;
+  std::unique_ptr<QuilletPlugin::Localization::CSV::LocalizationManager> localization_;
+  engine::Ref<QuilletPlugin::UI::RateUs::LovingTheGame> lovingTheGame_;
+};
+
+}  // namespace QuilletPlugin::Core

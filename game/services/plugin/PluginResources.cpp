@@ -1,0 +1,14 @@
+#include "game/services/plugin/PluginResources.h"
+
+#include "engine/content/Asset.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace QuilletPlugin {
+
+void PluginResources::VisitFields(engine::FieldVisitor& v) { v.Field("Localization", Localization); }
+
+}  // namespace QuilletPlugin
+
+using QuilletPlugin::PluginResources;
+ENGINE_REGISTER_TYPE(PluginResources, "PluginResources");

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/Asset.h"
+#include "game/services/plugin/LocalizationManager.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using QuilletPlugin::Localization::CSV::LocalizationManager;
+
+class LocalizationManagerTest : public testing_support::WorldTest {
+ protected:
+  LocalizationManager Make(const std::string& text, const std::string& language) {
+    table.text = text;
+    return LocalizationManager(&table, language);
+  }
+  engine::TextAsset table;
+};
+
+// Two languages with one kind each.
+const char* kTable =
+    "Key~English~French\n"
+    "1~Text\n"
+    "yes~Yes~Oui\n"
+    "no~No~\n"
+    "exit~Leave~####\n"
+    "quoted~ \"Quit\" ~Partir\n";
+
+TEST_F(LocalizationManagerTest, DeviceLanguageThenEnglishThenDefault) {
+  LocalizationManager french = Make(kTable, "French");
+  ASSERT_TRUE(french.IsReady());
+  EXPECT_EQ(french.GetText("yes", "d"), "Oui");
+  EXPECT_EQ(french.GetText("no", "d"), "No");        // empty in French: English
+  EXPECT_EQ(french.GetText("exit", "d"), "d");       // "####": the caller's default
+  EXPECT_EQ(french.GetText("missing", "d"), "d");
+  LocalizationManager english = Make(kTable, "English");
+  EXPECT_EQ(english.GetText("quoted", "d"), "Quit");  // blanks and quotes trimmed
+}
+
+TEST_F(LocalizationManagerTest, AMissingLanguageReadsTheFirstBlock) {
+  EXPECT_EQ(Make(kTable, "German").GetText("yes", "d"), "Yes");
+}
+
+TEST_F(LocalizationManagerTest, UnusableTablesGiveDefaults) {
+  const char* broken[] = {"Key~English", "Key~English\nx~Text\nyes~Yes", "Key~English~French\n1~Text\nyes~Yes\n"};
+  for (const char* text : broken) {
+    LocalizationManager m = Make(text, "French");
+    EXPECT_FALSE(m.IsReady()) << text;
+    EXPECT_EQ(m.GetText("yes", "d"), "d") << text;
+  }
+  EXPECT_EQ(LocalizationManager(nullptr, "English").GetText("yes", "Yes!"), "Yes!");
+}
+
+}  // namespace
