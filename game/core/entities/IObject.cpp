@@ -36,6 +36,8 @@
 #include "game/core/util/Vector3Extension.h"
 #include "game/objects/care/IEWater.h"
 #include "game/objects/town/MergerSystem.h"
+#include "game/core/entities/ID.h"
+#include "game/palette/IETrash.h"
 #include "game/progression/CatDataManager.h"
 #include "game/services/ads/AdsHandler.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -348,12 +350,15 @@ void IObject::UpdateHover() {
   }
 }
 
-bool IObject::OnHoverEnter(IEntity*) {
-  // Only a decorate-mode trash bin takes a hover; the bin joins the game with the decoration tools.
-  return false;
+bool IObject::OnHoverEnter(IEntity* entity) {
+  // Only the decorate-mode trash bin takes a hover.
+  auto* bin = dynamic_cast<IETrash*>(entity);
+  return bin && bin->id == Core::ID::TRASH && bin->OnHoverInteractee(this);
 }
 
-void IObject::OnHoverExit(IEntity*) {}
+void IObject::OnHoverExit(IEntity* entity) {
+  if (auto* bin = dynamic_cast<IETrash*>(entity); bin && bin->id == Core::ID::TRASH) bin->OnHoverInteracteeExit(this);
+}
 
 // --- Water --------------------------------------------------------------------------------------------
 

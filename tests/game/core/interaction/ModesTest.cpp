@@ -22,7 +22,10 @@
 #include "game/characters/Mannequin.h"
 #include "game/core/storage/AssetLoader.h"
 #include "game/core/storage/StorageManager.h"
+#include "game/core/entities/ID.h"
+#include "game/core/entities/IOSimple.h"
 #include "game/palette/CharacterPalette.h"
+#include "game/palette/IETrash.h"
 #include "game/palette/IESkinnedFloor.h"
 #include "game/palette/IESkinnedWall.h"
 #include "game/palette/IOWallpaper.h"
@@ -431,6 +434,62 @@ TEST_F(ThumbnailTest, NoPaletteOpenMeansNoWaitBeforeTheCapture) {
   EXPECT_FALSE(Thumbnail().empty());
   EXPECT_LT(drawnAt - backAt, 0.1);
 }
+
+// --- Trash bin hover ---------------------------------------------------------------------------------
+
+// A bin at (3, 0) and a toy at (-3, 0) that may be thrown in it; a finger drags the toy over the bin
+// and away again.
+struct BinHoverCase {
+  const char* name;
+  json configuration;
+  bool highlights;
+};
+
+class TrashHover : public ModesTest, public testing::WithParamInterface<BinHoverCase> {};
+
+TEST_P(TrashHover, TheBinLightsUpOnlyInDecorateMode) {
+  Load(GetParam().configuration);
+  engine::SceneObject* binObject = world().CreateObject("Bin", &hub->Owner());
+  binObject->transform().SetPosition({3, 0, 0});
+  binObject->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
+  binObject->AddComponent<engine::SpriteRenderer>();
+  auto* bin = binObject->AddComponent<Core::Entities::IETrash>();
+  bin->onHoverColor = engine::Color{1, 0, 0, 1};
+  bin->SetISystem(hub);
+  engine::SceneObject* toyObject = world().CreateObject("Toy", &hub->Owner());
+  toyObject->transform().SetPosition({-3, 0, 0});
+  toyObject->AddComponent<engine::BoxCollider2D>();
+  auto* toy = toyObject->AddComponent<Core::Entities::IOSimple>();
+  toy->SetISystem(hub);
+  toy->onReleaseFilter.AddInteractors({Core::ID::TRASH});
+  Step();
+  // The palettes raise the camera, so world points go through it.
+  auto screen = [this](float x, float y) {
+    engine::Vec3 p = camera->WorldToScreenPoint({x, y, 0});
+    return engine::Vec2{p.x, p.y};
+  };
+  auto* look = binObject->GetComponent<engine::SpriteRenderer>();
+  ASSERT_EQ(look->GetColor().a, 0) << "the highlight starts transparent";
+
+  Press(0, screen(-3, 0));
+  Step();
+  ASSERT_TRUE(toy->IsSelected());
+  for (float x = -2; x <= 3; x += 1) {
+    Move(0, screen(x, -1.5f));  // the toy floats about 1.5 above the finger once lifted
+    Step(5);
+  }
+  Step(20);
+  EXPECT_EQ(look->GetColor().r == 1 && look->GetColor().a == 1, GetParam().highlights);
+  Move(0, screen(-3, -1.5f));
+  Step(30);
+  EXPECT_EQ(look->GetColor().a, 0) << "leaving the bin clears the highlight";
+  Release(0, screen(-3, -1.5f));
+  Step();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TrashHover,
+                         testing::Values(BinHoverCase{"Decorate", kDecorate, true}, BinHoverCase{"Play", kPlay, false}),
+                         [](const testing::TestParamInfo<BinHoverCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace hub_test
