@@ -18,6 +18,7 @@
 #include "game/core/interaction/InteractionStatics.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/palette/CharacterPalette.h"
+#include "game/palette/SceneCreatorPalette.h"
 
 namespace Core::Entities {
 
@@ -189,12 +190,15 @@ void IOScrollingObject::MultilevelScroll(engine::Vec2 point) {
 }
 
 bool IOScrollingObject::OnTap(engine::Vec2, int) {
-  // A tap on the background closes the open character palette in play mode. The animation picker
-  // and the decoration palette it also closes join the game with their own subsystems.
+  // A tap on the background closes the open palette of the mode. The character animation picker it
+  // also closes joins the game with the characters.
+  using Core::Systems::Palette::State;
   InteractiveSystem* hub = GetISystem();
-  if (hub && hub->IsPlayMode())
-    if (auto* palette = Core::Systems::Palette::CharacterPalette::Current(); palette && palette->IsShowing == Core::Systems::Palette::State::Visible)
-      palette->TogglePalette();
+  if (hub && hub->IsPlayMode()) {
+    if (auto* palette = hub->gameplay.palette(); palette && palette->IsShowing == State::Visible) palette->TogglePalette();
+  } else if (hub && hub->IsCreateMode()) {
+    if (auto* palette = hub->creator.palette(); palette && palette->IsShowing == State::Visible) palette->TogglePalette();
+  }
   return true;
 }
 
