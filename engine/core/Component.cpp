@@ -11,8 +11,6 @@ Transform& Component::transform() const { return owner_->transform(); }
 World& Component::GetWorld() const { return owner_->GetWorld(); }
 const std::string& Component::Name() const { return owner_->Name(); }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <string_view>
 
 #include "engine/core/Object.h"
@@ -81,6 +83,20 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
+  // The per-frame hooks a component type overrides. The world steps a component only in the hooks
+  // its type has, so the many components without any (colliders, renderers, most entities) cost
+  // nothing per frame. Creators that know the concrete type declare it; others keep all hooks.
+  enum FrameHooks : uint8_t { kFixedStepHook = 1, kFrameHook = 2, kLateFrameHook = 4, kAllFrameHooks = 7 };
+  template <class T>
+  static constexpr uint8_t FrameHooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::OnFixedStep), void (Component::*)()>) hooks |= kFixedStepHook;
+    if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) hooks |= kFrameHook;
+    if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) hooks |= kLateFrameHook;
+    return hooks;
+  }
+  void DeclareFrameHooks(uint8_t hooks) { frameHooks_ = hooks; }
+
  private:
   friend class SceneObject;
   friend class World;
@@ -93,6 +109,7 @@ class Component : public Object {
   bool destroyed_ = false;
   bool queuedForStart_ = false;
   size_t frameSlot_ = static_cast<size_t>(-1);
+  uint8_t frameHooks_ = kAllFrameHooks;
 };
 
 }  // namespace engine
@@ -100,6 +117,9 @@ class Component : public Object {
 #include "engine/core/SceneObject.h"
 
 namespace engine {
+// Asked several times per component and frame, so it is inline.
+inline bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
+
 template <class T>
 T* Component::GetComponent() const {
   return owner_->GetComponent<T>();

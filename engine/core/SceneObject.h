@@ -58,7 +58,9 @@ class SceneObject final : public Object {
 
   template <class T, class... A>
   T* AddComponent(A&&... args) {
-    return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<A>(args)...)));
+    auto component = std::make_unique<T>(std::forward<A>(args)...);
+    component->DeclareFrameHooks(T::template FrameHooksOf<T>());
+    return static_cast<T*>(AddComponent(std::move(component)));
   }
   Component* AddComponent(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }

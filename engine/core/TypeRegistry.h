@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -21,7 +22,11 @@ class TypeRegistry {
 
   template <class T>
   bool Add(std::string name) {
-    return Add(std::move(name), typeid(T), [] { return std::unique_ptr<Object>(new T()); });
+    return Add(std::move(name), typeid(T), [] {
+      auto made = std::make_unique<T>();
+      if constexpr (std::is_base_of_v<Component, T>) made->DeclareFrameHooks(T::template FrameHooksOf<T>());
+      return std::unique_ptr<Object>(std::move(made));
+    });
   }
   bool Add(std::string name, std::type_index type, Factory factory);
 

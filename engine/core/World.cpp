@@ -135,7 +135,9 @@ void World::Step(double unscaledDelta) {
     ++steps;
     inFixedStep_ = true;
     for (size_t i = 0; i < components_.size(); ++i)
-      if (Component* c = components_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->OnFixedStep();
+      if (Component* c = components_[i]; c && (c->frameHooks_ & Component::kFixedStepHook) && c->started_ &&
+                                          c->IsActiveAndEnabled())
+        c->OnFixedStep();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep();
     inFixedStep_ = false;
   }
@@ -143,11 +145,15 @@ void World::Step(double unscaledDelta) {
 
   RunStarts();
   for (size_t i = 0; i < components_.size(); ++i)
-    if (Component* c = components_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->OnFrame();
+    if (Component* c = components_[i];
+        c && (c->frameHooks_ & Component::kFrameHook) && c->started_ && c->IsActiveAndEnabled())
+      c->OnFrame();
   routines_->Resume(false);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrame();
   for (size_t i = 0; i < components_.size(); ++i)
-    if (Component* c = components_[i]; c && c->started_ && c->IsActiveAndEnabled()) c->OnLateFrame();
+    if (Component* c = components_[i];
+        c && (c->frameHooks_ & Component::kLateFrameHook) && c->started_ && c->IsActiveAndEnabled())
+      c->OnLateFrame();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateFrame();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
   routines_->Resume(true);
@@ -178,7 +184,7 @@ void World::QueueStart(Component& c) {
 }
 
 void World::RegisterComponent(Component& c) {
-  if (c.frameSlot_ != static_cast<size_t>(-1)) return;
+  if (c.frameSlot_ != static_cast<size_t>(-1) || c.frameHooks_ == 0) return;
   c.frameSlot_ = components_.size();
   components_.push_back(&c);
 }

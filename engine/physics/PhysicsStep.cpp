@@ -69,7 +69,18 @@ void PhysicsWorld::Step(float seconds) {
     body.SetAwake(true);
   }
   ++stepIndex_;
-  b2_.Step(seconds, kVelocityIterations, kPositionIterations);
+  // Only bodies that move by themselves need the solver (Box2D makes contacts only where a dynamic
+  // body takes part); without one a step would walk every static body of the scene, and a scene of
+  // draggable props has hundreds, to find nothing.
+  bool anyMoving = false;
+  for (Rigidbody2D* rb : bodies_) anyMoving = anyMoving || rb->body_->GetType() != b2_staticBody;
+  if (anyMoving) {
+    b2_.Step(seconds, kVelocityIterations, kPositionIterations);
+  } else {
+    // The broad phase still has to take in the moved proxies, or its move buffer keeps growing and
+    // every later proxy removal searches it.
+    const_cast<b2ContactManager&>(b2_.GetContactManager()).FindNewContacts();
+  }
   for (const Saved& s : moved) {
     // Box2D caps the distance a body travels in one step; a kinematic body still ends on its target.
     if (s.rb->body_->GetType() == b2_kinematicBody) s.rb->body_->SetTransform(s.target, s.angle);
