@@ -80,14 +80,15 @@ double IdleFrameSeconds(engine::World& world) {
   return (CpuSeconds() - start) / kFrames;
 }
 
-// A room save file holding kObjects props spread over the floor.
+// A room save file holding kObjects props spread evenly over the floor, the room full of toys.
 void WriteBigRoom(const fs::path& data) {
   static const char* kProps[] = {"Ball", "Radio", "Teddy"};
   nlohmann::json items = nlohmann::json::array();
   for (int i = 0; i < kObjects; ++i) {
     std::string name = kProps[i % 3];
     std::string guid = "demo-" + std::string(i % 3 == 0 ? "ball" : i % 3 == 1 ? "radio" : "teddy");
-    float x = -10.f + 20.f * (i % 50) / 50.f, y = -4.5f + 0.06f * (i / 50);
+    // 25 across the room's width, 20 rows up the floor.
+    float x = -11.5f + 0.96f * (i % 25), y = -4.5f + 0.16f * (i / 25);
     items.push_back({{"name", name}, {"guid", guid}, {"path", "Templates/" + name}, {"pos_x", std::to_string(x)},
                      {"pos_y", std::to_string(y)}, {"pos_z", std::to_string(y - 2)}, {"rot", {0, 0, 0, 1}}});
   }

@@ -44,8 +44,14 @@ void Query(b2World& world, const b2AABB& box, F f) {
 }  // namespace
 
 bool PhysicsWorld::Passes(const Collider2D& c, const ContactFilter2D& filter, float& z) const {
-  if (!filter.PassesLayer(c.Layer())) return false;
-  if (!filter.useTriggers && c.IsTrigger()) return false;
+  return PassesKind(c, filter) && PassesDepth(c, filter, z);
+}
+
+bool PhysicsWorld::PassesKind(const Collider2D& c, const ContactFilter2D& filter) const {
+  return filter.PassesLayer(c.Layer()) && (filter.useTriggers || !c.IsTrigger());
+}
+
+bool PhysicsWorld::PassesDepth(const Collider2D& c, const ContactFilter2D& filter, float& z) const {
   z = c.transform().Position().z;
   return filter.PassesDepth(z);
 }
@@ -56,13 +62,22 @@ void PhysicsWorld::Sort(std::vector<Found>& found) const {
     if (a.z != b.z) return a.z < b.z;
     return a.id < b.id;
   });
-  // A collider made of several fixtures is listed once, at its nearest.
-  std::unordered_set<const Collider2D*> seen;
-  std::vector<Found> unique;
-  unique.reserve(found.size());
-  for (const Found& f : found)
-    if (seen.insert(f.collider).second) unique.push_back(f);
-  found = std::move(unique);
+  // A collider made of several fixtures is listed once, at its nearest. Short lists (the usual
+  // case) are checked in place; long ones through a set.
+  constexpr size_t kScanLimit = 32;
+  size_t kept = 0;
+  if (found.size() <= kScanLimit) {
+    for (size_t i = 0; i < found.size(); ++i) {
+      bool known = false;
+      for (size_t j = 0; j < kept && !known; ++j) known = found[j].collider == found[i].collider;
+      if (!known) found[kept++] = found[i];
+    }
+  } else {
+    std::unordered_set<const Collider2D*> seen;
+    for (size_t i = 0; i < found.size(); ++i)
+      if (seen.insert(found[i].collider).second) found[kept++] = found[i];
+  }
+  found.resize(kept);
 }
 
 int PhysicsWorld::Fill(std::vector<Found>& found, std::span<Ref<Collider2D>> results) const {
@@ -138,8 +153,11 @@ void PhysicsWorld::ShapeCandidates(const BuiltShapes& shapes, const ContactFilte
     Query(b2_, box, [&](b2Fixture* f) {
       Collider2D* c = ColliderOf(f);
       if (!c || c == querying || (own && c->body_ == own)) return;
+      // The cheap tests of the filter first: most colliders near a dragged object are on other layers.
       float z = 0;
-      if (b2TestOverlap(&shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()) && Passes(*c, filter, z))
+      if (PassesKind(*c, filter) &&
+          b2TestOverlap(&shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()) &&
+          PassesDepth(*c, filter, z))
         out.push_back({c, z, c->InstanceId()});
     });
   });

@@ -158,6 +158,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     b2Vec2 point{0, 0}, normal{0, 0};
   };
   bool Passes(const Collider2D& c, const ContactFilter2D& filter, float& z) const;
+  bool PassesKind(const Collider2D& c, const ContactFilter2D& filter) const;
+  bool PassesDepth(const Collider2D& c, const ContactFilter2D& filter, float& z) const;
   void Sort(std::vector<Found>& found) const;
   int Fill(std::vector<Found>& found, std::span<Ref<Collider2D>> results) const;
   void PointCandidates(b2Vec2 p, const ContactFilter2D& filter, std::vector<Found>& out);

@@ -209,13 +209,19 @@ void InteractiveSystem::UnRegisterIEntity(IEntity* entity) {
 void InteractiveSystem::RegisterIObject(IObject* object) {
   if (!object) return;
   int key = object->GetTouchableInstanceID();
-  if (auto it = iObjects.find(key); it == iObjects.end() || !it->second) iObjects[key] = object;
+  if (auto it = iObjects.find(key); it == iObjects.end() || !it->second) {
+    iObjects[key] = object;
+    frameObjectsStale_ = true;
+  }
 }
 
 void InteractiveSystem::UnRegisterIObject(IObject* object) {
   if (!object) return;
   auto it = iObjects.find(object->GetTouchableInstanceID());
-  if (it != iObjects.end() && it->second.Get() == object) iObjects.erase(it);
+  if (it != iObjects.end() && it->second.Get() == object) {
+    iObjects.erase(it);
+    frameObjectsStale_ = true;
+  }
 }
 
 void InteractiveSystem::RegisterTouchCollider(engine::Collider2D* collider, IObject* object) {
@@ -236,19 +242,29 @@ IEntity* InteractiveSystem::GetIEntityByInstanceId(int id) const {
 // --- Frame ----------------------------------------------------------------------------------------
 
 void InteractiveSystem::OnFrame() {
-  // A copy, so that objects registering or leaving during the pass do not disturb it; entries of
-  // objects destroyed without unregistering are dropped here.
-  frameObjects_.clear();
-  for (auto it = iObjects.begin(); it != iObjects.end();) {
-    if (!it->second) {
-      it = iObjects.erase(it);
-      continue;
+  // The pass runs over a copy of the table, so that objects registering or leaving during it do not
+  // disturb it; the copy is made again only after the table changed. Entries of objects destroyed
+  // without unregistering read as empty and are dropped from the table.
+  if (frameObjectsStale_) {
+    frameObjects_.clear();
+    for (auto it = iObjects.begin(); it != iObjects.end();) {
+      if (!it->second) {
+        it = iObjects.erase(it);
+        continue;
+      }
+      frameObjects_.push_back(it->second);
+      ++it;
     }
-    frameObjects_.push_back(it->second);
-    ++it;
+    frameObjectsStale_ = false;
   }
-  for (auto& ref : frameObjects_)
-    if (IObject* object = ref.Get()) object->IUpdate();
+  bool lost = false;
+  for (auto& ref : frameObjects_) {
+    if (IObject* object = ref.Get())
+      object->IUpdate();
+    else
+      lost = true;
+  }
+  if (lost) frameObjectsStale_ = true;
   if (ignoreCamControlAndPopinterEvents) return;
   Core::Entities::IOScrollingObject* scroll = ScrollingListner();
   if (scroll) scroll->IUpdate();

@@ -179,6 +179,7 @@ class InteractiveSystem : public engine::Component,
   float shakeSize_ = 0;
   engine::RoutineHandle toggle_;
   std::vector<engine::Ref<Core::Entities::IObject>> frameObjects_;
+  bool frameObjectsStale_ = true;
 };
 
 }  // namespace Core::Systems
