@@ -169,7 +169,7 @@ void BM_DemoSessionPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     auto world = StartWorld(data);
     runner::EngineDevice device(*world);
-    runner::DemoSession demo(*world, device, [](std::string_view) {});
+    runner::DemoSession demo(*world, device, nullptr);
     if (!demo.Run()) return state.SkipWithError(demo.Failure().c_str());
   }
   state.counters["peak_MB"] = PeakResidentMB();

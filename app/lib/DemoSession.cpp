@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/ClickUi.h"
 #include "game/core/entities/IObject.h"
+#include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/scenes/SceneBuilder.h"
 
@@ -29,6 +30,7 @@ namespace {
 constexpr int kSceneFrames = 1200;
 constexpr int kSettleFrames = 90;
 constexpr int kDragSteps = 20;
+constexpr double kRoomSilenceSeconds = 3;
 
 int CountItems(const std::string& sceneFile) {
   nlohmann::json data = nlohmann::json::parse(sceneFile, nullptr, false);
@@ -45,7 +47,7 @@ std::string Names(const std::vector<std::string>& names) {
 }  // namespace
 
 DemoSession::DemoSession(engine::World& world, ScriptDevice& device, AccountFn account)
-    : world_(world), device_(device), account_(std::move(account)) {}
+    : world_(world), device_(device), account_(account ? std::move(account) : [](std::string_view) {}) {}
 
 bool DemoSession::Fail(std::string reason) {
   failure_ = std::move(reason);
@@ -161,37 +163,52 @@ bool DemoSession::Run() {
   account_("tapped the Home world tile: its scene selection 'Level Selection Scene' opened");
 
   if (!Tap("Tile_Bedroom") || !WaitForScene(kRoom)) return false;
+  const double roomOpened = world_.UnscaledTime();
   Core::Systems::InteractiveSystem* hub = SceneBuilder::Instance()->GetInteractiveSystem();
   if (!hub) return Fail("the room has no interaction hub");
   std::vector<std::string> props;
   for (auto* object : Core::Systems::InteractiveSystem::GetChildTransforms(hub->transform()))
-    if (object->Owner().GetComponent<Core::Entities::IObject>() && object->Parent() == &hub->transform())
+    if (object->Parent() == &hub->transform() && object->Owner().GetComponent<Core::Entities::IObject>() &&
+        !object->Owner().GetComponent<Core::Entities::IOScrollingObject>())
       props.push_back(object->Owner().Name());
   account_(fmt::format("tapped the Bedroom tile: room '{}' opened in play mode with {}", kRoom, Names(props)));
 
   engine::SceneObject* tableTop = Find("TableTop");
   if (!tableTop) return Fail("the room has no table");
-  // Onto the table: the ball's lower edge just above the top's lower edge.
-  engine::Vec3 top = tableTop->transform().Position();
-  if (!Drag("Ball", {top.x, top.y + 0.2f})) return false;
+  auto onTable = [&](engine::SceneObject* object) {
+    return object && object->transform().Parent() && &object->transform().Parent()->Owner() == tableTop;
+  };
   engine::SceneObject* ball = Find("Ball");
-  if (!ball || !ball->transform().Parent() || &ball->transform().Parent()->Owner() != tableTop)
-    return Fail("the Ball did not land on the table");
-  engine::Vec3 p = ball->transform().Position();
-  account_(fmt::format("dragged the Ball onto the table: it stands on the table top at ({:.2f}, {:.2f}), depth {:.3f}",
-                       p.x, p.y, p.z));
+  if (onTable(ball)) {
+    account_("the Ball still stands on the table, where an earlier session left it");
+  } else {
+    // Onto the table: the ball's lower edge just above the top's lower edge.
+    engine::Vec3 top = tableTop->transform().Position();
+    if (!Drag("Ball", {top.x, top.y + 0.2f})) return false;
+    ball = Find("Ball");
+    if (!onTable(ball)) return Fail("the Ball did not land on the table");
+    engine::Vec3 p = ball->transform().Position();
+    account_(fmt::format(
+        "dragged the Ball onto the table: it stands on the table top at ({:.2f}, {:.2f}), depth {:.3f}", p.x, p.y, p.z));
+  }
 
+  // A room's sound player is silent for its first seconds; a child would have been busy that long.
+  StepUntil([&] { return world_.UnscaledTime() - roomOpened >= kRoomSilenceSeconds; }, kSceneFrames);
   size_t sounds = world_.System<engine::AudioSystem>().Plays().size();
   if (!Tap("Radio")) return false;
   world_.StepFrames(kSettleFrames);
   account_(fmt::format("tapped the Radio: it was lifted and set down again (sounds {})", SoundsSince(sounds)));
 
   engine::SceneObject* tomato = Find("Tomato");
-  if (!tomato) return Fail("the room has no Tomato");
-  engine::Vec3 at = tomato->transform().Position();
-  if (!Drag("Cheese", {at.x, at.y})) return false;
-  if (!Find("Salad") || Find("Cheese") || Find("Tomato")) return Fail("the Cheese and the Tomato did not merge");
-  account_("dropped the Cheese on the Tomato: they merged into a Salad");
+  if (!tomato && Find("Salad")) {
+    account_("the Salad an earlier session made of the Cheese and the Tomato is still there");
+  } else {
+    if (!tomato) return Fail("the room has no Tomato");
+    engine::Vec3 at = tomato->transform().Position();
+    if (!Drag("Cheese", {at.x, at.y})) return false;
+    if (!Find("Salad") || Find("Cheese") || Find("Tomato")) return Fail("the Cheese and the Tomato did not merge");
+    account_("dropped the Cheese on the Tomato: they merged into a Salad");
+  }
 
   if (!Back("Level Selection Scene")) return false;
   firstSave_ = ReadRoomFile();
@@ -200,10 +217,10 @@ bool DemoSession::Run() {
                        kRoomFile, CountItems(firstSave_)));
 
   if (!Tap("Tile_Bedroom") || !WaitForScene(kRoom)) return false;
-  ball = Find("Ball");
-  bool onTable = ball && ball->transform().Parent() && ball->transform().Parent()->Owner().Name() == "TableTop";
+  tableTop = Find("TableTop");
   account_(fmt::format("opened the room again: it was rebuilt from its save file ({} on the table, {} there)",
-                       onTable ? "the Ball is" : "the Ball is NOT", Find("Salad") ? "the Salad is" : "no Salad"));
+                       onTable(Find("Ball")) ? "the Ball is" : "the Ball is NOT",
+                       Find("Salad") ? "the Salad is" : "no Salad"));
 
   if (!engine::ClickUi(world_, "GameManager/Canvas/FloorButtons/Up")) return Fail("the floor-up button could not be tapped");
   world_.Step();

@@ -46,6 +46,9 @@ void GameUpdateScreen::ResetDataForLocalization() {
   if (!world || world->Prefs().GetInt(LOCALIZATION_FIXED, 0) == 1) return;
   StorageManager::EraseEverything();
   world->Prefs().SetInt(LOCALIZATION_FIXED, 1);
+  // Saved at once: the erase is once only, and a run that ended without saving the preferences must
+  // not erase what the player made since.
+  world->Prefs().Save();
 }
 
 void GameUpdateScreen::VisitFields(engine::FieldVisitor& v) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/lib/DemoSession.h"
 #include "app/lib/EngineDevice.h"
 #include "engine/core/World.h"
+#include "engine/platform/FileSystem.h"
 
 namespace {
 
@@ -17,9 +19,14 @@ namespace {
 // to a room and back home, driven by fingers and the back key.
 class DemoSessionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start(); }
+
+  // A new run of the game, on the data folder of the last one when asked.
+  void Start(std::filesystem::path data = {}) {
+    world.reset();
     engine::WorldOptions options;
     options.contentRoot = TOVIK_CONTENT;
+    options.dataRoot = std::move(data);
     world = std::make_unique<engine::World>(options);
     runner::LoadContentBundles(*world);
     ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
@@ -59,6 +66,33 @@ TEST_F(DemoSessionTest, TheRoomIsSavedRebuiltAndSavedAgainUnchanged) {
   EXPECT_NE(FindRecord((*table)["children"][0]["children"], "Ball"), nullptr);
 
   EXPECT_GE(account.size(), 10u);
+}
+
+// The second run finds the rooms as the first left them and plays on from there.
+TEST_F(DemoSessionTest, ASecondSessionOnTheSameSaveFilesFindsTheRoomAsItWasLeft) {
+  const std::filesystem::path data = world->Files().DataRoot();
+  std::string firstSave;
+  {
+    runner::EngineDevice device(*world);
+    runner::DemoSession demo(*world, device, nullptr);
+    ASSERT_TRUE(demo.Run()) << demo.Failure();
+    firstSave = demo.RoomFileAfterReturn();
+  }
+  // The first world's temporary data folder would go with it: keep a copy for the second run.
+  const std::filesystem::path kept = data.parent_path() / (data.filename().string() + "-kept");
+  std::filesystem::remove_all(kept);
+  std::filesystem::copy(data, kept, std::filesystem::copy_options::recursive);
+  Start(kept);
+  runner::EngineDevice device(*world);
+  runner::DemoSession demo(*world, device, [this](std::string_view line) { account.emplace_back(line); });
+  ASSERT_TRUE(demo.Run()) << demo.Failure();
+  EXPECT_EQ(demo.RoomFileAfterFirstVisit(), firstSave);
+  EXPECT_EQ(demo.RoomFileAfterReturn(), firstSave);
+  bool remembered = false;
+  for (const auto& line : account) remembered = remembered || line.find("earlier session") != std::string::npos;
+  EXPECT_TRUE(remembered) << testing::PrintToString(account);
+  world.reset();
+  std::filesystem::remove_all(kept);
 }
 
 }  // namespace
