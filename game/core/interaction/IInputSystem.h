@@ -2,7 +2,7 @@
 
 #include <array>
 #include <functional>
-#include <map>
+#include <unordered_map>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -108,7 +108,7 @@ class IInputSystem {
   void OfferTap(const PointerEvent& slot);
 
   engine::Ref<InteractiveSystem> iSystem;
-  const std::map<int, engine::Ref<Core::Entities::IObject>>& listeners;
+  const std::unordered_map<int, engine::Ref<Core::Entities::IObject>>& listeners;
   std::array<PointerEvent, 10> pointerEvents;
   PointerEvent* lastPointerEvent = nullptr;
   const engine::PointerEvent* currentEventData = nullptr;

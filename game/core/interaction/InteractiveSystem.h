@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -54,10 +55,11 @@ class InteractiveSystem : public engine::Component,
   static constexpr float DRAG_Z_ORDER = -45;
 
   std::optional<std::string> sceneId;
-  std::map<int, engine::Ref<Core::Entities::IEntity>> initializedEntities;
+  // Lookup tables by instance id (the object table is walked in id order, the others only looked up).
+  std::unordered_map<int, engine::Ref<Core::Entities::IEntity>> initializedEntities;
   std::map<int, engine::Ref<Core::Entities::IObject>> iObjects;
-  std::map<int, engine::Ref<Core::Entities::IEntity>> iEntities;
-  std::map<int, engine::Ref<Core::Entities::IObject>> touchColliders;
+  std::unordered_map<int, engine::Ref<Core::Entities::IEntity>> iEntities;
+  std::unordered_map<int, engine::Ref<Core::Entities::IObject>> touchColliders;
   engine::Ref<engine::Camera> Camera;
   engine::Vec2 cameraSize;
   engine::Vec3 cameraPosition;
