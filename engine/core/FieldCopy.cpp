@@ -1,7 +1,11 @@
 #include "engine/core/FieldCopy.h"
 
-#include <nlohmann/json.hpp>
+#include <string>
 #include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/JsonFields.h"
@@ -35,6 +39,99 @@ class PointerCodec final : public RefCodec {
 
  private:
   const CopyMap& map_;
+};
+
+// A component's fields as its VisitFields walks them: names and values in visiting order, list
+// sizes before their elements, a mark for each nested record. Copying through it needs no JSON.
+struct StructMark {};
+using TapeValue = std::variant<bool, int, float, double, std::string, Vec2, Vec3, Quat, Color, nlohmann::json,
+                               Object*, size_t, StructMark>;
+struct TapeEntry {
+  std::string name;
+  TapeValue value;
+};
+
+class TapeWriter final : public FieldVisitor {
+ public:
+  explicit TapeWriter(std::vector<TapeEntry>& tape) : tape_(tape) {}
+  void Field(std::string_view n, bool& v) override { Put(n, v); }
+  void Field(std::string_view n, int& v) override { Put(n, v); }
+  void Field(std::string_view n, float& v) override { Put(n, v); }
+  void Field(std::string_view n, double& v) override { Put(n, v); }
+  void Field(std::string_view n, std::string& v) override { Put(n, v); }
+  void Field(std::string_view n, Vec2& v) override { Put(n, v); }
+  void Field(std::string_view n, Vec3& v) override { Put(n, v); }
+  void Field(std::string_view n, Quat& v) override { Put(n, v); }
+  void Field(std::string_view n, Color& v) override { Put(n, v); }
+  void Field(std::string_view n, nlohmann::json& v) override { Put(n, v); }
+  void Reference(std::string_view n, RefSlot& slot) override { Put(n, slot.Get()); }
+  void List(std::string_view n, ListSlot& slot) override {
+    const size_t size = slot.Size();
+    Put(n, size);
+    for (size_t i = 0; i < size; ++i) slot.VisitElement(i, *this);
+  }
+  void Struct(std::string_view n, StructSlot& slot) override {
+    Put(n, StructMark{});
+    slot.Visit(*this);
+  }
+
+ private:
+  template <class T>
+  void Put(std::string_view n, const T& v) {
+    tape_.push_back({std::string(n), TapeValue(v)});
+  }
+  std::vector<TapeEntry>& tape_;
+};
+
+// Plays a tape back into a component of the same type, swapping references into the copied tree for
+// their copies. A field that does not line up (a VisitFields whose walk depends on the values) stops
+// the playback; Complete() then says false and the caller copies through JSON instead.
+class TapeReader final : public FieldVisitor {
+ public:
+  TapeReader(const std::vector<TapeEntry>& tape, const CopyMap& map) : tape_(tape), map_(map) {}
+  bool Complete() const { return ok_ && next_ == tape_.size(); }
+
+  void Field(std::string_view n, bool& v) override { Take(n, v); }
+  void Field(std::string_view n, int& v) override { Take(n, v); }
+  void Field(std::string_view n, float& v) override { Take(n, v); }
+  void Field(std::string_view n, double& v) override { Take(n, v); }
+  void Field(std::string_view n, std::string& v) override { Take(n, v); }
+  void Field(std::string_view n, Vec2& v) override { Take(n, v); }
+  void Field(std::string_view n, Vec3& v) override { Take(n, v); }
+  void Field(std::string_view n, Quat& v) override { Take(n, v); }
+  void Field(std::string_view n, Color& v) override { Take(n, v); }
+  void Field(std::string_view n, nlohmann::json& v) override { Take(n, v); }
+  void Reference(std::string_view n, RefSlot& slot) override {
+    Object* original = nullptr;
+    if (!Take(n, original)) return;
+    auto it = original ? map_.find(original) : map_.end();
+    slot.Set(it == map_.end() ? original : it->second);
+  }
+  void List(std::string_view n, ListSlot& slot) override {
+    size_t size = 0;
+    if (!Take(n, size)) return;
+    slot.Resize(size);
+    for (size_t i = 0; i < size && ok_; ++i) slot.VisitElement(i, *this);
+  }
+  void Struct(std::string_view n, StructSlot& slot) override {
+    StructMark mark;
+    if (Take(n, mark)) slot.Visit(*this);
+  }
+
+ private:
+  template <class T>
+  bool Take(std::string_view n, T& v) {
+    if (!ok_ || next_ >= tape_.size() || tape_[next_].name != n || !std::holds_alternative<T>(tape_[next_].value)) {
+      ok_ = false;
+      return false;
+    }
+    v = std::get<T>(tape_[next_++].value);
+    return true;
+  }
+  const std::vector<TapeEntry>& tape_;
+  const CopyMap& map_;
+  size_t next_ = 0;
+  bool ok_ = true;
 };
 
 std::unique_ptr<SceneObject> CopyStructure(World& world, const SceneObject& src, CopyMap& map,
@@ -71,7 +168,14 @@ std::unique_ptr<SceneObject> CopyObjectTree(World& world, const SceneObject& ori
   std::vector<std::pair<Component*, Component*>> pairs;
   auto root = CopyStructure(world, original, map, pairs);
   PointerCodec codec(map);
+  std::vector<TapeEntry> tape;
   for (auto& [src, dst] : pairs) {
+    tape.clear();
+    TapeWriter recorder(tape);
+    src->VisitFields(recorder);
+    TapeReader player(tape, map);
+    dst->VisitFields(player);
+    if (player.Complete()) continue;
     nlohmann::json fields = nlohmann::json::object();
     JsonFieldWriter writer(fields, codec);
     src->VisitFields(writer);

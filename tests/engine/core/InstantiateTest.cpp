@@ -3,6 +3,8 @@
 
 #include "engine/content/AssetBundle.h"
 #include "engine/content/Content.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "support/Recorder.h"
 #include "support/TestWorld.h"
@@ -88,6 +90,49 @@ TEST_F(InstantiateTest, BundleErrorsAreLoggedAndSurvived) {
   EXPECT_EQ(world().GetContent().LoadBundle("bundles/missing"), nullptr);
   EXPECT_EQ(world().GetContent().LoadBundle("../outside"), nullptr);
   EXPECT_NE(bundle->Load("Hello"), nullptr) << "assets are also found by name";
+}
+
+// A component whose walk over its fields depends on state it does not save: a copy walks fewer fields
+// than its original. The copy still gets every field both walks share, lists and records included.
+class UnevenWalk : public engine::Component {
+ public:
+  bool walksExtra = false;  // run-time state, not a field
+  int count = 0;
+  int extra = 0;
+  std::vector<std::string> names;
+  engine::Vec3 where;
+  engine::Ref<SceneObject> target;
+
+  void VisitFields(engine::FieldVisitor& v) override {
+    v.Field("count", count);
+    if (walksExtra) v.Field("extra", extra);
+    v.Field("names", names);
+    v.Field("where", where);
+    v.Field("target", target);
+  }
+};
+ENGINE_REGISTER_TYPE(UnevenWalk, "InstantiateTestUnevenWalk");
+
+TEST_F(InstantiateTest, ACopyWhoseFieldWalkDiffersStillGetsTheSharedFields) {
+  SceneObject* original = world().CreateObject("Original");
+  SceneObject* inner = world().CreateObject("Inner", original);
+  auto* uneven = original->AddComponent<UnevenWalk>();
+  uneven->walksExtra = true;
+  uneven->count = 3;
+  uneven->extra = 9;
+  uneven->names = {"a", "b"};
+  uneven->where = {1, 2, 3};
+  uneven->target = inner;
+
+  SceneObject* copy = world().Instantiate(*original);
+  ASSERT_NE(copy, nullptr);
+  auto* copied = copy->GetComponent<UnevenWalk>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->count, 3);
+  EXPECT_EQ(copied->extra, 0) << "a field only the original walks is not copied";
+  EXPECT_EQ(copied->names, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(copied->where, engine::Vec3(1, 2, 3));
+  EXPECT_EQ(copied->target.Get(), copy->FindChild("Inner"));
 }
 
 }  // namespace
