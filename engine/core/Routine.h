@@ -90,6 +90,8 @@ RoutineAwaiter WaitUnscaledSeconds(double seconds);
 RoutineAwaiter WaitNextFrame();
 // Resumes after this frame's late hooks, before the frame ends (the picture is complete then).
 RoutineAwaiter WaitEndOfFrame();
+// g++ 12 may destroy twice what a lambda written inside the co_await expression holds by value:
+// let such a lambda capture only pointers and plain values (a pointer to a local of the routine is fine).
 RoutineAwaiter WaitUntil(std::function<bool()> condition);
 RoutineAwaiter WaitWhile(std::function<bool()> condition);
 // Resumes once the operation is done (at once when it already is).
