@@ -22,11 +22,9 @@
 #include "app/lib/ContentStart.h"
 #include "app/lib/DemoSession.h"
 #include "app/lib/EngineDevice.h"
-#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "game/core/scenes/FW_JSONHelper.h"
 #include "game/core/scenes/GameManager_2.h"
-#include "game/core/scenes/SceneBuilder.h"
 
 namespace fs = std::filesystem;
 
@@ -58,16 +56,10 @@ std::unique_ptr<engine::World> StartWorld(const fs::path& data) {
   return world;
 }
 
-bool Loaded(engine::World& world, const std::string& scene) {
-  SceneBuilder* loader = SceneBuilder::Instance();
-  engine::Scene* active = world.ActiveScene();
-  return loader && active && active->Name() == scene && !loader->IsSceneLoading() && loader->currentConfigData;
-}
-
 // Steps until the scene is shown; the number of frames it took, or -1.
 int StepUntilLoaded(engine::World& world, const std::string& scene) {
   for (int frames = 0; frames < kMaxFrames; ++frames) {
-    if (Loaded(world, scene)) return frames;
+    if (runner::DemoSession::IsShown(world, scene)) return frames;
     world.Step();
   }
   return -1;

@@ -62,14 +62,14 @@ bool DemoSession::StepUntil(const std::function<bool()>& done, int maxFrames) {
   return done();
 }
 
+bool DemoSession::IsShown(engine::World& world, std::string_view scene) {
+  SceneBuilder* loader = SceneBuilder::Instance();
+  return loader && world.ActiveScene() && world.ActiveSceneName() == scene && !loader->IsSceneLoading() &&
+         loader->currentConfigData && !world.System<engine::Input>().AllInputBlocked();
+}
+
 bool DemoSession::WaitForScene(std::string_view scene) {
-  auto loaded = [&] {
-    SceneBuilder* loader = SceneBuilder::Instance();
-    engine::Scene* active = world_.ActiveScene();
-    return loader && active && active->Name() == scene && !loader->IsSceneLoading() && loader->currentConfigData &&
-           !world_.System<engine::Input>().AllInputBlocked();
-  };
-  if (!StepUntil(loaded, kSceneFrames)) {
+  if (!StepUntil([&] { return IsShown(world_, scene); }, kSceneFrames)) {
     engine::Scene* active = world_.ActiveScene();
     return Fail(fmt::format("scene '{}' did not open (the active scene is '{}')", scene,
                             active ? active->Name() : "none"));
@@ -80,22 +80,22 @@ bool DemoSession::WaitForScene(std::string_view scene) {
 
 engine::SceneObject* DemoSession::Find(std::string_view name) { return world_.FindByName(name); }
 
-std::optional<engine::Vec2> DemoSession::ScreenPointOf(engine::SceneObject& object) {
-  engine::Vec3 p = object.transform().Position();
+engine::Vec2 DemoSession::ScreenPointOf(engine::Vec2 world) {
   engine::Vec2 screen;
   std::string error;
-  if (!device_.ToScreen(ScriptPoint{PointSpace::World, p.x, p.y}, screen, error)) return std::nullopt;
+  device_.ToScreen(ScriptPoint{PointSpace::World, world.x, world.y}, screen, error);
   return screen;
 }
 
 bool DemoSession::Tap(std::string_view objectName) {
   engine::SceneObject* object = Find(objectName);
   if (!object) return Fail(fmt::format("there is no '{}' to tap", objectName));
-  auto at = ScreenPointOf(*object);
+  engine::Vec3 p = object->transform().Position();
+  const engine::Vec2 at = ScreenPointOf({p.x, p.y});
   std::string error;
-  if (!at || !device_.Press(0, *at, error)) return Fail(fmt::format("could not press on '{}'", objectName));
+  if (!device_.Press(0, at, error)) return Fail(fmt::format("could not press on '{}'", objectName));
   world_.Step();
-  if (!device_.Release(0, *at, error)) return Fail(error);
+  if (!device_.Release(0, at, error)) return Fail(error);
   world_.Step();
   return true;
 }
@@ -104,20 +104,14 @@ bool DemoSession::Drag(std::string_view objectName, engine::Vec2 target) {
   engine::SceneObject* object = Find(objectName);
   if (!object) return Fail(fmt::format("there is no '{}' to drag", objectName));
   engine::Vec3 start = object->transform().Position();
-  auto screenOf = [&](engine::Vec2 world) {
-    engine::Vec2 screen;
-    std::string error;
-    device_.ToScreen(ScriptPoint{PointSpace::World, world.x, world.y}, screen, error);
-    return screen;
-  };
   std::string error;
   engine::Vec2 finger{start.x, start.y};
-  if (!device_.Press(0, screenOf(finger), error)) return Fail(fmt::format("could not press on '{}'", objectName));
+  if (!device_.Press(0, ScreenPointOf(finger), error)) return Fail(fmt::format("could not press on '{}'", objectName));
   world_.Step();
   engine::Vec2 from = finger;
   for (int i = 1; i <= kDragSteps; ++i) {
     finger = from + (target - from) * (static_cast<float>(i) / kDragSteps);
-    device_.Move(0, screenOf(finger), error);
+    device_.Move(0, ScreenPointOf(finger), error);
     world_.Step();
   }
   // A picked-up object floats a little above the finger; like a child watching it, the finger then
@@ -126,9 +120,9 @@ bool DemoSession::Drag(std::string_view objectName, engine::Vec2 target) {
   if (object = Find(objectName); !object) return Fail(fmt::format("'{}' went away while dragged", objectName));
   engine::Vec3 held = object->transform().Position();
   finger = finger + (target - engine::Vec2{held.x, held.y});
-  device_.Move(0, screenOf(finger), error);
+  device_.Move(0, ScreenPointOf(finger), error);
   world_.StepFrames(30);
-  if (!device_.Release(0, screenOf(finger), error)) return Fail(error);
+  if (!device_.Release(0, ScreenPointOf(finger), error)) return Fail(error);
   world_.StepFrames(kSettleFrames);
   return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +30,9 @@ class DemoSession {
 
   DemoSession(engine::World& world, ScriptDevice& device, AccountFn account);
 
+  // True once the named scene is active and the scene loader has finished with it (input flows again).
+  static bool IsShown(engine::World& world, std::string_view scene);
+
   // Plays the whole road; false when a step could not be done (the reason is in Failure()).
   bool Run();
   const std::string& Failure() const { return failure_; }
@@ -46,7 +48,8 @@ class DemoSession {
   bool WaitForScene(std::string_view scene);
   bool StepUntil(const std::function<bool()>& done, int maxFrames);
   engine::SceneObject* Find(std::string_view name);
-  std::optional<engine::Vec2> ScreenPointOf(engine::SceneObject& object);
+  // Screen pixels of a world point, through the main camera.
+  engine::Vec2 ScreenPointOf(engine::Vec2 world);
   bool Tap(std::string_view objectName);
   // Drags the object so that its centre ends over the world point, then lets go.
   bool Drag(std::string_view objectName, engine::Vec2 target);

@@ -465,6 +465,11 @@ Scene& World::CreateScene(std::string name) {
   return s;
 }
 
+const std::string& World::ActiveSceneName() const {
+  static const std::string none;
+  return active_ ? active_->Name() : none;
+}
+
 bool World::SetActiveScene(Scene* scene) {
   if (!scene || !scene->loaded_ || scene->persistent_) return false;
   Scene* previous = active_;

@@ -109,6 +109,8 @@ class World {
 
   // --- Scenes -----------------------------------------------------------------------------------
   Scene* ActiveScene() const { return active_; }
+  // The active scene's name; empty when there is none.
+  const std::string& ActiveSceneName() const;
   bool SetActiveScene(Scene* scene);
   Scene& PersistentScene() const { return *persistent_; }
   // Loaded scenes in load order (the persistent scene is not listed).

@@ -41,8 +41,7 @@ engine::Routine CharacterDatabase::Load(std::vector<CharacterPaletteData*> shipp
   co_await ISystemTab::Init();
 
   engine::World* world = engine::World::Current();
-  engine::Scene* active = world ? world->ActiveScene() : nullptr;
-  if (!active || active->Name() != CREATOR_SCENE) AddCustomCharacter(SILHOUETTE_GUID);
+  if (!world || world->ActiveSceneName() != CREATOR_SCENE) AddCustomCharacter(SILHOUETTE_GUID);
 
   const std::vector<std::string> customFiles = CustomCharacterFiles();
   data.clear();

@@ -70,7 +70,7 @@ void HUD::OnSceneUnload() { ToggleTabPanels("Closed"); }
 
 void HUD::OnSceneLoaded(SceneDelegate&, SceneConfig configData) {
   const SceneType type = configData ? FW_JSONHelper::GetNextSceneType(*configData) : SceneType::NONE;
-  const std::string scene = GetWorld().ActiveScene() ? GetWorld().ActiveScene()->Name() : std::string();
+  const std::string& scene = GetWorld().ActiveSceneName();
   Owner().SetActive(true);
   SetShown(gameSceneHUD.Get(), true);
   SetShown(minigameHUD.Get(), false);

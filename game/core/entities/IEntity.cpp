@@ -92,9 +92,8 @@ engine::Vec3 IEntity::PositionAfterSettingBottom(float y) {
 // line.
 engine::Vec3 IEntity::PositionAfterSettingTop(float y) {
   engine::Vec3 p = transform().Position();
-  const engine::Scene* scene = GetWorld().ActiveScene();
   const std::vector<std::string>& banners = GameManager_2::isBannerAdScene();
-  bool banner = scene && std::find(banners.begin(), banners.end(), scene->Name()) != banners.end();
+  bool banner = std::find(banners.begin(), banners.end(), GetWorld().ActiveSceneName()) != banners.end();
   p.y = banner ? y - Height() / 2 - ColliderOffset().y : y + Height() / 2 + ColliderOffset().y;
   return p;
 }

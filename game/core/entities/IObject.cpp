@@ -139,8 +139,7 @@ int IObject::CompareTo(IObject& other) {
 
 engine::Vec3 IObject::OnPositionUpdate(engine::Vec3 position) {
   InteractiveSystem* hub = GetISystem();
-  const engine::Scene* scene = GetWorld().ActiveScene();
-  const std::string& sceneName = scene ? scene->Name() : std::string();
+  const std::string& sceneName = GetWorld().ActiveSceneName();
   if (hub && sceneName != "HospitalSceneSelect" && sceneName != "HomeScreen") {
     if (IOScrollingObject* scroll = hub->ScrollingListner()) {
       AdsHandler* ads = AdsHandler::Instance();

@@ -318,8 +318,7 @@ engine::Routine IOScrollingObject::PanCameraSmoothly(float start, float end, flo
 // --- Camera memory --------------------------------------------------------------------------------
 
 std::string IOScrollingObject::CameraKey(const nlohmann::json& configuration) const {
-  engine::Scene* active = GetWorld().ActiveScene();
-  std::string key = active ? active->Name() : std::string();
+  std::string key = GetWorld().ActiveSceneName();
   if (configuration.is_object() && configuration.contains("sceneId")) {
     const auto& id = configuration["sceneId"];
     key += id.is_string() ? id.get<std::string>() : id.dump();

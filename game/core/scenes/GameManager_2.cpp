@@ -73,10 +73,6 @@ bool IsSceneLoading() {
   return loader && loader->IsSceneLoading();
 }
 
-std::string ActiveSceneName(engine::World& world) {
-  return world.ActiveScene() ? world.ActiveScene()->Name() : std::string();
-}
-
 }  // namespace
 
 void GameManager_2::VisitFields(engine::FieldVisitor& v) {
@@ -181,7 +177,7 @@ void GameManager_2::LoadScene(const std::string& sceneName, SceneConfig configDa
   if (IsSceneLoading()) return;
   GameManager_2* shell = Instance();
   if (!shell) return;
-  if (!configData) configData = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::object());
+  if (!configData) configData = NewSceneConfig();
   if (std::optional<std::string> id = FW_JSONHelper::GetSceneIDName(*configData)) {
     shell->currentSceneData.sceneID = *id;
     shell->currentSceneData.sceneName = sceneName;
@@ -293,7 +289,7 @@ void GameManager_2::OnBack() {
   // A load request made now would be dropped by the loader: popping the history for it would leave
   // the history without the scene being loaded. While a load runs only UI screens take the back.
   if (IsSceneLoading()) return;
-  const std::string activeScene = ActiveSceneName(world);
+  const std::string activeScene = world.ActiveSceneName();
   const auto& miniGames = isBannerAdInMiniGame();
   if (std::find(miniGames.begin(), miniGames.end(), activeScene) != miniGames.end())
     if (AdsHandler* ads = AdsHandler::Instance()) ads->HideBannerAd(AdPlacements::Default);
@@ -304,7 +300,7 @@ void GameManager_2::OnBack() {
     auto [name, config] = history_.Peek();
     if (!config) {
       // The history keeps the very object handed to the loader, so the flag stays in it.
-      config = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::object());
+      config = NewSceneConfig();
       history_.Pop();
       history_.Push(name, config);
     }

@@ -34,11 +34,6 @@ void Show(engine::Component* c, bool show) {
   if (c) c->Owner().SetActive(show);
 }
 
-std::string ActiveSceneName(engine::World& world) {
-  engine::Scene* active = world.ActiveScene();
-  return active ? active->Name() : std::string();
-}
-
 }  // namespace
 
 LoadScene* LoadScene::Instance() { return engine::ServiceSlot<LoadScene>::Get(); }
@@ -96,7 +91,7 @@ void LoadScene::OnSceneLoad(IslandNames island, const std::string& sceneNames) {
 }
 
 void LoadScene::ShowButton(bool show) {
-  const std::string active = ActiveSceneName(GetWorld());
+  const std::string& active = GetWorld().ActiveSceneName();
   if (!show || !isMultipleScenes || IsMenuScene(active)) {
     Show(downButton.Get(), false);
     Show(upButton.Get(), false);
@@ -111,7 +106,7 @@ void LoadScene::ShowButton(bool show) {
 }
 
 void LoadScene::OnButtonTap(int dir) {
-  const std::string active = ActiveSceneName(GetWorld());
+  const std::string& active = GetWorld().ActiveSceneName();
   int index = -1;
   if (location)
     for (size_t i = 0; i < location->sceneName.size(); ++i)

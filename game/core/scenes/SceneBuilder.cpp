@@ -229,7 +229,7 @@ engine::Routine SceneBuilder::LoadSceneRoutine(std::string sceneId, SceneConfig 
 
   play = true;
   currentConfigData = configData;
-  if (!world.ActiveScene() || world.ActiveScene()->Name() != "HomeScreen01")
+  if (world.ActiveSceneName() != "HomeScreen01")
     if (AdsHandler* ads = AdsHandler::Instance()) ads->ShowBannerAd(AdPlacements::Default);
   if (GameManager_2* shell = GameManager_2::Existing()) shell->BlockInputs(false);
 }
