@@ -101,6 +101,24 @@ void World::SetTargetFrameRate(double fps) {
 
 void World::Step() { Step(1.0 / frameRate_); }
 
+void World::PauseApplication() {
+  if (applicationPaused_) return;
+  applicationPaused_ = true;
+  ApplicationPauseChanged.Invoke(true);
+}
+
+void World::ResumeApplication() {
+  if (!applicationPaused_) return;
+  applicationPaused_ = false;
+  ApplicationPauseChanged.Invoke(false);
+}
+
+void World::SetApplicationFocus(bool focused) {
+  if (applicationFocused_ == focused) return;
+  applicationFocused_ = focused;
+  ApplicationFocusChanged.Invoke(focused);
+}
+
 void World::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) Step();
 }
@@ -116,6 +134,7 @@ void World::AdvanceTime(double unscaledDelta) {
   unscaledTime_ += unscaledDelta;
   delta_ = unscaledDelta * timeScale_;
   time_ += delta_;
+  if (clock_->FollowsFrames()) clock_->Advance(std::chrono::duration<double>(unscaledDelta));
 }
 
 void World::Step(double unscaledDelta) {

@@ -77,6 +77,18 @@ class World {
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
+  // --- Application ------------------------------------------------------------------------------
+  // The platform sends the app to the background and brings it back, and gives or takes its focus.
+  // Frames keep stepping either way; each change raises its event once (true: paused, focused), and
+  // repeating the current state raises nothing.
+  void PauseApplication();
+  void ResumeApplication();
+  void SetApplicationFocus(bool focused);
+  bool IsApplicationPaused() const { return applicationPaused_; }
+  bool HasApplicationFocus() const { return applicationFocused_; }
+  Event<bool> ApplicationPauseChanged;
+  Event<bool> ApplicationFocusChanged;
+
   // --- Objects ----------------------------------------------------------------------------------
   // A new empty object under parent, or a root of the active scene.
   SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -215,6 +227,8 @@ class World {
   bool inFixedStep_ = false;
   bool inFrame_ = false;
   bool quitRequested_ = false;
+  bool applicationPaused_ = false;
+  bool applicationFocused_ = true;
 };
 
 }  // namespace engine
