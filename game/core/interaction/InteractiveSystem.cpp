@@ -154,6 +154,7 @@ void InteractiveSystem::OnEnable() {
   input.WorldPointerDown.Add(this, [this](const engine::PointerEvent& e) { OnPointerDown(e); });
   input.WorldPointerDrag.Add(this, [this](const engine::PointerEvent& e) { OnDrag(e); });
   input.WorldPointerUp.Add(this, [this](const engine::PointerEvent& e) { OnPointerUp(e); });
+  GetWorld().ApplicationPauseChanged.Add(this, [this](bool paused) { OnApplicationPause(paused); });
 }
 
 void InteractiveSystem::OnDisable() {
@@ -162,6 +163,7 @@ void InteractiveSystem::OnDisable() {
     input->WorldPointerDrag.RemoveOwner(this);
     input->WorldPointerUp.RemoveOwner(this);
   }
+  GetWorld().ApplicationPauseChanged.RemoveOwner(this);
   // A shake cut short (the hub went inactive) must not leave the camera zoomed or input blocked.
   if (shake_) EndShake();
 }

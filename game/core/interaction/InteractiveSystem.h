@@ -88,7 +88,7 @@ class InteractiveSystem : public engine::Component,
   virtual engine::Routine OnSceneUnload();
   // The per-frame step.
   void OnFrame() override;
-  // While enabled the hub takes the engine's world pointer events.
+  // While enabled the hub takes the engine's world pointer events and the application's pause.
   void OnEnable() override;
   void OnDisable() override;
 

@@ -254,6 +254,23 @@ TEST_F(InputSystemTest, PausingReleasesEveryHeldPointer) {
   EXPECT_EQ(a->releases, 1);
 }
 
+TEST_F(InputSystemTest, TheApplicationsPauseReachesTheHubOnlyWhileItIsEnabled) {
+  InputProbe* a = AddInputProbe("A", {0, 0, 0});
+  Press(0, kCentre);
+  Step();
+  hub->SetEnabled(false);
+  world().PauseApplication();
+  EXPECT_EQ(a->draggingPointerId, 0) << "a disabled hub does not listen";
+  world().ResumeApplication();
+  EXPECT_EQ(a->draggingPointerId, 0) << "resuming releases nothing";
+
+  hub->SetEnabled(true);
+  world().PauseApplication();
+  EXPECT_EQ(a->draggingPointerId, Core::Entities::IEntity::EMPTY);
+  EXPECT_EQ(a->releases, 1);
+  EXPECT_EQ(input->noOFTouches(), 0);
+}
+
 TEST_F(InputSystemTest, ALockedWrapperHidesItsObjectsFromTouches) {
   engine::SceneObject* shelf = world().CreateObject("Shelf", &hub->Owner());
   shelf->transform().SetPosition({20, 0, 0});
