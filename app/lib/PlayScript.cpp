@@ -113,6 +113,8 @@ class LineParser {
     if (word == "drag") return Drag();
     if (word == "tap") return Tap();
     if (word == "back") return Bare(ScriptCommand::Kind::Back);
+    if (word == "pause") return Bare(ScriptCommand::Kind::Pause);
+    if (word == "resume") return Bare(ScriptCommand::Kind::Resume);
     if (word == "click") return Text(ScriptCommand::Kind::Click, "click <object path>");
     if (word == "screenshot") return File(ScriptCommand::Kind::Screenshot, "screenshot <file.png>");
     if (word == "state") return File(ScriptCommand::Kind::State, "state <file.json>");
@@ -292,6 +294,8 @@ std::string Describe(const ScriptCommand& c) {
                          engine::FormatFloat(c.to.x), engine::FormatFloat(c.to.y), c.frames);
     case K::Tap: return fmt::format("tap {} at {}", PointerText(c.pointer), PointText(c.from));
     case K::Back: return "back key";
+    case K::Pause: return "pause the app";
+    case K::Resume: return "resume the app";
     case K::Click: return fmt::format("click '{}'", c.text);
     case K::Screenshot: return fmt::format("screenshot to {}", c.text);
     case K::State: return fmt::format("state to {}", c.text);

@@ -17,7 +17,7 @@ struct ScriptPoint {
 
 // One line of a play script.
 struct ScriptCommand {
-  enum class Kind { WaitFrames, WaitSeconds, Press, Move, Release, Drag, Tap, Back, Click, Screenshot, State, Log };
+  enum class Kind { WaitFrames, WaitSeconds, Press, Move, Release, Drag, Tap, Back, Click, Screenshot, State, Log, Pause, Resume };
 
   Kind kind = Kind::WaitFrames;
   int line = 0;          // 1-based line of the script file

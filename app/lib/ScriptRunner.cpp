@@ -58,6 +58,14 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
       if (!device_.Click(c.text, error)) return false;
       world_.Step();
       return true;
+    case K::Pause:
+      world_.PauseApplication();
+      world_.Step();
+      return true;
+    case K::Resume:
+      world_.ResumeApplication();
+      world_.Step();
+      return true;
     case K::Screenshot:
       return Screenshot(c.text, error);
     case K::State:

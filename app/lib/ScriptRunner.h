@@ -17,9 +17,10 @@ class World;
 
 namespace runner {
 
-// Plays parsed script commands on a world. Waits step the world; press, move, release, back and
-// click inject their event and step one frame so it takes effect before the next command; tap is a
-// press and a release (two frames); drag presses, moves in even steps over its frames and releases.
+// Plays parsed script commands on a world. Waits step the world; press, move, release, back, click,
+// pause and resume inject their event and step one frame so it takes effect before the next command;
+// tap is a press and a release (two frames); drag presses, moves in even steps over its frames and
+// releases.
 class ScriptRunner {
  public:
   using AccountFn = std::function<void(std::string_view)>;

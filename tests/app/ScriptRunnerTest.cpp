@@ -84,6 +84,18 @@ TEST_F(ScriptRunnerTest, TapAndReleaseWithoutAPointUseThePressPosition) {
   EXPECT_EQ(device->calls, expected);
 }
 
+TEST_F(ScriptRunnerTest, PauseAndResumeSendTheAppAwayAndBackOneFrameEach) {
+  std::vector<std::string> seen;
+  world().ApplicationPauseChanged.Add([&](bool paused) {
+    seen.push_back(fmt::format("{} @{}", paused ? "paused" : "resumed", world().FrameCount()));
+  });
+  ASSERT_FALSE(Play("pause\nwait 2\nresume"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"paused @0", "resumed @3"}));
+  EXPECT_EQ(world().FrameCount(), 4);
+  EXPECT_FALSE(world().IsApplicationPaused());
+  EXPECT_EQ(account, (std::vector<std::string>{"line 1: pause the app", "line 2: wait 2 frames", "line 3: resume the app"}));
+}
+
 TEST_F(ScriptRunnerTest, StopsAtTheFirstFailingCommandWithItsLine) {
   struct Case {
     std::string script;
