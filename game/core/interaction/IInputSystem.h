@@ -48,6 +48,7 @@ class IInputSystem {
   // (screen pixels squared), is a tap.
   static constexpr float kTapSeconds = 0.25f;
   static constexpr float kTapMovement = 10;
+  static constexpr int kPointerSlots = 10;
 
   // Called for each object under a point in turn; returning true ends the walk.
   using ListenerVisitor = std::function<bool(Core::Entities::IObject*)>;
@@ -109,7 +110,7 @@ class IInputSystem {
 
   engine::Ref<InteractiveSystem> iSystem;
   const std::unordered_map<int, engine::Ref<Core::Entities::IObject>>& listeners;
-  std::array<PointerEvent, 10> pointerEvents;
+  std::array<PointerEvent, kPointerSlots> pointerEvents;
   PointerEvent* lastPointerEvent = nullptr;
   const engine::PointerEvent* currentEventData = nullptr;
   std::array<engine::RaycastHit2D, 10> raycastHits;

@@ -457,6 +457,7 @@ IObject* InteractiveSystem::GenerateIObject(const nlohmann::json& record) {
 
 engine::Routine InteractiveSystem::OnSceneUnload() {
   GetWorld().GetLog().Info("Scene OnSceneUnload");
+  co_await DropHeldObjects();
   if (Core::Entities::IOScrollingObject* scroll = ScrollingListner()) scroll->SaveCameraPosition(*configData_);
   if (systemHandler_) {
     nlohmann::json data = ExportJSON();
@@ -472,6 +473,24 @@ engine::Routine InteractiveSystem::OnSceneUnload() {
       .Add("scene_id", world + "_" + engine::GetString(*configData_, "sceneId", ""))
       .Add("Time_Played_in_mins", minutes)
       .Send();
+}
+
+engine::Routine InteractiveSystem::DropHeldObjects() {
+  if (!inputSystem_) co_return;
+  std::vector<engine::Ref<IObject>> held;
+  for (int pointer = 0; pointer < IInputSystem::kPointerSlots; ++pointer)
+    if (IObject* object = inputSystem_->GetPointerEventListener(pointer)) held.emplace_back(object);
+  inputSystem_->ReleaseAllPointers();
+  // The drop may still be moving an object (a fall, a slide back into the room): it is saved where it
+  // lands, not on its way there. Unscaled time, since a scene may be left with the time scale at 0.
+  engine::World& world = GetWorld();
+  const double deadline = world.UnscaledTime() + kDropSettleSeconds;
+  auto moving = [&held, &world] {
+    return std::any_of(held.begin(), held.end(), [&world](const engine::Ref<IObject>& o) {
+      return o && world.Routines().IsRunning(o->MoveRoutine());
+    });
+  };
+  while (moving() && world.UnscaledTime() < deadline) co_await engine::WaitNextFrame();
 }
 
 engine::Routine InteractiveSystem::SetIsystemAsNull() {

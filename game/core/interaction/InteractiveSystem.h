@@ -53,6 +53,8 @@ class InteractiveSystem : public engine::Component,
   ~InteractiveSystem() override;
 
   static constexpr float DRAG_Z_ORDER = -45;
+  // How long leaving the scene waits for the objects let go on the way out to land.
+  static constexpr double kDropSettleSeconds = 2;
 
   std::optional<std::string> sceneId;
   // Lookup tables by instance id (the object table is walked in id order, the others only looked up).
@@ -159,6 +161,9 @@ class InteractiveSystem : public engine::Component,
   engine::Routine StartIObjects();
   engine::Routine InitializeCameraPosition();
   engine::Routine SetIsystemAsNull();
+  // Every finger still on an object lets go, so that the object runs its drop and is saved where it
+  // lands rather than under the finger at the drag depth.
+  engine::Routine DropHeldObjects();
 
  private:
   void SortOnInitialize();

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "LoaderFixture.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IOSimple.h"
+#include "game/core/interaction/IInputSystem.h"
 #include "game/core/interaction/SceneFile.h"
 #include "game/core/storage/StorageManager.h"
 
@@ -100,6 +105,40 @@ TEST_F(SceneFileTest, RecordsLoadInFileOrderAndSettleFromTheFarthest) {
   EXPECT_FLOAT_EQ(props[0]->transform().Position().z, 1);
   EXPECT_FLOAT_EQ(cheese[0]->transform().Position().z, 5);
   EXPECT_LT(props[0]->Owner().SiblingIndex(), cheese[0]->Owner().SiblingIndex());
+}
+
+TEST_F(SceneFileTest, AnObjectStillHeldWhenTheSceneIsLeftIsDroppedAndSavedWhereItLands) {
+  MakeHub();
+  engine::SceneObject* groundObject = world().CreateObject("Ground", &hub->Owner());
+  groundObject->transform().SetPosition({0, -8, 10});
+  groundObject->AddComponent<engine::BoxCollider2D>();
+  auto* ground = groundObject->AddComponent<Core::Entities::IEMainGround>();
+  ground->width = 60;
+  ground->height = 4;
+  ground->depth = 4;
+  hub->mainGround = ground;
+  Load(room);
+  IOSimple* prop = Spawn<IOSimple>("hub-prop", {0, 0, 0});
+  // A finger takes the prop at the screen's centre and carries it past the room's right edge (x 30).
+  Press(0, {960, 540});
+  Step();
+  ASSERT_TRUE(prop->IsSelected());
+  Move(0, {960 + 40 * 108, 540});
+  Step(60);
+  ASSERT_GT(prop->Position().x, 31);
+
+  Unload();
+
+  EXPECT_FALSE(prop->IsSelected());
+  EXPECT_EQ(hub->iInputSystem()->noOFTouches(), 0);
+  json file = ReadFile("HubRoom.json");
+  ASSERT_EQ(file["items"].size(), 1u);
+  const json& record = file["items"][0];
+  // The main ground brought it back inside the room at the depth of where it stands.
+  EXPECT_FLOAT_EQ(std::stof(record["pos_x"].get<std::string>()), 29.5f);
+  const float z = std::stof(record["pos_z"].get<std::string>());
+  EXPECT_NE(z, Core::Systems::InteractiveSystem::DRAG_Z_ORDER);
+  EXPECT_NEAR(z, ground->GetZOrder(prop->Bottom()), 1e-4);
 }
 
 TEST_F(SceneFileTest, WithoutAModeNothingIsSaved) {
