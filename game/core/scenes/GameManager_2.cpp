@@ -177,19 +177,38 @@ void GameManager_2::LoadScene(const std::string& sceneName, SceneConfig configDa
   if (IsSceneLoading()) return;
   GameManager_2* shell = Instance();
   if (!shell) return;
+  shell->RequestLoad(sceneName, std::move(configData), shell->history_);
+}
+
+bool GameManager_2::RequestLoad(const std::string& sceneName, SceneConfig configData, SceneStack historyBefore) {
+  SceneBuilder* loader = SceneBuilder::Instance();
+  // Refused before anything changes: the history never names a scene the loader would not open.
+  if (loader && !loader->Accepts(sceneName)) return false;
   if (!configData) configData = NewSceneConfig();
+  pendingLoad_ = PendingLoad{sceneName, configData, std::move(historyBefore), CurrentSceneType(), currentSceneData};
   if (std::optional<std::string> id = FW_JSONHelper::GetSceneIDName(*configData)) {
-    shell->currentSceneData.sceneID = *id;
-    shell->currentSceneData.sceneName = sceneName;
+    currentSceneData.sceneID = *id;
+    currentSceneData.sceneName = sceneName;
   }
-  if (shell->history_.Peek().first != sceneName) shell->history_.Push(sceneName, configData);
+  if (history_.Peek().first != sceneName) history_.Push(sceneName, configData);
   const SceneType next = FW_JSONHelper::GetNextSceneType(*configData);
-  shell->GetWorld().GetLog().Infof("Next scene type: {}", SceneTypeName(next));
-  if (SceneBuilder* loader = SceneBuilder::Instance())
+  GetWorld().GetLog().Infof("Next scene type: {}", SceneTypeName(next));
+  if (loader)
     loader->LoadScene(sceneName, configData);
   else
-    shell->GetWorld().GetLog().Warning("No scene loader: " + sceneName + " is not loaded");
+    GetWorld().GetLog().Warning("No scene loader: " + sceneName + " is not loaded");
   SetCurrentSceneType(next);
+  return true;
+}
+
+void GameManager_2::OnSceneLoadFailed(const std::string& sceneName, const SceneConfig& configData) {
+  if (!pendingLoad_ || pendingLoad_->sceneName != sceneName || pendingLoad_->config != configData) return;
+  history_ = std::move(pendingLoad_->historyBefore);
+  currentSceneData = pendingLoad_->sceneDataBefore;
+  SetCurrentSceneType(pendingLoad_->sceneTypeBefore);
+  pendingLoad_.reset();
+  GetWorld().GetLog().Warningf("'{}' did not load: the scene history is back to {} entries", sceneName,
+                               history_.Count());
 }
 
 void GameManager_2::ShowBackButton(bool show) {
@@ -296,6 +315,7 @@ void GameManager_2::OnBack() {
   if (auto* hub = world.FindObjectOfType<Core::Systems::InteractiveSystem>(); hub && hub->OnBackButton()) return;
 
   if (history_.Count() > 1) {
+    SceneStack before = history_;
     history_.Pop();
     auto [name, config] = history_.Peek();
     if (!config) {
@@ -305,7 +325,8 @@ void GameManager_2::OnBack() {
       history_.Push(name, config);
     }
     (*config)["showInterstitial"] = Now() > nextInterstitialTime();
-    LoadScene(name, config);
+    // A refused load leaves the scene shown, so its entry stays too.
+    if (!RequestLoad(name, config, before)) history_ = std::move(before);
   } else if (activeScene == kHomeScene) {
     engine::Ref<GameManager_2> self(this);
     StartRoutine(RequestInterstitialAd([self] {

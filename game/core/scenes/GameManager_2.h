@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,8 @@ class GameManager_2 : public engine::Component {
   static GameManager_2* Instance();
   // The shell when one exists, without making one.
   static GameManager_2* Existing();
-  // The one entry of a scene change: dropped while a load runs; else recorded in the history and
-  // handed to the scene loader.
+  // The one entry of a scene change: dropped while a load runs or when the loader refuses the scene;
+  // else recorded in the history and handed to the scene loader.
   static void LoadScene(const std::string& sceneName, SceneConfig configData);
   static void ShowBackButton(bool show);
   static void ShowUpDownButtons(bool show);
@@ -110,8 +111,24 @@ class GameManager_2 : public engine::Component {
   void UpdateConsent();
   void ChangeStack(const std::string& levelSelectScene);
   void HomeStack();
+  // Called by the loader when the scene it was asked for did not load: the history, the scene type
+  // and the current scene record go back to what they were before that request.
+  void OnSceneLoadFailed(const std::string& sceneName, const SceneConfig& configData);
 
  private:
+  // What a request changed, kept until the next one so that a failed load can be taken back.
+  struct PendingLoad {
+    std::string sceneName;
+    SceneConfig config;
+    SceneStack historyBefore;
+    SceneType sceneTypeBefore = SceneType::NONE;
+    ::GameSceneData sceneDataBefore;
+  };
+  // LoadScene on this shell; historyBefore is the history to return to should the load fail (the back
+  // action has popped its entry by then). False when the request was refused and nothing changed.
+  bool RequestLoad(const std::string& sceneName, SceneConfig configData, SceneStack historyBefore);
+
   SceneStack history_;
+  std::optional<PendingLoad> pendingLoad_;
   int inputBlocks_ = 0;
 };

@@ -125,14 +125,17 @@ void SceneBuilder::Init() {
     GetWorld().GetLog().Warningf("SceneBuilder '{}' has no AssetLoader beside it", Name());
 }
 
+bool SceneBuilder::Accepts(const std::string& sceneName) const {
+  engine::World& world = GetWorld();
+  if (world.IsSceneInBuild(sceneName)) return true;
+  world.GetLog().Errorf("Scene '{}' is not in the build; the load is dropped", sceneName);
+  return false;
+}
+
 void SceneBuilder::LoadScene(const std::string& sceneName, SceneConfig configData) {
   if (loading_) return;
-  engine::World& world = GetWorld();
   // Refused before anything changes: the old scene stays as it is.
-  if (!world.IsSceneInBuild(sceneName)) {
-    world.GetLog().Errorf("Scene '{}' is not in the build; the load is dropped", sceneName);
-    return;
-  }
+  if (!Accepts(sceneName)) return;
   loading_ = true;
   loadingRoutine_ = StartRoutine(LoadSceneRoutine(sceneName, std::move(configData)));
   if (!loadingRoutine_) loading_ = false;
@@ -176,6 +179,7 @@ engine::Routine SceneBuilder::LoadSceneRoutine(std::string sceneId, SceneConfig 
   co_await engine::WaitFor(load);
   if (load->Failed()) {
     world.GetLog().Errorf("Scene '{}' failed to load; the previous scene stays", sceneId);
+    if (GameManager_2* shell = GameManager_2::Existing()) shell->OnSceneLoadFailed(sceneId, configData);
   } else if (engine::Scene* old = world.SceneByHandle(oldScene)) {
     co_await engine::WaitFor(world.UnloadSceneAsync(old));
   }

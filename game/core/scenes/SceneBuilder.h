@@ -53,8 +53,10 @@ class SceneBuilder : public engine::Component {
   void OnDestroy() override;
   bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
 
-  // Starts the load routine unless a load is registered as running.
+  // Starts the load routine unless a load is registered as running or the scene is refused.
   void LoadScene(const std::string& sceneName, SceneConfig configData);
+  // False (logged) for a scene the loader refuses to load: one that is not in the build.
+  bool Accepts(const std::string& sceneName) const;
   bool IsSceneLoading() const { return loading_; }
   engine::Routine LoadSceneRoutine(std::string sceneId, SceneConfig configData);
   int CurrentMonth() const { return currentMonth; }

@@ -147,5 +147,48 @@ TEST_F(LoaderWithShellTest, OverlappingLoadsKeepInputBlockedUntilBothHaveEnded) 
   EXPECT_FALSE(InputBlocked());
 }
 
+// A scene the build lists but whose file is gone: its load is accepted and then fails.
+constexpr const char* kVanished = "Vanished";
+
+TEST_F(LoaderWithShellTest, ASceneOutsideTheBuildIsRefusedBeforeTheHistoryChanges) {
+  GameManager_2::LoadScene("NoSuchScene", Config({{"sceneId", "Nowhere"}, {"nextSceneType", "GAME_SCENE"}}));
+  EXPECT_TRUE(LogHas("Scene 'NoSuchScene' is not in the build; the load is dropped"));
+  EXPECT_FALSE(loader->IsSceneLoading());
+  EXPECT_EQ(shell->historyS().SceneNames(), std::vector<std::string>{"HomeScreen01"});
+  EXPECT_EQ(GameManager_2::CurrentSceneType(), SceneType::NONE);
+  EXPECT_EQ(shell->currentSceneData.sceneID, "");
+}
+
+TEST_F(LoaderWithShellTest, AFailedLoadTakesBackWhatItsRequestChanged) {
+  ASSERT_TRUE(Load(loader, "LoaderMenu", Config({{"sceneId", "Menu"}})));
+  GameManager_2::LoadScene("LoaderGame", Config({{"sceneId", "Game"}, {"nextSceneType", "SCENE_SELECTION"}}));
+  ASSERT_TRUE(StepUntil([&] { return !loader->IsSceneLoading(); }));
+  world().GetContent().MutableBuild().scenes.push_back(kVanished);
+
+  GameManager_2::LoadScene(kVanished, Config({{"sceneId", "V"}, {"nextSceneType", "GAME_SCENE"}}));
+  ASSERT_EQ(shell->HistoryCount(), 3);
+  EXPECT_EQ(GameManager_2::CurrentSceneType(), SceneType::GAME_SCENE);
+  ASSERT_TRUE(StepUntil([&] { return !loader->IsSceneLoading(); }));
+
+  EXPECT_TRUE(LogHas("Scene 'Vanished' failed to load; the previous scene stays"));
+  EXPECT_EQ(shell->historyS().SceneNames(), (std::vector<std::string>{"HomeScreen01", "LoaderGame"}));
+  EXPECT_EQ(GameManager_2::CurrentSceneType(), SceneType::SCENE_SELECTION);
+  EXPECT_EQ(shell->currentSceneData.sceneID, "Game");
+  EXPECT_EQ(shell->currentSceneData.sceneName, "LoaderGame");
+}
+
+TEST_F(LoaderWithShellTest, ABackWhoseLoadDoesNotHappenKeepsTheSceneItLeftInTheHistory) {
+  world().GetContent().MutableBuild().scenes.push_back(kVanished);
+  for (const char* below : {kVanished, "NoSuchScene"}) {
+    SCOPED_TRACE(below);
+    shell->HomeStack();
+    shell->historyS().Push(below, nullptr);
+    shell->historyS().Push("LoaderMenu", nullptr);
+    shell->OnBack();
+    ASSERT_TRUE(StepUntil([&] { return !loader->IsSceneLoading(); }));
+    EXPECT_EQ(shell->historyS().SceneNames(), (std::vector<std::string>{"HomeScreen01", below, "LoaderMenu"}));
+  }
+}
+
 }  // namespace
 }  // namespace loader_test
