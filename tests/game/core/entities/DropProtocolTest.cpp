@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "../interaction/LoaderFixture.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/services/Analytics.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IOSimple.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/interaction/IComboSystem.h"
+#include "game/core/interaction/SoundManager.h"
+#include "game/core/storage/AssetLoader.h"
 #include "game/objects/town/MergerSystem.h"
 
 namespace {
@@ -83,6 +87,7 @@ struct DropCase {
   std::vector<std::string> hoverOver;
   std::vector<std::string> journal;  // what the entities were asked, in order
   std::string logLine;               // empty: the main ground took it
+  const char* reportedTo = "";       // the taker or obstructor the drop's analytics event names
   bool mainGround = false;
   bool recipeEnded = false;
 };
@@ -108,6 +113,13 @@ class DropProtocolTest : public hub_test::HubTest, public ::testing::WithParamIn
     combos->journal = &journal;
     hub->ComboSystem = combos;
     object = AddObject<Dropped>("Cup", {0, 0, 0});
+    // The hub's sound player knows the sounds of picking up and dropping, once its first silence is over.
+    auto* sounds = world().CreateObject("SceneBuilder")->AddComponent<AssetLoader>();
+    sounds->requiredAssetBundles = {"bundles/objectsounds"};
+    sounds->Init();
+    Step();
+    for (std::string key : {"release", "pick up", "groundHit"}) ASSERT_EQ(hub->Audio->GetAudioKey(key, ""), key);
+    world().StepSeconds(Core::Systems::SoundManager::StartSilence + 0.1);
   }
 
   template <class T>
@@ -144,6 +156,13 @@ class DropProtocolTest : public hub_test::HubTest, public ::testing::WithParamIn
     Release(pointer, screen);
     Step();
   }
+  // The parameters of the one event sent under the name; none when it was not sent.
+  std::vector<engine::AnalyticsParam> EventParams(const char* name) {
+    auto events = world().System<engine::AnalyticsService>().EventsNamed(name);
+    EXPECT_LE(events.size(), 1u) << name;
+    return events.empty() ? std::vector<engine::AnalyticsParam>{} : events.front()->params;
+  }
+  int Plays(const char* sound) { return world().System<engine::AudioSystem>().CountPlays(sound); }
   engine::Vec2 ToScreen(engine::Vec3 world) const {
     // The test camera shows 10 units of height on a 1920 x 1080 screen centred on the origin.
     return {960 + world.x * 108, 540 + world.y * 108};
@@ -176,6 +195,17 @@ TEST_P(DropProtocolTest, EachBranchDecidesWhoTakesTheObject) {
   EXPECT_EQ(LogHas("handled By"), !c.logLine.empty() && c.logLine.find("handled") != std::string::npos);
   EXPECT_FALSE(object->hoverInteractor);
   EXPECT_EQ(object->hoverExits, c.hoverOver.empty() ? 0 : 1);
+
+  // The drop reports who took or stopped it; only a taker sounds "release" (a recipe ends silently).
+  const bool obstructed = c.logLine.find("obstructed") != std::string::npos;
+  const bool taken = !c.logLine.empty() && !obstructed;
+  using Params = std::vector<engine::AnalyticsParam>;
+  const std::string cup = "Cup", partner = c.reportedTo;
+  const Params interaction = taken ? Params{{"Interactee", cup}, {"Interactor", partner}} : Params{};
+  const Params obstruction = obstructed ? Params{{"Interactee", cup}, {"Obstructor", partner}} : Params{};
+  EXPECT_EQ(EventParams("Interaction"), interaction);
+  EXPECT_EQ(EventParams("Obstruction"), obstruction);
+  EXPECT_EQ(Plays("release"), taken ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,21 +215,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Shelf", {0, 0, 1}, 4, true}, {"Bin", {0, 0, 2}, 7, true}},
                  {"Bin"},
                  {"take:Bin"},
-                 "Cup handled By Bin DropProtocolTarget"},
+                 "Cup handled By Bin DropProtocolTarget",
+                 "Bin"},
         DropCase{"NearestAcceptingCandidateTakes",
                  {{"Far", {0, 0, 3}, 4, true}, {"Near", {0, 0, 1}, 4, true}},
                  {},
                  {"take:Near"},
-                 "Cup handled By Near DropProtocolTarget"},
+                 "Cup handled By Near DropProtocolTarget",
+                 "Near"},
         DropCase{"AnIdOutsideTheFilterIsNeverOffered",
                  {{"Stranger", {0, 0, 1}, 99, true}, {"Shelf", {0, 0, 2}, 4, true}},
                  {},
                  {"recipe:Stranger", "obstruct:Stranger", "take:Shelf"},
-                 "Cup handled By Shelf DropProtocolTarget"},
+                 "Cup handled By Shelf DropProtocolTarget",
+                 "Shelf"},
         DropCase{"ARecipeEndsTheDropAtOnce",
                  {{"Pan", {0, 0, 1}, 4, false, false, true}, {"Shelf", {0, 0, 2}, 4, true}},
                  {},
                  {"take:Pan", "recipe:Pan"},
+                 "",
                  "",
                  false,
                  true},
@@ -207,16 +241,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Wall", {0, 0, 1}, 99, false, true}, {"Shelf", {0, 0, 2}, 4, true}},
                  {},
                  {"recipe:Wall", "obstruct:Wall"},
-                 "Cup obstructed By Wall"},
+                 "Cup obstructed By Wall",
+                 "Wall"},
         DropCase{"ACandidateHangingItselfOnTheObjectDoesNotTakeIt",
                  {{"Hook", {0, 0, 1}, 4, true, false, false, true}, {"Shelf", {0, 0, 2}, 4, true}},
                  {},
                  {"take:Hook", "take:Shelf"},
-                 "Cup handled By Shelf DropProtocolTarget"},
+                 "Cup handled By Shelf DropProtocolTarget",
+                 "Shelf"},
         DropCase{"NobodyTakesItSoTheMainGroundDoes",
                  {{"Rug", {0, 0, 1}, 4}},
                  {},
                  {"take:Rug", "recipe:Rug", "obstruct:Rug"},
+                 "",
                  "",
                  true},
         DropCase{"CloseDepthsAreOrderedByDistance",
@@ -224,11 +261,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"take:Under", "recipe:Under", "obstruct:Under", "take:Beside", "recipe:Beside", "obstruct:Beside"},
                  "",
+                 "",
                  true},
         DropCase{"DistantDepthsKeepTheQueryOrder",
                  {{"Beside", {2.5f, 0, 1.00f}, 4}, {"Under", {0, 0, 1.10f}, 4}},
                  {},
                  {"take:Beside", "recipe:Beside", "obstruct:Beside", "take:Under", "recipe:Under", "obstruct:Under"},
+                 "",
                  "",
                  true}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.title); });
@@ -246,6 +285,21 @@ TEST_F(DropProtocolTest, TheHoverPartnerIsForgottenOnceTheBoxesPartAndTheNextIsF
   EXPECT_FALSE(object->hoverInteractor);
   EXPECT_EQ(object->hoverExits, 1);
   EXPECT_EQ(object->hoverEnters, 1);
+}
+
+TEST_F(DropProtocolTest, PickingUpReportsTheObjectAndSounds) {
+  Press(0, ToScreen(object->Position()));
+  Step();
+  EXPECT_EQ(EventParams("Object_Selected"),
+            (std::vector<engine::AnalyticsParam>{{"Name", std::string("Cup")}, {"Hierarchy", std::string("Hub.Cup")}}));
+  EXPECT_EQ(Plays("pick up"), 1);
+  EXPECT_EQ(Plays("release"), 0);
+}
+
+TEST_F(DropProtocolTest, AFallLandsWithOneGroundHit) {
+  object->DropTo(-9.5f, 0);  // more than 2 units below: it falls and bounces once
+  Step(30);
+  EXPECT_EQ(Plays("groundHit"), 1);
 }
 
 // The merge rules of the hub test bundle: cheese (5) on tomato (16) makes a salad.
