@@ -169,6 +169,7 @@ void IObject::OnMoved(engine::Vec2 step) {
       hub->SpawnBubble(Position());
     }
   }
+  if (IsSelected()) UpdateHover();
 }
 
 engine::Vec3 IObject::Position() { return transform().Position(); }
@@ -316,7 +317,6 @@ void IObject::IUpdate() {
     SetPosition({p.x + speed.x * speedMultiplier.x * dt, p.y + speed.y * speedMultiplier.y * dt, p.z});
   }
   if (InsideWaterEntity()) UpdateInWater();
-  if (IsSelected()) UpdateHover();
 }
 
 bool IObject::InsideWaterEntity() const { return dynamic_cast<IEWater*>(Parent()) != nullptr; }

@@ -98,8 +98,7 @@ class IObject : public IEntity {
   // 1 when the other lies farther (larger z), -1 when nearer, 0 when level: sorting by it puts the
   // farthest first.
   virtual int CompareTo(IObject& other);
-  // Called by the hub every frame: follows the owning pointer, tilts in water, tracks the hover
-  // partner.
+  // Called by the hub every frame: follows the owning pointer and tilts in water.
   virtual void IUpdate();
   // The checks every world-position change passes through (the clamp under the banner); gives the
   // position to apply.
@@ -117,6 +116,8 @@ class IObject : public IEntity {
   virtual IObject* OnPointerUp(engine::Vec2 point, int pointerId);
   // Hidden and without colliders at its start position for the given seconds, then dropped there.
   virtual engine::Routine ResetPosition(float seconds);
+  // Every position change, before it is applied (ignored for a static object): keeps the last step,
+  // spawns bubbles under water and, while a pointer owns the object, tracks the hover partner.
   virtual void OnMoved(engine::Vec2 step);
   // The drop protocol: the hover partner first, then the entities under the object nearest first
   // (take, recipe, obstruction, merge), else the scene's main ground.

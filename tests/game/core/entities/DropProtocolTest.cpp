@@ -302,6 +302,32 @@ TEST_F(DropProtocolTest, AFallLandsWithOneGroundHit) {
   EXPECT_EQ(Plays("groundHit"), 1);
 }
 
+TEST_F(DropProtocolTest, AStaticObjectOwningAPointerIsNotSelectedAndHoversNothing) {
+  AddTarget({"Bin", {0, 0, 1}, 7});
+  object->hoverOver = {"Bin"};
+  object->SetIsStatic(true);
+  Press(0, ToScreen(object->Position()));
+  Step(5);
+  ASSERT_TRUE(object->IsSelected()) << "it owns the pointer";
+  EXPECT_FALSE(object->hoverInteractor);
+  EXPECT_EQ(object->hoverEnters, 0);
+  EXPECT_TRUE(EventParams("Object_Selected").empty());
+  EXPECT_EQ(Plays("pick up"), 0);
+}
+
+TEST_F(DropProtocolTest, TheHoverIsTrackedAtEachMoveBeforeTheMoveIsApplied) {
+  AddTarget({"Bin", {20, 0, 1}, 7});
+  object->hoverOver = {"Bin"};
+  Press(0, ToScreen(object->Position()));
+  Step();
+  ASSERT_FALSE(object->hoverInteractor);
+  object->SetPosition({20, 0, -45});
+  EXPECT_FALSE(object->hoverInteractor) << "looked for where the object was";
+  object->SetPosition({20, 0, -45});
+  ASSERT_TRUE(object->hoverInteractor);
+  EXPECT_EQ(object->hoverInteractor->Owner().Name(), "Bin");
+}
+
 // The merge rules of the hub test bundle: cheese (5) on tomato (16) makes a salad.
 class DropMergeTest : public hub_test::HubWithAssetsTest {};
 
