@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/JsonUtil.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DeviceProfile.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
@@ -29,6 +30,7 @@
 #include "game/core/interaction/SceneFile.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/TrashSystem.h"
+#include "game/core/scenes/FW_JSONHelper.h"
 #include "game/core/scenes/GameManager_2.h"
 #include "game/core/storage/AssetLoader.h"
 #include "game/core/storage/ReadOperation.h"
@@ -342,7 +344,7 @@ engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configuration) {
   co_await StartIObjects();
   if (sceneId) co_await LoadAll(*configData_);
   if (systemHandler_) co_await systemHandler_->OnEnter(nullptr);
-  InteractionStatics::Of(GetWorld()).gameStartTime = std::chrono::system_clock::now();
+  InteractionStatics::Of(GetWorld()).gameStartTime = GetWorld().LocalClock().Now();
 }
 
 engine::Routine InteractiveSystem::ReadSceneFile(std::shared_ptr<nlohmann::json> out) {
@@ -466,9 +468,8 @@ engine::Routine InteractiveSystem::OnSceneUnload() {
     SaveAll(data);
   }
   auto started = InteractionStatics::Of(GetWorld()).gameStartTime;
-  double minutes = std::chrono::duration<double, std::ratio<60>>(std::chrono::system_clock::now() - started).count();
-  std::string world = engine::GetString(*configData_, "worldName", "None");
-  if (world.empty()) world = "None";
+  double minutes = std::chrono::duration<double, std::ratio<60>>(GetWorld().LocalClock().Now() - started).count();
+  std::string world = FW_JSONHelper::IslandName(FW_JSONHelper::GetWorldName(nlohmann::ordered_json(*configData_)));
   QuilletPlugin::Modules::Analytics::AnalyticsManager::Builder("Scene_Closed")
       .Add("scene_id", world + "_" + engine::GetString(*configData_, "sceneId", ""))
       .Add("Time_Played_in_mins", minutes)

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
 
 #include "HubFixture.h"
+#include "engine/platform/Clock.h"
+#include "engine/services/Analytics.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/interaction/IComboSystem.h"
@@ -165,6 +170,34 @@ TEST_F(InteractiveSystemTest, WithoutAModeToggleDoesNothing) {
   hub->ToggleSystemHandler();
   Step();
   EXPECT_EQ(hub->ISystemHandler(), nullptr);
+}
+
+TEST_F(InteractiveSystemTest, SceneClosedNamesTheWorldAndSceneAndThePlayTimeOnTheLocalClock) {
+  struct Case {
+    json worldName;  // null: no "worldName"
+    const char* sceneId;
+  };
+  const Case cases[] = {
+      {"Clinic", "Clinic_Ward"}, {"5", "Clinic_Ward"}, {"clinic", "None_Ward"}, {"42", "None_Ward"}, {nullptr, "None_Ward"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sceneId + (" from " + c.worldName.dump()));
+    TearDown();
+    SetUp();
+    world().LocalClock().SetFixed(std::chrono::system_clock::time_point{} + std::chrono::hours(400000));
+    MakeHub();
+    json configuration{{"sceneId", "Ward"}};
+    if (!c.worldName.is_null()) configuration["worldName"] = c.worldName;
+    Load(configuration);
+    world().LocalClock().Advance(std::chrono::seconds(90));
+    Unload();
+
+    auto closed = world().System<engine::AnalyticsService>().EventsNamed("Scene_Closed");
+    ASSERT_EQ(closed.size(), 1u);
+    const std::vector<engine::AnalyticsParam> expected = {{"scene_id", std::string(c.sceneId)},
+                                                          {"Time_Played_in_mins", 1.5}};
+    EXPECT_EQ(closed[0]->params, expected);
+  }
 }
 
 TEST_F(InteractiveSystemTest, RecentCharactersBelongToTheWorld) {

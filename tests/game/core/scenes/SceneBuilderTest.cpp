@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <variant>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/platform/Clock.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Analytics.h"
@@ -130,6 +132,27 @@ TEST_F(SceneBuilderTest, ALoadRunsItsStepsInOrder) {
   EXPECT_EQ(opened[0]->params[0].name, "Time_to_load_in_secs");
   ASSERT_TRUE(std::holds_alternative<double>(opened[0]->params[0].value));
   EXPECT_GE(std::get<double>(opened[0]->params[0].value), 0.0);
+}
+
+// A hub that takes its time saving: three seconds pass on the local clock while it leaves.
+class SlowHub : public InteractiveSystem {
+ public:
+  engine::Routine OnSceneUnload() override {
+    GetWorld().LocalClock().Advance(std::chrono::seconds(3));
+    co_await InteractiveSystem::OnSceneUnload();
+  }
+};
+
+TEST_F(SceneBuilderTest, TheLoadTimeIsTakenFromTheLocalClock) {
+  world().LocalClock().SetFixed(engine::Clock::TimePoint{} + std::chrono::hours(400000));
+  engine::SceneObject* root = world().CreateObject("OldHub");
+  root->AddComponent<engine::BoxCollider2D>()->SetSize({60, 20});
+  root->AddComponent<SlowHub>();
+  SceneBuilder* b = MakeLoader();
+  ASSERT_TRUE(Load(b, "LoaderMenu", Config({{"sceneId", "Menu"}})));
+  auto opened = world().System<engine::AnalyticsService>().EventsNamed("Scene_Opened");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0]->params, (std::vector<engine::AnalyticsParam>{{"Time_to_load_in_secs", 3.0}}));
 }
 
 TEST_F(SceneBuilderTest, AHubBelowAnotherRootObjectIsNotTaken) {
