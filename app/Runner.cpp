@@ -16,6 +16,7 @@
 #include "app/lib/ScriptRunner.h"
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
+#include "engine/platform/Clock.h"
 
 namespace runner {
 
@@ -129,6 +130,9 @@ int Run(const RunnerOptions& options) {
   Say(fmt::format("Tovik World: content {}, data {}, seed {}", worldOptions.contentRoot.string(), data.string(),
                   options.seed));
   engine::World world(worldOptions);
+  // The local clock starts at the real time and then moves with the frames played, not with the
+  // machine's pace, so that two runs of one script log the same durations.
+  world.LocalClock().FollowFrames();
   LoadContent(world);
 
   if (!options.script.empty()) {

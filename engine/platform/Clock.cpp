@@ -21,6 +21,12 @@ void Clock::AdvanceBy(std::chrono::system_clock::duration d) {
 void Clock::UseRealTime() {
   fixed_.reset();
   offset_ = {};
+  followsFrames_ = false;
+}
+
+void Clock::FollowFrames() {
+  fixed_ = Now();
+  followsFrames_ = true;
 }
 
 std::string Clock::Format(const char* strftimePattern) const {

@@ -20,6 +20,10 @@ class Clock {
     AdvanceBy(std::chrono::duration_cast<std::chrono::system_clock::duration>(d));
   }
   void UseRealTime();
+  // From now on the clock stands still between frames and moves on by each frame's unscaled time
+  // (the world steps it), so runs of the same frames read the same times and durations.
+  void FollowFrames();
+  bool FollowsFrames() const { return followsFrames_; }
 
   // Now() in local time through a strftime pattern, e.g. "%Y-%m-%d".
   std::string Format(const char* strftimePattern) const;
@@ -30,6 +34,7 @@ class Clock {
 
   std::optional<TimePoint> fixed_;
   std::chrono::system_clock::duration offset_{0};
+  bool followsFrames_ = false;
 };
 
 }  // namespace engine

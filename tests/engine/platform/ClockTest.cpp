@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
+
 namespace engine {
 namespace {
 
@@ -35,6 +37,22 @@ TEST(ClockTest, RealTimeClockCanBeOffset) {
   EXPECT_GE(clock.Now(), before + hours(48));
   clock.UseRealTime();
   EXPECT_LT(clock.Now(), before + hours(1));
+}
+
+TEST(ClockTest, AClockFollowingTheFramesMovesOnlyWithThem) {
+  World world;
+  Clock& clock = world.LocalClock();
+  clock.SetFixed(system_clock::from_time_t(1700000000));
+  clock.FollowFrames();
+  const auto start = clock.Now();
+  EXPECT_EQ(clock.Now(), start) << "no frame, no time";
+  world.StepFrames(60);
+  EXPECT_NEAR(duration<double>(clock.Now() - start).count(), 1.0, 1e-6);
+  world.SetTimeScale(0);
+  world.StepFrames(30);
+  EXPECT_NEAR(duration<double>(clock.Now() - start).count(), 1.5, 1e-6) << "unscaled time";
+  clock.UseRealTime();
+  EXPECT_FALSE(clock.FollowsFrames());
 }
 
 }  // namespace
