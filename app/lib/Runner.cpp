@@ -1,4 +1,4 @@
-#include "app/Runner.h"
+#include "app/lib/Runner.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "app/Options.h"
+#include "app/lib/Options.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
