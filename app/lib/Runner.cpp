@@ -39,23 +39,6 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return text.str();
 }
 
-// The data folder to use, made if missing; empty (with a reason) when there is none.
-fs::path PrepareDataFolder(const fs::path& given, std::string& error) {
-  fs::path dir = given.empty() ? DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : given;
-  if (dir.empty()) {
-    error = "no data folder: neither XDG_DATA_HOME nor HOME is set; give one with --data DIR";
-    return {};
-  }
-  std::error_code made, ec;
-  fs::create_directories(dir, made);
-  if (!fs::is_directory(dir, ec)) {
-    error = fmt::format("cannot use '{}' as the data folder: {}", dir.string(),
-                        made ? made.message() : "it is not a folder");
-    return {};
-  }
-  return fs::absolute(dir, ec).lexically_normal();
-}
-
 int CountObjects(const engine::World& world) {
   int count = 0;
   world.ForEachObject([&](engine::SceneObject&) { ++count; });
@@ -80,7 +63,8 @@ void LoadContent(engine::World& world) {
   Say(fmt::format("scene '{}' loaded: {} objects ({})", scene->Name(), CountObjects(world), roots));
 }
 
-void Summarise(engine::World& world) {
+// What the run played after the first scene had loaded.
+void Summarise(engine::World& world, int64_t startFrame, double startTime) {
   int warnings = 0, errors = 0;
   for (const auto& line : world.GetLog().Lines()) {
     if (line.starts_with("Warning: ")) ++warnings;
@@ -88,70 +72,89 @@ void Summarise(engine::World& world) {
   }
   std::string scenes;
   for (engine::Scene* s : world.Scenes()) scenes += (scenes.empty() ? "'" : ", '") + s->Name() + "'";
-  Say(fmt::format("played {} frames ({:.2f} s of game time); scenes {}; {} objects; log: {} warnings, {} errors",
-                  world.FrameCount(), world.Time(), scenes.empty() ? "none" : scenes,
+  const int64_t frames = world.FrameCount() - startFrame;
+  Say(fmt::format("played {} frame{} ({:.2f} s of game time); scenes {}; {} objects; log: {} warnings, {} errors",
+                  frames, frames == 1 ? "" : "s", world.Time() - startTime, scenes.empty() ? "none" : scenes,
                   CountObjects(world), warnings, errors));
 }
 
-void WriteLog(engine::World& world, const fs::path& file) {
+bool WriteLog(engine::World& world, const fs::path& file) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   for (const auto& line : world.GetLog().Lines()) out << line << '\n';
+  out.close();
+  return static_cast<bool>(out);
+}
+
+// Plays the script, the frames or the demo session on the started world; gives the exit code.
+int Play(engine::World& world, const RunnerOptions& options, const ParsedScript& script, const fs::path& scriptFile,
+         const fs::path& data, const fs::path& logFile) {
+  const int64_t startFrame = world.FrameCount();
+  const double startTime = world.Time();
+  if (!scriptFile.empty()) {
+    Say(fmt::format("playing {} ({} commands)", scriptFile.filename().string(), script.commands.size()));
+    EngineDevice device(world);
+    ScriptRunner player(world, device, data, Say);
+    if (auto failed = player.Run(script.commands)) {
+      Summarise(world, startFrame, startTime);
+      return Fail(fmt::format("{}:{}: {}", scriptFile.string(), failed->line, failed->message));
+    }
+  }
+  if (scriptFile.empty() && !options.frames) {
+    Say("playing the demo session");
+    EngineDevice device(world);
+    DemoSession demo(world, device, Say);
+    bool played = demo.Run();
+    Summarise(world, startFrame, startTime);
+    if (!played) return Fail(fmt::format("the demo session stopped: {} (see {})", demo.Failure(), logFile.string()));
+    Say(fmt::format("demo finished; the save files are in {}", (data / "Storage").string()));
+    return 0;
+  }
+  world.StepFrames(options.frames.value_or(0));
+  Summarise(world, startFrame, startTime);
+  return 0;
 }
 
 }  // namespace
 
 int Run(const RunnerOptions& options) {
   std::error_code ec;
-  if (!fs::is_directory(options.content, ec))
-    return Fail(fmt::format("content folder '{}' does not exist", options.content.string()));
+  const fs::path content = fs::absolute(options.content, ec).lexically_normal();
+  if (!fs::is_directory(content, ec))
+    return Fail(fmt::format("content folder '{}' {}", content.string(),
+                            fs::exists(content, ec) ? "is not a folder" : "does not exist"));
 
   std::string error;
-  fs::path data = PrepareDataFolder(options.data, error);
+  const fs::path data =
+      PrepareDataFolder(options.data, DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), error);
   if (data.empty()) return Fail(error);
 
   ParsedScript script;
-  std::string scriptName = options.script.filename().string();
+  fs::path scriptFile;
   if (!options.script.empty()) {
-    if (!fs::is_regular_file(options.script, ec))
-      return Fail(fmt::format("script file '{}' does not exist", options.script.string()));
-    auto text = ReadFile(options.script);
-    if (!text) return Fail(fmt::format("cannot read script file '{}'", options.script.string()));
+    scriptFile = fs::absolute(options.script, ec).lexically_normal();
+    if (fs::is_directory(scriptFile, ec))
+      return Fail(fmt::format("script '{}' is a folder, not a play script file", scriptFile.string()));
+    if (!fs::exists(scriptFile, ec)) return Fail(fmt::format("script file '{}' does not exist", scriptFile.string()));
+    auto text = ReadFile(scriptFile);
+    if (!text) return Fail(fmt::format("cannot read script file '{}'", scriptFile.string()));
     script = ParsePlayScript(*text);
-    if (script.error) return Fail(fmt::format("{}:{}: {}", scriptName, script.error->line, script.error->message));
+    if (script.error)
+      return Fail(fmt::format("{}:{}: {}", scriptFile.string(), script.error->line, script.error->message));
   }
 
   engine::WorldOptions worldOptions;
-  worldOptions.contentRoot = fs::absolute(options.content, ec).lexically_normal();
+  worldOptions.contentRoot = content;
   worldOptions.dataRoot = data;
   worldOptions.seed = options.seed;
-  const bool demoSession = options.script.empty() && !options.frames;
-  worldOptions.echoLog = options.echoLog || !demoSession;
-  Say(fmt::format("Tovik World: content {}, data {}, seed {}", worldOptions.contentRoot.string(), data.string(),
-                  options.seed));
+  worldOptions.echoLog = options.echoLog || !scriptFile.empty() || options.frames;
+  Say(fmt::format("Tovik World: content {}, data {}, seed {}", content.string(), data.string(), options.seed));
   engine::World world(worldOptions);
   LoadContent(world);
 
-  if (!options.script.empty()) {
-    Say(fmt::format("playing {} ({} commands)", scriptName, script.commands.size()));
-    EngineDevice device(world);
-    ScriptRunner player(world, device, data, Say);
-    if (auto failed = player.Run(script.commands))
-      return Fail(fmt::format("{}:{}: {}", scriptName, failed->line, failed->message));
-  }
-  if (demoSession) {
-    Say("playing the demo session");
-    EngineDevice device(world);
-    DemoSession demo(world, device, Say);
-    bool played = demo.Run();
-    Summarise(world);
-    WriteLog(world, data / "tovik-world.log");
-    if (!played) return Fail("the demo session stopped: " + demo.Failure() + " (see tovik-world.log in the data folder)");
-    Say(fmt::format("demo finished; the save files are in {}", (data / "Storage").string()));
-    return 0;
-  }
-  world.StepFrames(options.frames.value_or(0));
-  Summarise(world);
-  return 0;
+  const fs::path logFile = data / "tovik-world.log";
+  const int code = Play(world, options, script, scriptFile, data, logFile);
+  if (!WriteLog(world, logFile)) return Fail(fmt::format("cannot write the engine log '{}'", logFile.string()));
+  return code;
 }
 
 }  // namespace runner
