@@ -61,7 +61,11 @@ TEST_F(EngineDeviceTest, ScreenshotIsAPngInTheDataFolderAndAMissingUiObjectFails
   auto failed = Play("wait 1\nclick Canvas/Missing");
   ASSERT_TRUE(failed);
   EXPECT_EQ(failed->line, 2);
-  EXPECT_EQ(failed->message, "could not click 'Canvas/Missing' (see the log)");
+  EXPECT_EQ(failed->message, "no object at 'Canvas/Missing'; the loaded scenes hold no entities");
+
+  failed = Play("click GameManager/Canvas/HUD");
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->message, "could not click 'GameManager/Canvas/HUD' (see the log)");
 }
 
 }  // namespace
