@@ -150,7 +150,8 @@ bool DemoSession::Run() {
 
   if (!Back("Level Selection Scene")) return false;
   firstSave_ = ReadRoomFile();
-  if (firstSave_.empty()) return Fail(fmt::format("leaving the room wrote no {}", kRoomFile));
+  if (firstSave_.empty())
+    return Fail(fmt::format("leaving the room wrote no {}", (world_.Files().DataRoot() / "Storage" / kRoomFile).string()));
   account_(fmt::format("back: the room was saved ({} with {} objects) and the scene selection is shown again",
                        kRoomFile, CountItems(firstSave_)));
 

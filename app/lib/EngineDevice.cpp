@@ -60,7 +60,7 @@ bool EngineDevice::Click(std::string_view path, std::string& error) {
 
 bool EngineDevice::Screenshot(const std::filesystem::path& file, std::string& error) {
   if (engine::SaveScreenshotPng(world_, file)) return true;
-  error = "the screenshot could not be written (see the log)";
+  error = fmt::format("the screenshot '{}' could not be written (see the log)", file.string());
   return false;
 }
 

@@ -63,6 +63,10 @@ TEST_F(EngineDeviceTest, ScreenshotIsAPngInTheDataFolderAndAMissingUiObjectFails
   EXPECT_EQ(failed->line, 2);
   EXPECT_EQ(failed->message, "no object at 'Canvas/Missing'; the loaded scenes hold no entities");
 
+  failed = Play("screenshot /proc/shot.png");
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->message, "the screenshot '/proc/shot.png' could not be written (see the log)");
+
   failed = Play("click GameManager/Canvas/HUD");
   ASSERT_TRUE(failed);
   EXPECT_EQ(failed->message, "could not click 'GameManager/Canvas/HUD' (see the log)");
