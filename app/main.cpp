@@ -1,5 +1,5 @@
-#include "app/Options.h"
-#include "app/Runner.h"
+#include "app/lib/Options.h"
+#include "app/lib/Runner.h"
 
 int main(int argc, char** argv) {
   runner::RunnerOptions options;

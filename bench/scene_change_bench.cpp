@@ -22,6 +22,7 @@
 #include "app/lib/ContentStart.h"
 #include "app/lib/DemoSession.h"
 #include "app/lib/EngineDevice.h"
+#include "app/lib/SceneLookup.h"
 #include "engine/core/World.h"
 #include "game/core/scenes/FW_JSONHelper.h"
 #include "game/core/scenes/GameManager_2.h"
@@ -59,7 +60,7 @@ std::unique_ptr<engine::World> StartWorld(const fs::path& data) {
 // Steps until the scene is shown; the number of frames it took, or -1.
 int StepUntilLoaded(engine::World& world, const std::string& scene) {
   for (int frames = 0; frames < kMaxFrames; ++frames) {
-    if (runner::DemoSession::IsShown(world, scene)) return frames;
+    if (runner::IsSceneShown(world, scene)) return frames;
     world.Step();
   }
   return -1;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the optimised runner and plays the demo session (extra arguments go to the runner).
+# Builds the optimised runner and plays the demo session. Extra arguments go to the runner; the
+# paths in them are taken from the current folder.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVIK_TESTS=OFF >/dev/null
-cmake --build build/release --target tovik-world
-exec build/release/tovik-world "$@"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" build/release "the runner" -DCMAKE_BUILD_TYPE=Release -DTOVIK_TESTS=OFF -DTOVIK_BENCH=OFF \
+  -- tovik-world
+exec "$root/build/release/tovik-world" "$@"

@@ -1,5 +1,8 @@
 #include "app/lib/DataFolder.h"
 
+#include <fstream>
+#include <system_error>
+
 #include <fmt/format.h>
 
 namespace runner {
@@ -11,6 +14,31 @@ fs::path DefaultDataFolder(const char* xdgDataHome, const char* home) {
   if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / "tovik-world";
   if (home && *home) return fs::path(home) / ".local" / "share" / "tovik-world";
   return {};
+}
+
+fs::path PrepareDataFolder(const fs::path& given, const fs::path& fallback, std::string& error) {
+  if (given.empty() && fallback.empty()) {
+    error = "no data folder: neither XDG_DATA_HOME nor HOME is set; give one with --data DIR";
+    return {};
+  }
+  std::error_code ec;
+  const fs::path dir = fs::absolute(given.empty() ? fallback : given, ec).lexically_normal();
+  std::error_code made;
+  fs::create_directories(dir, made);
+  if (!fs::is_directory(dir, ec)) {
+    error = fmt::format("cannot use '{}' as the data folder: {}", dir.string(),
+                        made ? made.message() : "it is not a folder");
+    return {};
+  }
+  // Saves and the log come late in a session: find out now whether they can be written at all.
+  const fs::path probe = dir / ".tovik-world-write-check";
+  bool writable = static_cast<bool>(std::ofstream(probe, std::ios::binary | std::ios::trunc));
+  fs::remove(probe, ec);
+  if (!writable) {
+    error = fmt::format("the data folder '{}' cannot be written; give a writable one with --data DIR", dir.string());
+    return {};
+  }
+  return dir;
 }
 
 bool CheckOutputName(std::string_view name, std::string& error) {

@@ -7,16 +7,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "app/lib/ScriptDevice.h"
+#include "app/lib/SceneLookup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/render/Texture.h"  // Camera.h holds a Ref<RenderTexture> and needs the full type
-#include "engine/render/Camera.h"
-#include "engine/ui/ClickUi.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
@@ -26,10 +22,7 @@ namespace runner {
 
 namespace {
 
-// Scene changes run behind a loading screen with short animations; a few seconds is plenty.
-constexpr int kSceneFrames = 1200;
 constexpr int kSettleFrames = 90;
-constexpr int kDragSteps = 20;
 constexpr double kRoomSilenceSeconds = 3;
 
 int CountItems(const std::string& sceneFile) {
@@ -47,7 +40,9 @@ std::string Names(const std::vector<std::string>& names) {
 }  // namespace
 
 DemoSession::DemoSession(engine::World& world, ScriptDevice& device, AccountFn account)
-    : world_(world), device_(device), account_(account ? std::move(account) : [](std::string_view) {}) {}
+    : world_(world),
+      player_(world, device, world.Files().DataRoot(), nullptr),
+      account_(account ? std::move(account) : [](std::string_view) {}) {}
 
 bool DemoSession::Fail(std::string reason) {
   failure_ = std::move(reason);
@@ -62,77 +57,30 @@ bool DemoSession::StepUntil(const std::function<bool()>& done, int maxFrames) {
   return done();
 }
 
-bool DemoSession::IsShown(engine::World& world, std::string_view scene) {
-  SceneBuilder* loader = SceneBuilder::Instance();
-  return loader && world.ActiveScene() && world.ActiveSceneName() == scene && !loader->IsSceneLoading() &&
-         loader->currentConfigData && !world.System<engine::Input>().AllInputBlocked();
+bool DemoSession::Do(const std::string& line) {
+  ParsedScript script = ParsePlayScript(line);
+  if (script.error) return Fail(fmt::format("'{}': {}", line, script.error->message));
+  if (auto failed = player_.Run(script.commands)) return Fail(failed->message);
+  return true;
 }
 
 bool DemoSession::WaitForScene(std::string_view scene) {
-  if (!StepUntil([&] { return IsShown(world_, scene); }, kSceneFrames)) {
-    engine::Scene* active = world_.ActiveScene();
-    return Fail(fmt::format("scene '{}' did not open (the active scene is '{}')", scene,
-                            active ? active->Name() : "none"));
-  }
+  if (!Do(fmt::format("expect scene {}", scene))) return false;
   world_.StepFrames(kSettleFrames);
   return true;
 }
 
 engine::SceneObject* DemoSession::Find(std::string_view name) { return world_.FindByName(name); }
 
-engine::Vec2 DemoSession::ScreenPointOf(engine::Vec2 world) {
-  engine::Vec2 screen;
-  std::string error;
-  device_.ToScreen(ScriptPoint{PointSpace::World, world.x, world.y}, screen, error);
-  return screen;
-}
+bool DemoSession::Tap(std::string_view objectName) { return Do(fmt::format("tap object \"{}\"", objectName)); }
 
-bool DemoSession::Tap(std::string_view objectName) {
-  engine::SceneObject* object = Find(objectName);
-  if (!object) return Fail(fmt::format("there is no '{}' to tap", objectName));
-  engine::Vec3 p = object->transform().Position();
-  const engine::Vec2 at = ScreenPointOf({p.x, p.y});
-  std::string error;
-  if (!device_.Press(0, at, error)) return Fail(fmt::format("could not press on '{}'", objectName));
-  world_.Step();
-  if (!device_.Release(0, at, error)) return Fail(error);
-  world_.Step();
-  return true;
-}
-
-bool DemoSession::Drag(std::string_view objectName, engine::Vec2 target) {
-  engine::SceneObject* object = Find(objectName);
-  if (!object) return Fail(fmt::format("there is no '{}' to drag", objectName));
-  engine::Vec3 start = object->transform().Position();
-  std::string error;
-  engine::Vec2 finger{start.x, start.y};
-  if (!device_.Press(0, ScreenPointOf(finger), error)) return Fail(fmt::format("could not press on '{}'", objectName));
-  world_.Step();
-  engine::Vec2 from = finger;
-  for (int i = 1; i <= kDragSteps; ++i) {
-    finger = from + (target - from) * (static_cast<float>(i) / kDragSteps);
-    device_.Move(0, ScreenPointOf(finger), error);
-    world_.Step();
-  }
-  // A picked-up object floats a little above the finger; like a child watching it, the finger then
-  // moves by what is left so that the object itself comes over the target.
-  world_.StepFrames(30);
-  if (object = Find(objectName); !object) return Fail(fmt::format("'{}' went away while dragged", objectName));
-  engine::Vec3 held = object->transform().Position();
-  finger = finger + (target - engine::Vec2{held.x, held.y});
-  device_.Move(0, ScreenPointOf(finger), error);
-  world_.StepFrames(30);
-  if (!device_.Release(0, ScreenPointOf(finger), error)) return Fail(error);
+bool DemoSession::Drop(std::string_view objectName, std::string_view target) {
+  if (!Do(fmt::format("drop object \"{}\" on object \"{}\"", objectName, target))) return false;
   world_.StepFrames(kSettleFrames);
   return true;
 }
 
-bool DemoSession::Back(std::string_view expectedScene) {
-  std::string error;
-  if (!device_.Back(error)) return Fail(error);
-  world_.Step();
-  return WaitForScene(expectedScene);
-}
+bool DemoSession::Back(std::string_view expectedScene) { return Do("back") && WaitForScene(expectedScene); }
 
 std::string DemoSession::ReadRoomFile() {
   std::ifstream in(world_.Files().DataRoot() / "Storage" / kRoomFile, std::ios::binary);
@@ -167,18 +115,15 @@ bool DemoSession::Run() {
       props.push_back(object->Owner().Name());
   account_(fmt::format("tapped the Bedroom tile: room '{}' opened in play mode with {}", kRoom, Names(props)));
 
-  engine::SceneObject* tableTop = Find("TableTop");
-  if (!tableTop) return Fail("the room has no table");
   auto onTable = [&](engine::SceneObject* object) {
-    return object && object->transform().Parent() && &object->transform().Parent()->Owner() == tableTop;
+    engine::SceneObject* table = Find("Table");
+    return object && table && IsOn(*object, *table);
   };
   engine::SceneObject* ball = Find("Ball");
   if (onTable(ball)) {
     account_("the Ball still stands on the table, where an earlier session left it");
   } else {
-    // Onto the table: the ball's lower edge just above the top's lower edge.
-    engine::Vec3 top = tableTop->transform().Position();
-    if (!Drag("Ball", {top.x, top.y + 0.2f})) return false;
+    if (!Drop("Ball", "Table")) return false;
     ball = Find("Ball");
     if (!onTable(ball)) return Fail("the Ball did not land on the table");
     engine::Vec3 p = ball->transform().Position();
@@ -187,7 +132,7 @@ bool DemoSession::Run() {
   }
 
   // A room's sound player is silent for its first seconds; a child would have been busy that long.
-  StepUntil([&] { return world_.UnscaledTime() - roomOpened >= kRoomSilenceSeconds; }, kSceneFrames);
+  StepUntil([&] { return world_.UnscaledTime() - roomOpened >= kRoomSilenceSeconds; }, ScriptRunner::kExpectFrames);
   size_t sounds = world_.System<engine::AudioSystem>().Plays().size();
   if (!Tap("Radio")) return false;
   world_.StepFrames(kSettleFrames);
@@ -198,27 +143,24 @@ bool DemoSession::Run() {
     account_("the Salad an earlier session made of the Cheese and the Tomato is still there");
   } else {
     if (!tomato) return Fail("the room has no Tomato");
-    engine::Vec3 at = tomato->transform().Position();
-    if (!Drag("Cheese", {at.x, at.y})) return false;
+    if (!Drop("Cheese", "Tomato")) return false;
     if (!Find("Salad") || Find("Cheese") || Find("Tomato")) return Fail("the Cheese and the Tomato did not merge");
     account_("dropped the Cheese on the Tomato: they merged into a Salad");
   }
 
   if (!Back("Level Selection Scene")) return false;
   firstSave_ = ReadRoomFile();
-  if (firstSave_.empty()) return Fail(fmt::format("leaving the room wrote no {}", kRoomFile));
+  if (firstSave_.empty())
+    return Fail(fmt::format("leaving the room wrote no {}", (world_.Files().DataRoot() / "Storage" / kRoomFile).string()));
   account_(fmt::format("back: the room was saved ({} with {} objects) and the scene selection is shown again",
                        kRoomFile, CountItems(firstSave_)));
 
   if (!Tap("Tile_Bedroom") || !WaitForScene(kRoom)) return false;
-  tableTop = Find("TableTop");
   account_(fmt::format("opened the room again: it was rebuilt from its save file ({} on the table, {} there)",
                        onTable(Find("Ball")) ? "the Ball is" : "the Ball is NOT",
                        Find("Salad") ? "the Salad is" : "no Salad"));
 
-  if (!engine::ClickUi(world_, "GameManager/Canvas/FloorButtons/Up")) return Fail("the floor-up button could not be tapped");
-  world_.Step();
-  if (!WaitForScene("Home_Floor2")) return false;
+  if (!Do("click GameManager/Canvas/FloorButtons/Up") || !WaitForScene("Home_Floor2")) return false;
   secondSave_ = ReadRoomFile();
   account_(fmt::format("floor up: 'Home_Floor2' opened; the room below was saved again {}",
                        secondSave_ == firstSave_ ? "exactly as before" : "DIFFERENTLY"));

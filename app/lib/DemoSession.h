@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/math/Vec2.h"
+#include "app/lib/ScriptRunner.h"
 
 namespace engine {
 class SceneObject;
@@ -13,13 +13,11 @@ class World;
 
 namespace runner {
 
-class ScriptDevice;
-
 // The demo session the runner plays when it is given no script: from the start through the home
 // screen, a world tile and a scene tile into a room; a prop dragged onto the table, a prop tapped,
 // two props merged; back (the room is saved), into the room again (it is rebuilt), a floor up and
-// back home. It drives the game only through the pointers and the back key, as a child would, and
-// tells what happened in a few readable lines.
+// back home. It drives the game only through play-script commands (pointers, the back key and a UI
+// click), as a child would, and tells what happened in a few readable lines.
 class DemoSession {
  public:
   using AccountFn = std::function<void(std::string_view)>;
@@ -29,9 +27,6 @@ class DemoSession {
   static constexpr const char* kRoomFile = "Home_Floor1.json";
 
   DemoSession(engine::World& world, ScriptDevice& device, AccountFn account);
-
-  // True once the named scene is active and the scene loader has finished with it (input flows again).
-  static bool IsShown(engine::World& world, std::string_view scene);
 
   // Plays the whole road; false when a step could not be done (the reason is in Failure()).
   bool Run();
@@ -44,21 +39,21 @@ class DemoSession {
 
  private:
   bool Fail(std::string reason);
-  // Steps until the named scene is active and its load has finished.
+  // Plays one play-script line.
+  bool Do(const std::string& line);
+  // Waits until the named scene is shown, then lets it settle.
   bool WaitForScene(std::string_view scene);
   bool StepUntil(const std::function<bool()>& done, int maxFrames);
   engine::SceneObject* Find(std::string_view name);
-  // Screen pixels of a world point, through the main camera.
-  engine::Vec2 ScreenPointOf(engine::Vec2 world);
   bool Tap(std::string_view objectName);
-  // Drags the object so that its centre ends over the world point, then lets go.
-  bool Drag(std::string_view objectName, engine::Vec2 target);
+  // Drops the object on another one and lets it settle.
+  bool Drop(std::string_view objectName, std::string_view target);
   bool Back(std::string_view expectedScene);
   std::string ReadRoomFile();
   std::string SoundsSince(size_t firstPlay) const;
 
   engine::World& world_;
-  ScriptDevice& device_;
+  ScriptRunner player_;
   AccountFn account_;
   std::string failure_;
   std::string firstSave_;

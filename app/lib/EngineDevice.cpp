@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/lib/SceneLookup.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"  // Camera.h holds a Ref<RenderTexture> and needs the full type
@@ -47,6 +48,11 @@ bool EngineDevice::Back(std::string&) {
 }
 
 bool EngineDevice::Click(std::string_view path, std::string& error) {
+  // A path that leads nowhere is most often a guess: name what is there instead.
+  if (FindNamed(world_, path, true).empty()) {
+    FindOne(world_, path, error);
+    return false;
+  }
   if (engine::ClickUi(world_, path)) return true;
   error = fmt::format("could not click '{}' (see the log)", path);
   return false;
@@ -54,7 +60,7 @@ bool EngineDevice::Click(std::string_view path, std::string& error) {
 
 bool EngineDevice::Screenshot(const std::filesystem::path& file, std::string& error) {
   if (engine::SaveScreenshotPng(world_, file)) return true;
-  error = "the screenshot could not be written (see the log)";
+  error = fmt::format("the screenshot '{}' could not be written (see the log)", file.string());
   return false;
 }
 

@@ -107,15 +107,18 @@ class LineParser {
     const std::string& word = tokens_[0].text;
     if (tokens_[0].quoted) return Fail(fmt::format("a line must start with a command, not quoted text"));
     if (word == "wait") return Wait();
-    if (word == "press") return PointerAt(ScriptCommand::Kind::Press, "press <pointer> world|screen <x> <y>");
-    if (word == "move") return PointerAt(ScriptCommand::Kind::Move, "move <pointer> world|screen <x> <y>");
+    if (word == "press") return PointerAt(ScriptCommand::Kind::Press, "press <pointer> <place>");
+    if (word == "move") return PointerAt(ScriptCommand::Kind::Move, "move <pointer> <place>");
     if (word == "release") return Release();
     if (word == "drag") return Drag();
+    if (word == "drop") return Drop();
     if (word == "tap") return Tap();
     if (word == "back") return Bare(ScriptCommand::Kind::Back);
     if (word == "pause") return Bare(ScriptCommand::Kind::Pause);
     if (word == "resume") return Bare(ScriptCommand::Kind::Resume);
-    if (word == "click") return Text(ScriptCommand::Kind::Click, "click <object path>");
+    if (word == "click") return Click();
+    if (word == "expect") return Expect();
+    if (word == "list") return List();
     if (word == "screenshot") return File(ScriptCommand::Kind::Screenshot, "screenshot <file.png>");
     if (word == "state") return File(ScriptCommand::Kind::State, "state <file.json>");
     if (word == "log") return Text(ScriptCommand::Kind::Log, "log \"text\"");
@@ -123,11 +126,20 @@ class LineParser {
   }
 
  private:
+  // A place is "world <x> <y>", "screen <x> <y>" or "object <name>".
+  static constexpr std::string_view kPlace = "; a place is world <x> <y>, screen <x> <y> or object <name>";
+
   bool Fail(std::string message) {
     error_ = std::move(message);
     return false;
   }
   bool Usage(std::string_view usage) { return Fail(fmt::format("expected '{}'", usage)); }
+  bool PlaceUsage(std::string_view usage) { return Fail(fmt::format("expected '{}'{}", usage, kPlace)); }
+
+  bool Word(size_t i, std::string_view word) const {
+    return i < tokens_.size() && !tokens_[i].quoted && tokens_[i].text == word;
+  }
+  bool AtEnd(size_t i) const { return i == tokens_.size(); }
 
   bool Wait() {
     constexpr std::string_view usage = "wait <frames> or wait <seconds>s (e.g. wait 30, wait 1.5s)";
@@ -147,65 +159,102 @@ class LineParser {
     return true;
   }
 
-  // <space> <x> <y> starting at token i.
-  bool Point(size_t i, ScriptPoint& out) {
-    if (i + 3 > tokens_.size()) return false;
+  // <x> <y> at token i, in the given space; moves i past them.
+  bool Numbers(size_t& i, PointSpace space, ScriptPoint& out) {
+    if (i + 2 > tokens_.size()) return false;
+    auto x = Number(tokens_[i]);
+    auto y = Number(tokens_[i + 1]);
+    if (!x || !y) return false;
+    out = {space, static_cast<float>(*x), static_cast<float>(*y), {}};
+    i += 2;
+    return true;
+  }
+
+  // A place at token i; moves i past it.
+  bool Place(size_t& i, ScriptPoint& out) {
+    if (Word(i, "object")) {
+      if (i + 1 >= tokens_.size() || tokens_[i + 1].text.empty()) return false;
+      out = {PointSpace::Object, 0, 0, tokens_[i + 1].text};
+      i += 2;
+      return true;
+    }
+    if (i >= tokens_.size()) return false;
     auto space = Space(tokens_[i]);
-    auto x = Number(tokens_[i + 1]);
-    auto y = Number(tokens_[i + 2]);
-    if (!space || !x || !y) return false;
-    out = {*space, static_cast<float>(*x), static_cast<float>(*y)};
+    if (!space) return false;
+    ++i;
+    return Numbers(i, *space, out);
+  }
+
+  // "over <frames>" at token i when there is one; frames stays as it is otherwise.
+  bool Over(size_t& i) {
+    if (AtEnd(i)) return true;
+    if (!Word(i, "over") || i + 2 != tokens_.size()) return false;
+    auto frames = Count(tokens_[i + 1]);
+    if (!frames || *frames < 1) return false;
+    cmd_.frames = *frames;
+    i += 2;
     return true;
   }
 
   bool PointerAt(ScriptCommand::Kind kind, std::string_view usage) {
-    if (tokens_.size() != 5) return Usage(usage);
-    auto p = Pointer(tokens_[1]);
-    if (!p || !Point(2, cmd_.from)) return Usage(usage);
+    size_t i = 2;
+    auto p = tokens_.size() > 1 ? Pointer(tokens_[1]) : std::nullopt;
+    if (!p || !Place(i, cmd_.from) || !AtEnd(i)) return PlaceUsage(usage);
     cmd_.kind = kind;
     cmd_.pointer = *p;
     return true;
   }
 
   bool Release() {
-    constexpr std::string_view usage = "release <pointer> [world|screen <x> <y>]";
-    if (tokens_.size() != 2 && tokens_.size() != 5) return Usage(usage);
-    auto p = Pointer(tokens_[1]);
-    if (!p) return Usage(usage);
-    cmd_.hasPoint = tokens_.size() == 5;
-    if (cmd_.hasPoint && !Point(2, cmd_.from)) return Usage(usage);
+    constexpr std::string_view usage = "release <pointer> [<place>]";
+    auto p = tokens_.size() > 1 ? Pointer(tokens_[1]) : std::nullopt;
+    if (!p) return PlaceUsage(usage);
+    size_t i = 2;
+    cmd_.hasPoint = !AtEnd(i);
+    if (cmd_.hasPoint && (!Place(i, cmd_.from) || !AtEnd(i))) return PlaceUsage(usage);
     cmd_.kind = ScriptCommand::Kind::Release;
     cmd_.pointer = *p;
     return true;
   }
 
+  // The drag's end: a place, or bare numbers in the space of the start.
+  bool DragEnd(size_t& i) {
+    if (cmd_.from.space != PointSpace::Object && i < tokens_.size() && Number(tokens_[i]))
+      return Numbers(i, cmd_.from.space, cmd_.to);
+    return Place(i, cmd_.to);
+  }
+
   bool Drag() {
-    constexpr std::string_view usage = "drag <pointer> world|screen <x> <y> to <x> <y> [over <frames>]";
-    if (tokens_.size() != 8 && tokens_.size() != 10) return Usage(usage);
-    auto p = Pointer(tokens_[1]);
-    if (!p || !Point(2, cmd_.from) || tokens_[5].quoted || tokens_[5].text != "to") return Usage(usage);
-    auto x = Number(tokens_[6]);
-    auto y = Number(tokens_[7]);
-    if (!x || !y) return Usage(usage);
-    cmd_.to = {cmd_.from.space, static_cast<float>(*x), static_cast<float>(*y)};
+    constexpr std::string_view usage = "drag <pointer> <place> to <place> [over <frames>]";
+    auto p = tokens_.size() > 1 ? Pointer(tokens_[1]) : std::nullopt;
+    size_t i = 2;
     cmd_.frames = 10;
-    if (tokens_.size() == 10) {
-      auto frames = Count(tokens_[9]);
-      if (tokens_[8].quoted || tokens_[8].text != "over" || !frames || *frames < 1) return Usage(usage);
-      cmd_.frames = *frames;
-    }
+    if (!p || !Place(i, cmd_.from) || !Word(i++, "to") || !DragEnd(i) || !Over(i)) return PlaceUsage(usage);
     cmd_.kind = ScriptCommand::Kind::Drag;
     cmd_.pointer = *p;
     return true;
   }
 
-  bool Tap() {
-    constexpr std::string_view usage = "tap [<pointer>] world|screen <x> <y>";
-    size_t at = tokens_.size() == 5 ? 2 : 1;
-    if (tokens_.size() != 4 && tokens_.size() != 5) return Usage(usage);
+  bool Drop() {
+    constexpr std::string_view usage = "drop [<pointer>] object <name> on object <name> | world <x> <y> [over <frames>]";
+    size_t i = 1;
     std::optional<int> p = 0;
-    if (at == 2) p = Pointer(tokens_[1]);
-    if (!p || !Point(at, cmd_.from)) return Usage(usage);
+    if (!Word(i, "object")) p = tokens_.size() > 1 ? Pointer(tokens_[i++]) : std::nullopt;
+    cmd_.frames = 20;
+    if (!p || !Word(i, "object") || !Place(i, cmd_.from) || !Word(i++, "on") || !Place(i, cmd_.to) ||
+        cmd_.to.space == PointSpace::Screen || !Over(i))
+      return Usage(usage);
+    cmd_.kind = ScriptCommand::Kind::Drop;
+    cmd_.pointer = *p;
+    return true;
+  }
+
+  bool Tap() {
+    constexpr std::string_view usage = "tap [<pointer>] <place>";
+    size_t i = 1;
+    std::optional<int> p = 0;
+    if (tokens_.size() > 1 && !Space(tokens_[1]) && !Word(1, "object")) p = Pointer(tokens_[i++]);
+    if (!p || !Place(i, cmd_.from) || !AtEnd(i)) return PlaceUsage(usage);
     cmd_.kind = ScriptCommand::Kind::Tap;
     cmd_.pointer = *p;
     return true;
@@ -215,6 +264,43 @@ class LineParser {
     if (tokens_.size() != 1) return Fail(fmt::format("'{}' takes no arguments", tokens_[0].text));
     cmd_.kind = kind;
     return true;
+  }
+
+  bool Click() {
+    if (Word(1, "label") && tokens_.size() > 2) {
+      cmd_.kind = ScriptCommand::Kind::ClickLabel;
+      cmd_.text = tokens_[2].text;
+      return (tokens_.size() == 3 && !cmd_.text.empty()) || Usage("click label \"<text>\"");
+    }
+    return Text(ScriptCommand::Kind::Click, "click <object path> or click label \"<text>\"");
+  }
+
+  bool Expect() {
+    constexpr std::string_view usage =
+        "expect object <name> [on <name>], expect scene <name> or expect log \"<text>\"";
+    if (tokens_.size() < 3 || tokens_[1].quoted) return Usage(usage);
+    const std::string& what = tokens_[1].text;
+    if (what == "object") {
+      cmd_.kind = ScriptCommand::Kind::ExpectObject;
+      cmd_.text = tokens_[2].text;
+      if (tokens_.size() == 5 && Word(3, "on")) cmd_.on = tokens_[4].text;
+      return (tokens_.size() == 3 || !cmd_.on.empty()) && !cmd_.text.empty() ? true : Usage(usage);
+    }
+    if (what != "scene" && what != "log") return Usage(usage);
+    cmd_.kind = what == "scene" ? ScriptCommand::Kind::ExpectScene : ScriptCommand::Kind::ExpectLog;
+    if (tokens_[2].quoted && tokens_.size() != 3) return Usage(usage);
+    // Scene names and log texts may hold spaces: the words after the keyword, or one quoted text.
+    for (size_t i = 2; i < tokens_.size(); ++i) cmd_.text += (i == 2 ? "" : " ") + tokens_[i].text;
+    return !cmd_.text.empty() || Usage(usage);
+  }
+
+  bool List() {
+    if (tokens_.size() == 1 || (tokens_.size() == 2 && Word(1, "ui"))) {
+      cmd_.kind = ScriptCommand::Kind::List;
+      cmd_.text = tokens_.size() == 2 ? "ui" : "";
+      return true;
+    }
+    return Usage("list or list ui");
   }
 
   // The rest of the line, or one quoted text.
@@ -243,6 +329,7 @@ class LineParser {
 };
 
 std::string PointText(const ScriptPoint& p) {
+  if (p.space == PointSpace::Object) return fmt::format("object '{}'", p.object);
   return fmt::format("{} ({}, {})", p.space == PointSpace::World ? "world" : "screen", engine::FormatFloat(p.x),
                      engine::FormatFloat(p.y));
 }
@@ -290,8 +377,11 @@ std::string Describe(const ScriptCommand& c) {
       return c.hasPoint ? fmt::format("release {} at {}", PointerText(c.pointer), PointText(c.from))
                         : fmt::format("release {}", PointerText(c.pointer));
     case K::Drag:
-      return fmt::format("drag {} from {} to ({}, {}) over {} frames", PointerText(c.pointer), PointText(c.from),
-                         engine::FormatFloat(c.to.x), engine::FormatFloat(c.to.y), c.frames);
+      return fmt::format("drag {} from {} to {} over {} frames", PointerText(c.pointer), PointText(c.from),
+                         PointText(c.to), c.frames);
+    case K::Drop:
+      return fmt::format("drop '{}' on {} with {} over {} frames", c.from.object, PointText(c.to),
+                         PointerText(c.pointer), c.frames);
     case K::Tap: return fmt::format("tap {} at {}", PointerText(c.pointer), PointText(c.from));
     case K::Back: return "back key";
     case K::Pause: return "pause the app";
@@ -300,6 +390,12 @@ std::string Describe(const ScriptCommand& c) {
     case K::Screenshot: return fmt::format("screenshot to {}", c.text);
     case K::State: return fmt::format("state to {}", c.text);
     case K::Log: return fmt::format("log \"{}\"", c.text);
+    case K::ClickLabel: return fmt::format("click the label \"{}\"", c.text);
+    case K::ExpectObject:
+      return c.on.empty() ? fmt::format("expect '{}'", c.text) : fmt::format("expect '{}' on '{}'", c.text, c.on);
+    case K::ExpectScene: return fmt::format("expect scene '{}'", c.text);
+    case K::ExpectLog: return fmt::format("expect a log line with \"{}\"", c.text);
+    case K::List: return c.text == "ui" ? "list the UI objects" : "list the entities";
   }
   return "?";
 }

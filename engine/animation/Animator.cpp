@@ -25,7 +25,12 @@ constexpr double kMaxLoopsPerUpdate = 1000;
 // Content lengths are positive; this guards states made in code.
 double LengthOf(const AnimatorState& s) { return s.length > 0 ? s.length : 1e-6; }
 
-std::string HashName(int hash) { return "#" + std::to_string(hash); }
+// Appended rather than "#" + text: g++ 12 warns falsely (-Wrestrict) on that form when optimising.
+std::string HashName(int hash) {
+  std::string name = "#";
+  name += std::to_string(hash);
+  return name;
+}
 
 const char* TypeName(AnimatorParameterType type) {
   switch (type) {

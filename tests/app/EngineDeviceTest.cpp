@@ -61,7 +61,15 @@ TEST_F(EngineDeviceTest, ScreenshotIsAPngInTheDataFolderAndAMissingUiObjectFails
   auto failed = Play("wait 1\nclick Canvas/Missing");
   ASSERT_TRUE(failed);
   EXPECT_EQ(failed->line, 2);
-  EXPECT_EQ(failed->message, "could not click 'Canvas/Missing' (see the log)");
+  EXPECT_EQ(failed->message, "no object at 'Canvas/Missing'; the loaded scenes hold no entities");
+
+  failed = Play("screenshot /proc/shot.png");
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->message, "the screenshot '/proc/shot.png' could not be written (see the log)");
+
+  failed = Play("click GameManager/Canvas/HUD");
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->message, "could not click 'GameManager/Canvas/HUD' (see the log)");
 }
 
 }  // namespace

@@ -85,6 +85,59 @@ TEST(PlayScriptTest, ReleaseAndDragForms) {
   EXPECT_EQ(ParseOne("drag 1 screen 0 0 to 10 10").frames, 10);
 }
 
+// Commands that name objects, labels and expectations.
+TEST(PlayScriptTest, ParsesNamedPlacesAndExpectations) {
+  struct Case {
+    std::string line;
+    K kind;
+    int pointer = 0;
+    std::string from = "";  // the object named first ("" for none)
+    std::string to = "";    // the object named second ("" for none)
+    std::string text = "";
+    std::string on = "";
+  };
+  const Case cases[] = {
+      {"tap object Ball", K::Tap, 0, "Ball"},
+      {"tap 2 object \"Big Tree\"", K::Tap, 2, "Big Tree"},
+      {"press mouse object Bedroom/Ball", K::Press, -1, "Bedroom/Ball"},
+      {"release 1 object Table", K::Release, 1, "Table"},
+      {"drag 0 object Ball to object Table over 5", K::Drag, 0, "Ball", "Table"},
+      {"drag 3 world 1 2 to object Table", K::Drag, 3, "", "Table"},
+      {"drop object Ball on object Table", K::Drop, 0, "Ball", "Table"},
+      {"drop 4 object Cheese on object Tomato over 40", K::Drop, 4, "Cheese", "Tomato"},
+      {"click label \"Play\"", K::ClickLabel, 0, "", "", "Play"},
+      {"click label/Play", K::Click, 0, "", "", "label/Play"},
+      {"expect object Ball", K::ExpectObject, 0, "", "", "Ball"},
+      {"expect object Ball on Table", K::ExpectObject, 0, "", "", "Ball", "Table"},
+      {"expect object \"Big Tree\" on \"Front Yard\"", K::ExpectObject, 0, "", "", "Big Tree", "Front Yard"},
+      {"expect scene Level Selection Scene", K::ExpectScene, 0, "", "", "Level Selection Scene"},
+      {"expect scene \"Home_Floor1\"", K::ExpectScene, 0, "", "", "Home_Floor1"},
+      {"expect log \"Ball handled By TableTop\"", K::ExpectLog, 0, "", "", "Ball handled By TableTop"},
+      {"expect log saved the room  # words", K::ExpectLog, 0, "", "", "saved the room"},
+      {"list", K::List},
+      {"list ui", K::List, 0, "", "", "ui"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto cmd = ParseOne(c.line);
+    EXPECT_EQ(cmd.kind, c.kind);
+    EXPECT_EQ(cmd.pointer, c.pointer);
+    EXPECT_EQ(cmd.from.space == PointSpace::Object, !c.from.empty());
+    EXPECT_EQ(cmd.from.object, c.from);
+    EXPECT_EQ(cmd.to.space == PointSpace::Object, !c.to.empty());
+    EXPECT_EQ(cmd.to.object, c.to);
+    EXPECT_EQ(cmd.text, c.text);
+    EXPECT_EQ(cmd.on, c.on);
+  }
+  EXPECT_EQ(ParseOne("drop object Ball on object Table").frames, 20);
+  auto mixed = ParseOne("drag 0 object Ball to world 3 4");
+  EXPECT_EQ(mixed.to.space, PointSpace::World);
+  EXPECT_FLOAT_EQ(mixed.to.x, 3);
+  auto onFloor = ParseOne("drop object Ball on world 2 -3");
+  EXPECT_EQ(onFloor.to.space, PointSpace::World);
+  EXPECT_FLOAT_EQ(onFloor.to.y, -3);
+}
+
 TEST(PlayScriptTest, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
   auto parsed = ParsePlayScript("# a play script\r\n\r\n   wait 2   # two frames\r\n\tback\r\n#end");
   ASSERT_FALSE(parsed.error);
@@ -126,6 +179,26 @@ TEST(PlayScriptTest, ReportsTheFirstBadLineWithItsNumber) {
       {"state out/../../x.json", "must not contain '..'"},
       {"state out/", "not a file name"},
       {"log \"open", "unterminated quoted text"},
+      {"tap object", "expected 'tap"},
+      {"tap object Ball Table", "expected 'tap"},
+      {"press 0 thing Ball", "a place is world <x> <y>, screen <x> <y> or object <name>"},
+      {"drag 0 object Ball to 3 4", "expected 'drag"},
+      {"drag 0 object Ball object Table", "expected 'drag"},
+      {"drop object Ball", "expected 'drop"},
+      {"drop Ball on object Table", "expected 'drop"},
+      {"drop object Ball on screen 1 2", "expected 'drop"},
+      {"drop object Ball on object Table over 0", "expected 'drop"},
+      {"drop world 1 2 on object Table", "expected 'drop"},
+      {"click label \"Play\" now", "expected 'click label"},
+      {"click label \"\"", "expected 'click label"},
+      {"expect", "expected 'expect"},
+      {"expect object", "expected 'expect"},
+      {"expect object Ball under Table", "expected 'expect"},
+      {"expect object Ball on", "expected 'expect"},
+      {"expect weather sunny", "expected 'expect"},
+      {"expect scene \"a\" b", "expected 'expect"},
+      {"expect log \"\"", "expected 'expect"},
+      {"list all", "expected 'list"},
       {"\"wait\" 3", "must start with a command"},
   };
   for (const auto& c : cases) {
