@@ -253,6 +253,13 @@ void StorageManager::EraseEverything() {
     if (IsFile(entry)) world->Files().Delete(entry);
 }
 
+void StorageManager::RemoveStaleTemporaryFiles() {
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  world->Files().RemoveStaleTemporaries(world->Files().DataRoot(), false);
+  world->Files().RemoveStaleTemporaries(RootPath(ExternalLocation()), true);
+}
+
 bool StorageManager::IsStorageEmpty() {
   engine::World* world = engine::World::Current();
   if (!world) return true;

@@ -57,6 +57,9 @@ class StorageManager {
 
   // Deletes the files directly in the writable root; sub-folders and their files stay.
   static void EraseEverything();
+  // Removes what writes cut off in an earlier run left behind: in the writable root and its
+  // sub-folders, and beside the files directly in the data folder (the preferences).
+  static void RemoveStaleTemporaryFiles();
   // True when the writable root holds fewer than 2 files directly in it.
   static bool IsStorageEmpty();
   // Deletes an absolute path inside the writable root, or a file relative to it; false when there
