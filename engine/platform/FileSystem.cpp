@@ -151,13 +151,16 @@ std::vector<FileSystem::path> FileSystem::List(const path& dir) const {
   return entries;
 }
 
+FileSystem::path FileSystem::NumberedName(const path& file, int n) {
+  path name = file;
+  if (n > 1) name += "." + std::to_string(n);
+  return name;
+}
+
 FileSystem::path FileSystem::FreeNumberedName(const path& file) const {
-  path candidate = file;
-  for (int n = 2; Exists(candidate); ++n) {
-    candidate = file;
-    candidate += "." + std::to_string(n);
-  }
-  return candidate;
+  int n = 1;
+  while (Exists(NumberedName(file, n))) ++n;
+  return NumberedName(file, n);
 }
 
 int FileSystem::RemoveStaleTemporaries(const path& dir, bool recursive) {

@@ -352,10 +352,9 @@ engine::Routine InteractiveSystem::ReadSceneFile(std::shared_ptr<nlohmann::json>
   std::string problem;
   *out = SceneFile::Parse(read->data.value_or(std::string(SceneFile::kDefaultText)), problem);
   if (problem.empty()) co_return;
-  std::string kept = file + ".unreadable";
+  std::string kept = StorageManager::KeepCopy(file, ".unreadable", *read->data);
   GetWorld().GetLog().Warningf("Scene file {}: {}; what could not be read is left out and the file is kept as {}",
-                               file, problem, kept);
-  StorageManager::Write(kept, *read->data);
+                               file, problem, kept.empty() ? "nothing (the copy could not be written)" : kept);
 }
 
 engine::Routine InteractiveSystem::InitializeCameraPosition() {

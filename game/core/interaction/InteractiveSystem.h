@@ -168,8 +168,9 @@ class InteractiveSystem : public engine::Component,
   engine::Routine Shake(float duration, float magnitude);
   // Puts the camera back where and as large as it was before the shake and lets input through.
   void EndShake();
-  // Reads the scene file; what cannot be read becomes the default {"items":[]} (logged), and an
-  // unreadable file is set aside under "<file>.unreadable" before a later save replaces it.
+  // Reads the scene file; what cannot be read is left out (logged: a damaged file keeps its whole
+  // records before the damage), and a copy of a file that did not read whole is kept under
+  // "<file>.unreadable" (numbered, oldest first) before a later save replaces it.
   engine::Routine ReadSceneFile(std::shared_ptr<nlohmann::json> out);
   std::vector<Core::Entities::IObject*> SortedObjects() const;
 

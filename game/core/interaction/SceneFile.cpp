@@ -1,5 +1,6 @@
 #include "game/core/interaction/SceneFile.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -11,32 +12,36 @@ nlohmann::json SceneFile::Default() { return nlohmann::json{{"items", nlohmann::
 
 nlohmann::json SceneFile::Parse(std::string_view text, std::string& problem) {
   problem.clear();
-  nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
+  auto add = [&](const std::string& what) { problem += (problem.empty() ? "" : "; ") + what; };
+  std::optional<size_t> damagedAt;
+  // Levels kept open at the damage: the file's object and its "items" array, so a file cut off
+  // keeps its whole records and loses the one the cut went through.
+  nlohmann::json data = engine::ParseSalvaging(text, 2, damagedAt);
   if (data.is_discarded()) {
     problem = "it is not valid JSON";
     return Default();
   }
   if (!data.is_object()) {
-    problem = "it is not a JSON object";
+    problem = damagedAt ? "it is not valid JSON" : "it is not a JSON object";
     return Default();
   }
+  if (damagedAt) add(fmt::format("it is not valid JSON from byte {} on", *damagedAt));
   if (!data.contains("items")) {
     data["items"] = nlohmann::json::array();
-    return data;
-  }
-  if (!data["items"].is_array()) {
-    problem = "\"items\" is not an array";
+  } else if (!data["items"].is_array()) {
+    add("\"items\" is not an array");
     data["items"] = nlohmann::json::array();
-    return data;
+  } else {
+    nlohmann::json items = nlohmann::json::array();
+    size_t dropped = 0;
+    for (auto& record : data["items"]) {
+      if (record.is_object()) items.push_back(std::move(record));
+      else ++dropped;
+    }
+    if (dropped > 0) add(std::to_string(dropped) + " of its records are not JSON objects");
+    data["items"] = std::move(items);
   }
-  nlohmann::json items = nlohmann::json::array();
-  size_t dropped = 0;
-  for (auto& record : data["items"]) {
-    if (record.is_object()) items.push_back(std::move(record));
-    else ++dropped;
-  }
-  if (dropped > 0) problem = std::to_string(dropped) + " of its records are not JSON objects";
-  data["items"] = std::move(items);
+  if (damagedAt) add(fmt::format("the {} whole records before the damage are read", data["items"].size()));
   return data;
 }
 

@@ -20,7 +20,8 @@ struct SceneFile {
   static nlohmann::json Default();
 
   // The file's data with "items" always an array of objects; what could not be read is left out
-  // (the default for a file that is no JSON object) and described in problem (empty when none).
+  // and described in problem (empty when none). A file damaged part-way keeps the whole records
+  // before the damage; one that is no JSON object reads as the default.
   static nlohmann::json Parse(std::string_view text, std::string& problem);
 
   // A record's position value: its JSON text with every double quote removed, read as an en-US

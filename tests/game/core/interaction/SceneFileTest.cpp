@@ -147,6 +147,44 @@ TEST_F(SceneFileTest, AFileThatIsNoJsonReadsAsTheDefaultAndIsKept) {
   EXPECT_EQ(StorageManager::ReadNow("HubRoom.json.unreadable", ""), broken);
 }
 
+// A file cut off part-way (a write that never finished, a copy that stopped) opens with the whole
+// records before the cut; the one the cut went through is left out.
+TEST_F(SceneFileTest, AFileCutInHalfKeepsItsWholeRecords) {
+  const std::string whole = json{{"items",
+                                  {{{"guid", "hub-prop"}, {"pos_x", "1"}, {"pos_y", "0"}, {"pos_z", "0"}},
+                                   {{"guid", "hub-cheese"}, {"pos_x", "2"}, {"pos_y", "0"}, {"pos_z", "0"}},
+                                   {{"guid", "hub-tomato"}, {"pos_x", "3"}, {"pos_y", "0"}, {"pos_z", "0"}}}},
+                                 {"cameraPosition", 0}}
+                                .dump();
+  const std::string cut = whole.substr(0, whole.find("hub-tomato") + 4);
+  StorageManager::Write("HubRoom.json", cut);
+  MakeHub();
+  Load(room);
+  EXPECT_EQ(ObjectsNamed("HubProp").size(), 1u);
+  EXPECT_EQ(ObjectsNamed("HubCheese").size(), 1u);
+  EXPECT_TRUE(ObjectsNamed("HubTomato").empty());
+  EXPECT_TRUE(LogHas("the 2 whole records before the damage are read"));
+  EXPECT_EQ(StorageManager::ReadNow("HubRoom.json.unreadable", ""), cut);
+}
+
+// Every unreadable file is kept: a second one does not replace the copy of the first, and the same
+// file read twice is kept once.
+TEST_F(SceneFileTest, EachUnreadableFileKeepsItsOwnCopy) {
+  const std::string first = R"({"items":[{"guid":"hub-prop", oops)";
+  const std::string second = R"({"items":[{"guid":"hub-cheese"} 7]})";
+  for (const std::string& text : {first, first, second}) {
+    StorageManager::Write("HubRoom.json", text);
+    MakeHub();
+    Load({{"sceneId", "HubRoom"}});  // no mode: leaving writes nothing, so the damage stays
+    Unload();
+    world().DestroyNow(&hub->Owner());
+  }
+  EXPECT_EQ(StorageManager::ReadNow("HubRoom.json.unreadable", ""), first);
+  EXPECT_EQ(StorageManager::ReadNow("HubRoom.json.unreadable.2", ""), second);
+  EXPECT_FALSE(StorageManager::IsFileExist("HubRoom.json.unreadable.3"));
+  EXPECT_TRUE(LogHas("kept as HubRoom.json.unreadable.2"));
+}
+
 TEST_F(SceneFileTest, RecordsOfTheWrongShapeAreLeftOutAndTheRestLoads) {
   StorageManager::Write("HubRoom.json",
                         R"({"items":[5,"x",null,{"guid":"hub-prop","pos_x":"abc","pos_y":"2","pos_z":"0"}],)"
@@ -174,7 +212,10 @@ TEST(SceneFileParseTest, EachShapeReadsAsFarAsItCan) {
                {R"([1,2])", 0, true},
                {"", 0, true},
                {"\xff\xfe garbage", 0, true},
-               {R"({"items":[{"guid":"a"},[],7]})", 1, true}};
+               {R"({"items":[{"guid":"a"},[],7]})", 1, true},
+               {R"({"items":[{"guid":"a"},{"guid":"b"},{"gu)", 2, true},
+               {R"({"items":[{"guid":"a"},{"guid":"b", oops},{"guid":"c"}]})", 1, true},
+               {R"({"cameraPosition":2,"items":[{"guid":"a"},{"guid":"b","rot":[0,0)", 1, true}};
   for (const Case& c : cases) {
     std::string problem;
     json data = Core::Systems::SceneFile::Parse(c.text, problem);
