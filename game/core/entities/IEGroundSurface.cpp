@@ -55,13 +55,13 @@ bool IEGroundSurface::OnHandleInteracteeFromTop(IObject* interactee, engine::Vec
   return OnHandleInteractee(interactee);
 }
 
-nlohmann::json IEGroundSurface::ToJSON(nlohmann::json node) {
-  if (!node.is_object()) node = nlohmann::json::object();
+nlohmann::ordered_json IEGroundSurface::ToJSON(nlohmann::ordered_json node) {
+  if (!node.is_object()) node = nlohmann::ordered_json::object();
   node["name"] = Owner().Name();
-  nlohmann::json children = nlohmann::json::array();
+  nlohmann::ordered_json children = nlohmann::ordered_json::array();
   for (IObject* object : Utilities::GetImmediateIEntities<IObject>(transform())) {
     if (object->id == Core::ID::CHARACTER || object->id == Core::ID::FOUR_LEGGED) continue;
-    nlohmann::json record = object->ToJSON(nullptr);
+    nlohmann::ordered_json record = object->ToJSON(nullptr);
     if (record.is_object()) children.push_back(std::move(record));
   }
   node["children"] = std::move(children);

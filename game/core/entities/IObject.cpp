@@ -689,10 +689,10 @@ void IObject::SetIsUnlocked(bool value) {
   GetWorld().Prefs().Save();
 }
 
-nlohmann::json IObject::ToJSON(nlohmann::json node) {
+nlohmann::ordered_json IObject::ToJSON(nlohmann::ordered_json node) {
   InteractiveSystem* hub = GetISystem();
   if (templateGuid.empty() && hub && transform().Parent() == &hub->transform()) return node;
-  if (!node.is_object()) node = nlohmann::json::object();
+  if (!node.is_object()) node = nlohmann::ordered_json::object();
   engine::Vec3 p = transform().Position();
   engine::Quat r = transform().Rotation();
   node["name"] = Owner().Name();
@@ -701,7 +701,7 @@ nlohmann::json IObject::ToJSON(nlohmann::json node) {
   node["pos_x"] = engine::FormatFloat(p.x);
   node["pos_y"] = engine::FormatFloat(p.y);
   node["pos_z"] = engine::FormatFloat(p.z);
-  node["rot"] = nlohmann::json::array({r.x, r.y, r.z, r.w});
+  node["rot"] = nlohmann::ordered_json::array({r.x, r.y, r.z, r.w});
   return node;
 }
 

@@ -92,7 +92,7 @@ class IObject : public IEntity {
   // The base object record: "name", "guid", "path", "pos_x", "pos_y", "pos_z" (en-US number text)
   // and "rot" [x, y, z, w]. An object without a template GUID lying directly under the hub gives
   // back the node unchanged, so the scene writer skips it.
-  nlohmann::json ToJSON(nlohmann::json node) override;
+  nlohmann::ordered_json ToJSON(nlohmann::ordered_json node) override;
   void FromJSON(const nlohmann::json& node) override;
 
   // 1 when the other lies farther (larger z), -1 when nearer, 0 when level: sorting by it puts the

@@ -456,7 +456,7 @@ engine::Routine InteractiveSystem::OnSceneUnload() {
   GetWorld().GetLog().Info("Scene OnSceneUnload");
   if (Core::Entities::IOScrollingObject* scroll = ScrollingListner()) scroll->SaveCameraPosition(*configData_);
   if (systemHandler_) {
-    nlohmann::json data = ExportJSON();
+    nlohmann::ordered_json data = ExportJSON();
     co_await gameplay.OnSceneUnload(&data);
     co_await creator.OnSceneUnload(&data);
     SaveAll(data);
@@ -481,15 +481,15 @@ engine::Routine InteractiveSystem::SetIsystemAsNull() {
 
 // --- Saving ---------------------------------------------------------------------------------------
 
-nlohmann::json InteractiveSystem::ExportJSON() {
-  nlohmann::json items = nlohmann::json::array();
+nlohmann::ordered_json InteractiveSystem::ExportJSON() {
+  nlohmann::ordered_json items = nlohmann::ordered_json::array();
   SerializeChildren(transform(), items);
   engine::Camera* camera = Camera.Get();
-  return nlohmann::json{{"items", std::move(items)},
-                        {"cameraPosition", camera ? camera->transform().LocalPosition().x : 0.f}};
+  return nlohmann::ordered_json{{"items", std::move(items)},
+                                {"cameraPosition", camera ? camera->transform().LocalPosition().x : 0.f}};
 }
 
-void InteractiveSystem::SerializeChildren(engine::Transform& parent, nlohmann::json& array) {
+void InteractiveSystem::SerializeChildren(engine::Transform& parent, nlohmann::ordered_json& array) {
   for (IObject* object : Utilities::GetImmediateIEntities<IObject>(parent)) {
     int id = object->id;
     if (id == Core::ID::CHARACTER || id == Core::ID::FOUR_LEGGED || id == Core::ID::NEW_BORN_BABY_CHARACTER) continue;
@@ -497,12 +497,12 @@ void InteractiveSystem::SerializeChildren(engine::Transform& parent, nlohmann::j
       SerializeChildren(object->transform(), array);
       continue;
     }
-    nlohmann::json record = object->ToJSON(nullptr);
+    nlohmann::ordered_json record = object->ToJSON(nullptr);
     if (record.is_object()) array.push_back(std::move(record));
   }
 }
 
-void InteractiveSystem::SaveAll(const nlohmann::json& data) {
+void InteractiveSystem::SaveAll(const nlohmann::ordered_json& data) {
   if (!sceneId || sceneId->empty()) {
     GetWorld().GetLog().Warning("Scene file not written: the scene has no scene id");
     return;

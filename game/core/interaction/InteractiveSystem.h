@@ -113,12 +113,12 @@ class InteractiveSystem : public engine::Component,
 
   // --- Saving --------------------------------------------------------------------------------------
   // {"items": [...], "cameraPosition": camera local x}.
-  nlohmann::json ExportJSON();
+  nlohmann::ordered_json ExportJSON();
   // Appends the records of the active objects directly under the parent: characters are skipped,
   // a children-serializer group is replaced by its own children, objects giving no record are skipped.
-  static void SerializeChildren(engine::Transform& parent, nlohmann::json& array);
+  static void SerializeChildren(engine::Transform& parent, nlohmann::ordered_json& array);
   // Writes the data as the scene file; a scene without a scene id writes nothing.
-  void SaveAll(const nlohmann::json& data);
+  void SaveAll(const nlohmann::ordered_json& data);
   // Rebuilds one saved object from its template GUID, or gives none (logged).
   Core::Entities::IObject* GenerateIObject(const nlohmann::json& record);
 

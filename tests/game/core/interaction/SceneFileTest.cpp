@@ -4,9 +4,11 @@
 
 #include "LoaderFixture.h"
 #include "engine/core/World.h"
+#include "game/core/entities/IEGroundSurface.h"
 #include "game/core/entities/IOSimple.h"
 #include "game/core/interaction/SceneFile.h"
 #include "game/core/storage/StorageManager.h"
+#include "game/objects/town/IOWrapper.h"
 
 namespace {
 
@@ -70,6 +72,32 @@ TEST_F(SceneFileTest, SavedObjectsAreRebuiltFromTheirTemplates) {
   EXPECT_EQ(ObjectsNamed("HubCheese").size(), 1u);
   EXPECT_TRUE(ObjectsNamed("HubCharacter").empty());
   EXPECT_EQ(hub->iObjects.count(props[0]->GetTouchableInstanceID()), 1u);
+}
+
+// Records list their keys in the order of the record: the object record first, then the object's
+// own keys; a surface its "name", then its "children".
+TEST_F(SceneFileTest, RecordsKeepTheOrderOfTheirKeys) {
+  MakeHub();
+  Load(room);
+  IOWrapper* shelf = Spawn<IOWrapper>("hub-shelf", {0, 0, 0});
+  auto* top = shelf->Owner().GetComponentInChildren<Core::Entities::IEGroundSurface>();
+  ASSERT_TRUE(top->OnHandleInteractee(Spawn<IOSimple>("hub-prop", {0, 2, 0})));
+  Step(90);
+  Unload();
+  auto keys = [](const nlohmann::ordered_json& object) {
+    std::vector<std::string> out;
+    for (const auto& [key, value] : object.items()) out.push_back(key);
+    return out;
+  };
+  const std::vector<std::string> record = {"name", "guid", "path", "pos_x", "pos_y", "pos_z", "rot"};
+  const auto file = nlohmann::ordered_json::parse(StorageManager::ReadNow("HubRoom.json", "null"));
+  EXPECT_EQ(keys(file), (std::vector<std::string>{"items", "cameraPosition"}));
+  const auto& saved = file["items"][0];
+  std::vector<std::string> wrapper = record;
+  wrapper.push_back("children");
+  EXPECT_EQ(keys(saved), wrapper);
+  EXPECT_EQ(keys(saved["children"][0]), (std::vector<std::string>{"name", "children"}));
+  EXPECT_EQ(keys(saved["children"][0]["children"][0]), record);
 }
 
 TEST_F(SceneFileTest, AChildrenSerializerGroupIsWrittenAsItsChildren) {
