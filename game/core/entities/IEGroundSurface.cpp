@@ -1,5 +1,7 @@
 #include "game/core/entities/IEGroundSurface.h"
 
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldVisitor.h"
@@ -76,6 +78,7 @@ void IEGroundSurface::FromJSON(const nlohmann::json& node) {
     return;
   }
   Core::Systems::InteractiveSystem* hub = GetISystem();
+  std::vector<engine::Ref<IObject>> rebuilt;
   for (const nlohmann::json& record : *children) {
     IObject* object = hub && record.is_object() ? hub->GenerateIObject(record) : nullptr;
     if (!object) {
@@ -84,7 +87,14 @@ void IEGroundSurface::FromJSON(const nlohmann::json& node) {
     }
     object->SetParent(this);
     object->FromJSON(record);
+    rebuilt.emplace_back(object);
   }
+  // Each rebuilt object landed here again and stepped the older ones back. That is the saved stack
+  // only when it was built by drops in this order and the landing gives back where an object
+  // stood (not after an object was taken from its middle, on a counter's random depths or on a
+  // turned surface): the saved stack stands, in its saved order.
+  for (auto& ref : rebuilt)
+    if (IObject* object = ref.Get(); object && object->transform().Parent() == &transform()) object->ReturnToRecordPose();
 }
 
 }  // namespace Core::Entities

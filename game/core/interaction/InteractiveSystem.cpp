@@ -442,11 +442,12 @@ IObject* InteractiveSystem::GenerateIObject(const nlohmann::json& record) {
   engine::Vec3 position{SceneFile::ReadPosition(record, "pos_x", GetWorld().GetLog()),
                         SceneFile::ReadPosition(record, "pos_y", GetWorld().GetLog()),
                         SceneFile::ReadPosition(record, "pos_z", GetWorld().GetLog())};
-  engine::Quat rotation = SceneFile::ReadRotation(record);
+  engine::Quat rotation = SceneFile::ReadRotation(record, GetWorld().GetLog());
   engine::SceneObject* copy = GetWorld().Instantiate(templ->Owner(), &Owner(), position, rotation);
   IObject* object = copy ? copy->GetComponent<IObject>() : nullptr;
   if (!object) return nullptr;
   copy->SetName(templ->Owner().Name());
+  object->SetRecordPose(position, rotation);
   object->SetISystem(this);
   object->OnReleased();
   return object;
@@ -485,8 +486,10 @@ nlohmann::ordered_json InteractiveSystem::ExportJSON() {
   nlohmann::ordered_json items = nlohmann::ordered_json::array();
   SerializeChildren(transform(), items);
   engine::Camera* camera = Camera.Get();
-  return nlohmann::ordered_json{{"items", std::move(items)},
-                                {"cameraPosition", camera ? camera->transform().LocalPosition().x : 0.f}};
+  return nlohmann::ordered_json{
+      {"items", std::move(items)},
+      {"cameraPosition", SceneFile::WriteNumber(camera ? camera->transform().LocalPosition().x : 0.f, "cameraPosition",
+                                                GetWorld().GetLog())}};
 }
 
 void InteractiveSystem::SerializeChildren(engine::Transform& parent, nlohmann::ordered_json& array) {
