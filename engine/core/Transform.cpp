@@ -51,20 +51,27 @@ Vec3 Transform::LossyScale() const {
   return s;
 }
 
-void Transform::SetPosition(Vec3 p) {
+Vec3 Transform::LocalPositionFor(Vec3 world) const {
   SceneObject* parent = owner_->Parent();
-  SetLocalPosition(parent ? parent->transform().InverseTransformPoint(p) : p);
+  return parent ? parent->transform().InverseTransformPoint(world) : world;
 }
 
-void Transform::SetRotation(Quat r) {
+Quat Transform::LocalRotationFor(Quat world) const {
   SceneObject* parent = owner_->Parent();
-  SetLocalRotation(parent ? parent->transform().Rotation().Inverse() * r : r);
+  return (parent ? parent->transform().Rotation().Inverse() * world : world).Normalized();
+}
+
+void Transform::SetPosition(Vec3 p) { SetLocalPosition(LocalPositionFor(p)); }
+
+void Transform::SetRotation(Quat r) {
+  localRotation_ = LocalRotationFor(r);
+  Changed();
 }
 
 void Transform::SetPose(Vec3 p, Quat r) {
-  SceneObject* parent = owner_->Parent();
-  if (!parent) return SetLocalPose(p, r);
-  SetLocalPose(parent->transform().InverseTransformPoint(p), parent->transform().Rotation().Inverse() * r);
+  localPosition_ = LocalPositionFor(p);
+  localRotation_ = LocalRotationFor(r);
+  Changed();
 }
 
 Transform* Transform::Parent() const {

@@ -33,6 +33,10 @@ class Transform {
   void SetPosition(Vec3 p);
   void SetRotation(Quat r);
   void SetPose(Vec3 p, Quat r);
+  // The local position and rotation that SetPosition and SetRotation store for a world position and
+  // rotation under the current parent.
+  Vec3 LocalPositionFor(Vec3 world) const;
+  Quat LocalRotationFor(Quat world) const;
   Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
 

@@ -4,8 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -131,13 +133,8 @@ const nlohmann::json* Find(const nlohmann::json& obj, std::string_view key) {
   return it == obj.end() ? nullptr : &*it;
 }
 
-}  // namespace
-
-std::string FormatNumber(double v) { return FormatGeneral(v); }
-
-std::string FormatFloat(float v) { return FormatGeneral(v); }
-
-std::optional<double> ParseNumber(std::string_view text) {
+template <class T>
+std::optional<T> ParseEnglish(std::string_view text) {
   text = Trim(text);
   const bool plus = !text.empty() && text.front() == '+';
   if (plus) text.remove_prefix(1);
@@ -145,10 +142,121 @@ std::optional<double> ParseNumber(std::string_view text) {
   // from_chars takes "inf" and "nan"; a number here starts with one sign, then a digit or a point.
   const char first = !plus && text.front() == '-' && text.size() > 1 ? text[1] : text.front();
   if (!(first >= '0' && first <= '9') && first != '.') return std::nullopt;
-  double value = 0;
+  T value = 0;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
   if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+// Builds the document from the parser's events, adding each value to its container once it is
+// whole, so that at a parse error only the containers still open are unfinished.
+class SalvagingBuilder {
+ public:
+  using json = nlohmann::json;
+
+  explicit SalvagingBuilder(int keptLevels) : keptLevels_(keptLevels) {}
+
+  json root = json(json::value_t::discarded);
+  std::optional<size_t> damagedAt;
+
+  bool null() { return Put(nullptr); }
+  bool boolean(bool v) { return Put(v); }
+  bool number_integer(json::number_integer_t v) { return Put(v); }
+  bool number_unsigned(json::number_unsigned_t v) { return Put(v); }
+  bool number_float(json::number_float_t v, const json::string_t&) { return Put(v); }
+  bool string(json::string_t& v) { return Put(std::move(v)); }
+  bool binary(json::binary_t& v) { return Put(json::binary(std::move(v))); }
+  bool start_object(size_t) { return Open(json::object()); }
+  bool start_array(size_t) { return Open(json::array()); }
+  bool key(json::string_t& k) {
+    open_.back().key = std::move(k);
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool parse_error(size_t position, const std::string&, const json::exception&) {
+    damagedAt = position;
+    // An open container's level is its place in the stack: the outermost is level 0.
+    while (!open_.empty()) {
+      Container unfinished = std::move(open_.back());
+      open_.pop_back();
+      if (static_cast<int>(open_.size()) < keptLevels_) Put(std::move(unfinished.value));
+    }
+    return false;
+  }
+
+ private:
+  struct Container {
+    json value;
+    std::string key;
+  };
+
+  bool Put(json value) {
+    if (open_.empty()) {
+      root = std::move(value);
+    } else if (Container& parent = open_.back(); parent.value.is_object()) {
+      parent.value[parent.key] = std::move(value);
+    } else {
+      parent.value.push_back(std::move(value));
+    }
+    return true;
+  }
+  bool Open(json container) {
+    open_.push_back({std::move(container), {}});
+    return true;
+  }
+  bool Close() {
+    Container done = std::move(open_.back());
+    open_.pop_back();
+    return Put(std::move(done.value));
+  }
+
+  int keptLevels_;
+  std::vector<Container> open_;
+};
+
+}  // namespace
+
+std::string FormatNumber(double v) { return FormatGeneral(v); }
+
+std::string FormatFloat(float v) { return FormatGeneral(v); }
+
+std::optional<double> ParseNumber(std::string_view text) { return ParseEnglish<double>(text); }
+
+std::optional<float> ParseFloat(std::string_view text) { return ParseEnglish<float>(text); }
+
+nlohmann::ordered_json FloatToJson(float v) {
+  if (!std::isfinite(v)) return nullptr;
+  constexpr float kExactWhole = 16777216.0f;  // 2^24: every whole float below it is exact in int64
+  if (std::fabs(v) < kExactWhole && v == std::trunc(v)) return static_cast<int64_t>(v);
+  std::array<char, 32> buffer{};
+  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+  double shortest = 0;
+  std::from_chars(buffer.data(), result.ptr, shortest);
+  // JSON readers take numbers as doubles; the double of the shortest text turns back into v for
+  // every float but a handful, and those are written with all the digits of their double.
+  if (static_cast<float>(shortest) != v) shortest = v;
+  return shortest;
+}
+
+nlohmann::json ParseSalvaging(std::string_view text, int keptLevels, std::optional<size_t>& damagedAt) {
+  auto parse = [&](std::string_view part) {
+    SalvagingBuilder builder(keptLevels);
+    nlohmann::json::sax_parse(part, &builder);
+    // The parser counts the characters it took, the offending one included.
+    damagedAt = builder.damagedAt;
+    if (damagedAt) damagedAt = std::min(*damagedAt > 0 ? *damagedAt - 1 : 0, part.size());
+    return std::move(builder.root);
+  };
+  nlohmann::json kept = parse(text);
+  // A number that ends a cut-off text may be cut itself ("42" cut to "4"): it is not kept.
+  auto inNumber = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'; };
+  if (damagedAt != text.size() || text.empty() || !inNumber(text.back())) return kept;
+  std::string_view before = text;
+  while (!before.empty() && inNumber(before.back())) before.remove_suffix(1);
+  kept = parse(before);
+  damagedAt = before.size();
+  return kept;
 }
 
 nlohmann::json ToJson(Vec2 v) { return nlohmann::json::array({v.x, v.y}); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,21 @@ std::string FormatFloat(float v);
 // en-US number text ('.' decimal point, optional sign and exponent, blanks trimmed); nullopt for
 // anything else, including "1,5", "" and non-finite values.
 std::optional<double> ParseNumber(std::string_view text);
+// The same text read straight into a float, so that FormatFloat's text gives back the very same
+// float (reading through a double can land one step off); nullopt also beyond the float range.
+std::optional<float> ParseFloat(std::string_view text);
+// The JSON number to write for a float: whole values as integers ("1", not "1.0"), others with the
+// shortest text that reads back to the same float ("0.1", not "0.10000000149011612"). A non-finite
+// value has no JSON number and gives null.
+nlohmann::ordered_json FloatToJson(float v);
+
+// Reads the text as JSON as far as it goes. When it is damaged part-way (cut off, or broken from
+// some byte on), what came before the damage is kept: every value that was read whole, and the
+// containers still open at the damage down to keptLevels levels (1: the outermost only; 2: also
+// those directly in it) with what they had completed; deeper open containers are dropped.
+// damagedAt is the byte offset of the damage (nullopt when the text reads whole). The result is a
+// discarded value when nothing could be read.
+nlohmann::json ParseSalvaging(std::string_view text, int keptLevels, std::optional<size_t>& damagedAt);
 
 nlohmann::json ToJson(Vec2 v);
 nlohmann::json ToJson(Vec3 v);

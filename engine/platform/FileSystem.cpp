@@ -27,6 +27,23 @@ bool FileSystem::WriteAllBytes(const path& file, std::span<const uint8_t> bytes)
   return WriteAtomically(file, reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+namespace {
+
+constexpr std::string_view kTempMark = ".tmp-";
+
+std::string TempSuffix(uint64_t counter) { return fmt::format("{}{:x}", kTempMark, counter); }
+
+bool IsTempName(const std::string& name) {
+  const size_t mark = name.rfind(kTempMark);
+  if (mark == std::string::npos || mark == 0) return false;
+  const std::string_view digits = std::string_view(name).substr(mark + kTempMark.size());
+  return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+  });
+}
+
+}  // namespace
+
 bool FileSystem::WriteAtomically(const path& file, const char* data, size_t size) {
   if (file.empty() || !file.has_filename()) {
     log_.Errorf("Cannot write \"{}\": not a file name", file.string());
@@ -42,7 +59,7 @@ bool FileSystem::WriteAtomically(const path& file, const char* data, size_t size
     }
   }
   path temp = file;
-  temp += fmt::format(".tmp-{:x}", ++tempCounter_);
+  temp += TempSuffix(++tempCounter_);
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (out) {
@@ -132,6 +149,37 @@ std::vector<FileSystem::path> FileSystem::List(const path& dir) const {
   if (ec) log_.Warningf("Cannot list folder \"{}\": {}", dir.string(), ec.message());
   std::sort(entries.begin(), entries.end());
   return entries;
+}
+
+FileSystem::path FileSystem::NumberedName(const path& file, int n) {
+  path name = file;
+  if (n > 1) name += "." + std::to_string(n);
+  return name;
+}
+
+FileSystem::path FileSystem::FreeNumberedName(const path& file) const {
+  int n = 1;
+  while (Exists(NumberedName(file, n))) ++n;
+  return NumberedName(file, n);
+}
+
+int FileSystem::RemoveStaleTemporaries(const path& dir, bool recursive) {
+  int removed = 0;
+  std::error_code ec;
+  for (const path& entry : List(dir)) {
+    if (fs::is_directory(entry, ec)) {
+      if (recursive && !fs::is_symlink(entry, ec)) removed += RemoveStaleTemporaries(entry, true);
+      continue;
+    }
+    if (!IsTempName(entry.filename().string())) continue;
+    if (!fs::remove(entry, ec) || ec) {
+      log_.Warningf("Cannot remove the leftover \"{}\" of a cut-off write: {}", entry.string(), ec.message());
+      continue;
+    }
+    log_.Infof("Removed \"{}\", left over from a write that was cut off", entry.string());
+    ++removed;
+  }
+  return removed;
 }
 
 std::optional<FileSystem::path> FileSystem::ResolveInside(const path& root, std::string_view relative) const {

@@ -37,6 +37,14 @@ class FileSystem {
   bool DeleteDirectory(const path& dir);
   // Entries directly inside dir, sorted by name; empty when dir cannot be read.
   std::vector<path> List(const path& dir) const;
+  // The n-th of the names file, file + ".2", file + ".3", ... (n from 1).
+  static path NumberedName(const path& file, int n);
+  // The first of those names that names nothing yet: where a copy set aside goes without replacing
+  // one set aside before (the oldest keeps the lowest number).
+  path FreeNumberedName(const path& file) const;
+  // Removes what whole-file writes cut off before their rename left behind ("<file>.tmp-<hex>") in
+  // dir, and in its sub-folders when recursive; each removal is logged. Gives how many went.
+  int RemoveStaleTemporaries(const path& dir, bool recursive);
 
   // root / relative, for a name that stays inside root. Refuses (logging the name) an empty name, an
   // absolute path, any ".." part, and anything that does not end up strictly inside root.

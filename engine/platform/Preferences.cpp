@@ -1,11 +1,14 @@
 #include "engine/platform/Preferences.h"
 
+#include <cmath>
 #include <limits>
 #include <system_error>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonUtil.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {
@@ -30,16 +33,26 @@ void Preferences::Load() {
   const auto file = fs_.DataRoot() / fileName_;
   if (!fs_.Exists(file)) return;
   auto text = fs_.ReadAllText(file);
-  nlohmann::json root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
-  if (!root.is_object()) {
-    auto aside = file;
-    aside += ".corrupt";
+  std::optional<size_t> damagedAt;
+  // The file is {"int": {...}, "float": {...}, "string": {...}}: a damaged one keeps its groups and
+  // every setting in them that was read whole before the damage.
+  nlohmann::json root = text ? ParseSalvaging(*text, 2, damagedAt) : nlohmann::json(nlohmann::json::value_t::discarded);
+  const bool damaged = !text || damagedAt || !root.is_object();
+  if (damaged) {
+    const auto aside = fs_.FreeNumberedName(file.string() + ".corrupt");
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
-    log_.Errorf("Preferences file \"{}\" is unreadable; moved aside to \"{}\" and starting empty",
-                file.string(), aside.filename().string());
-    return;
+    log_.Errorf("Preferences file \"{}\" is damaged{}; moved aside to \"{}\"", file.string(),
+                damagedAt ? fmt::format(" from byte {} on", *damagedAt) : std::string(), aside.filename().string());
   }
+  if (root.is_object()) Read(root);
+  if (!damaged) return;
+  log_.Errorf("Preferences: {} settings recovered from the damaged file", values_.size());
+  // What was recovered replaces the damaged file at once, so the next start finds it too.
+  if (!values_.empty()) Save();
+}
+
+void Preferences::Read(const nlohmann::json& root) {
   auto group = [&](const char* name) -> const nlohmann::json* {
     auto it = root.find(name);
     if (it == root.end()) return nullptr;
@@ -61,7 +74,7 @@ void Preferences::Load() {
   }
   if (auto* floats = group(kFloat)) {
     for (auto& [key, v] : floats->items()) {
-      if (v.is_number()) {
+      if (v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()) {
         values_[key] = v.get<float>();
       } else {
         skip(key, kFloat);

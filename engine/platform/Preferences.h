@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 
 class FileSystem;
@@ -11,7 +13,8 @@ class Log;
 
 // Small typed settings kept in one JSON file in the data folder. A key holds an int, a float or a
 // string; reading it as another type gives the default. Saved atomically by Save and, if anything
-// changed, on destruction.
+// changed, on destruction. A damaged file is moved aside ("<file>.corrupt", numbered when one is
+// there already) and every setting read whole before the damage is kept.
 class Preferences {
  public:
   Preferences(FileSystem& fs, Log& log, std::string fileName = "preferences.json");
@@ -34,6 +37,7 @@ class Preferences {
   using Value = std::variant<int, float, std::string>;
 
   void Load();
+  void Read(const nlohmann::json& root);
   void Set(const std::string& key, Value value);
 
   FileSystem& fs_;

@@ -88,7 +88,7 @@ void CharacterDatabase::SaveAll() {
 
 void CharacterDatabase::SaveCharacterState(PaletteObject* object) {
   if (!object) return;
-  characterStatesData[object->PreferredGuid()] = object->ToJSON(nlohmann::json::object());
+  characterStatesData[object->PreferredGuid()] = object->ToJSON(nlohmann::ordered_json::object());
 }
 
 void CharacterDatabase::AddCustomCharacter(const std::string& guid) {

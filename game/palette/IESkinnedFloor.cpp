@@ -25,7 +25,7 @@ bool IESkinnedFloor::OnHandleInteractee(IObject* interactee) {
   return true;
 }
 
-nlohmann::json IESkinnedFloor::ToJSON(nlohmann::json node) {
+nlohmann::ordered_json IESkinnedFloor::ToJSON(nlohmann::ordered_json node) {
   return SkinnedSurface::Record(IEntity::ToJSON(std::move(node)), "floorpaper", currentFloorpaperGuid);
 }
 

@@ -23,7 +23,7 @@ class IESkinnedFloor : public IEntity {
   // A floor covering is applied; anything else is refused.
   bool OnHandleInteractee(IObject* interactee) override;
   // The node, with "floorpaper" once one was applied (a new object when no node was given).
-  nlohmann::json ToJSON(nlohmann::json node) override;
+  nlohmann::ordered_json ToJSON(nlohmann::ordered_json node) override;
   // Puts on the covering the record names; nothing when it names none or no template.
   void FromJSON(const nlohmann::json& node) override;
 };

@@ -26,7 +26,7 @@ bool IESkinnedWall::OnHandleInteractee(IObject* interactee) {
   return true;
 }
 
-nlohmann::json IESkinnedWall::ToJSON(nlohmann::json node) {
+nlohmann::ordered_json IESkinnedWall::ToJSON(nlohmann::ordered_json node) {
   return SkinnedSurface::Record(IEWall::ToJSON(std::move(node)), "wallpaper", currentWallpaperGuid);
 }
 

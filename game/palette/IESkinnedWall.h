@@ -22,7 +22,7 @@ class IESkinnedWall : public IEWall {
   // A wallpaper is applied; anything else gets the wall's handling.
   bool OnHandleInteractee(IObject* interactee) override;
   // The node, with "wallpaper" once one was applied (a new object when no node was given).
-  nlohmann::json ToJSON(nlohmann::json node) override;
+  nlohmann::ordered_json ToJSON(nlohmann::ordered_json node) override;
   // Puts on the wallpaper the record names; nothing when it names none or no template.
   void FromJSON(const nlohmann::json& node) override;
 };

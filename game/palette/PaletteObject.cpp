@@ -5,11 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/interaction/SceneFile.h"
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/CharacterPalette.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -31,10 +33,10 @@ std::string Without(std::string text, std::string_view characters) {
   return text;
 }
 
-// Reads one coordinate; text that is no number is logged and reads as 0.
+// Reads one coordinate; text that is no number of the float range is logged and reads as 0.
 float Coordinate(const std::string& text, std::string_view what) {
-  std::optional<double> value = engine::ParseNumber(text);
-  if (value) return static_cast<float>(*value);
+  std::optional<float> value = engine::ParseFloat(text);
+  if (value) return *value;
   if (engine::World* world = engine::World::Current())
     world->GetLog().Warningf("Palette character scene state: {} \"{}\" is no number; 0 is used", what, text);
   return 0;
@@ -103,7 +105,10 @@ bool PaletteObject::IsReadyToUnload() { return true; }
 
 nlohmann::json PaletteObject::GetSceneStateData(ISystemTab*) {
   engine::Vec3 p = transform().Position();
-  return {{"pos_x", engine::FormatFloat(p.x)}, {"pos_y", engine::FormatFloat(p.y)}, {"pos_z", engine::FormatFloat(p.z)}};
+  engine::Log& log = GetWorld().GetLog();
+  return {{"pos_x", Core::Systems::SceneFile::WritePosition(p.x, "pos_x", log)},
+          {"pos_y", Core::Systems::SceneFile::WritePosition(p.y, "pos_y", log)},
+          {"pos_z", Core::Systems::SceneFile::WritePosition(p.z, "pos_z", log)}};
 }
 
 void PaletteObject::PlaceInsideScene(const nlohmann::json& sceneState) {

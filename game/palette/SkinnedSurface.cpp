@@ -40,9 +40,9 @@ void PutOn(IEntity& surface, const nlohmann::json& node, std::string_view key) {
   world.Destroy(copy);
 }
 
-nlohmann::json Record(nlohmann::json node, std::string_view key, const std::string& guid) {
+nlohmann::ordered_json Record(nlohmann::ordered_json node, std::string_view key, const std::string& guid) {
   if (guid.empty()) return node;
-  if (!node.is_object()) node = nlohmann::json::object();
+  if (!node.is_object()) node = nlohmann::ordered_json::object();
   node[std::string(key)] = guid;
   return node;
 }

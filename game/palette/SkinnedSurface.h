@@ -18,7 +18,7 @@ std::string_view GuidOf(const nlohmann::json& node, std::string_view key);
 // GUID. Nothing happens for an empty GUID; a GUID that names no template is logged.
 void PutOn(IEntity& surface, const nlohmann::json& node, std::string_view key);
 // The node with the GUID under key when one is applied (a new object for a null node).
-nlohmann::json Record(nlohmann::json node, std::string_view key, const std::string& guid);
+nlohmann::ordered_json Record(nlohmann::ordered_json node, std::string_view key, const std::string& guid);
 
 }  // namespace SkinnedSurface
 }  // namespace Core::Entities

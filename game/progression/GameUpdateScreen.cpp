@@ -43,11 +43,18 @@ bool GameUpdateScreen::IsReadyToReset() {
 
 void GameUpdateScreen::ResetDataForLocalization() {
   engine::World* world = engine::World::Current();
-  if (!world || world->Prefs().GetInt(LOCALIZATION_FIXED, 0) == 1) return;
-  StorageManager::EraseEverything();
+  if (!world) return;
+  // The erase is once only, and nothing the player made since may go because one record of it was
+  // lost (a damaged preferences file starts empty): each record restores the other.
+  const bool remembered = world->Prefs().GetInt(LOCALIZATION_FIXED, 0) == 1;
+  const bool marked = StorageManager::ReadBytesNow(LOCALIZATION_MARKER).has_value();
+  if (!remembered && !marked) StorageManager::EraseEverything();
+  if (!remembered && marked)
+    world->GetLog().Warning("The localization erase ran before (the store's marker says so); nothing is erased");
+  if (!marked) StorageManager::Write(LOCALIZATION_MARKER, "1");
+  if (remembered) return;
   world->Prefs().SetInt(LOCALIZATION_FIXED, 1);
-  // Saved at once: the erase is once only, and a run that ended without saving the preferences must
-  // not erase what the player made since.
+  // Saved at once: a run that ended without saving the preferences must not erase again.
   world->Prefs().Save();
 }
 

@@ -16,6 +16,9 @@ class GameUpdateScreen : public UIScreen {
   static constexpr int daysToResetGame = 60;
   static constexpr const char* LAST_ERASED_TIME = "LAST_ERASED_TIME";
   static constexpr const char* LOCALIZATION_FIXED = "isLocalizationIssueFixed";
+  // The store's own record that the localization erase ran; in a sub-folder, so that no erase of
+  // the store's top-level files removes it.
+  static constexpr const char* LOCALIZATION_MARKER = "Markers/isLocalizationIssueFixed";
 
   engine::Ref<engine::SceneObject> popup;
   engine::Ref<engine::SceneObject> resetAnim;
@@ -25,7 +28,8 @@ class GameUpdateScreen : public UIScreen {
 
   // True on the first launch after a version change when no erase happened in the last 60 days.
   static bool IsReadyToReset();
-  // Erases the writable store's top-level files once per install (the localization fix).
+  // Erases the writable store's top-level files once per install (the localization fix). That it
+  // ran is kept twice, in the preferences and by a marker file in the store: either one skips it.
   static void ResetDataForLocalization();
 
   void VisitFields(engine::FieldVisitor& v) override;

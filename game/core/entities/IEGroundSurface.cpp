@@ -1,5 +1,7 @@
 #include "game/core/entities/IEGroundSurface.h"
 
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldVisitor.h"
@@ -55,13 +57,13 @@ bool IEGroundSurface::OnHandleInteracteeFromTop(IObject* interactee, engine::Vec
   return OnHandleInteractee(interactee);
 }
 
-nlohmann::json IEGroundSurface::ToJSON(nlohmann::json node) {
-  if (!node.is_object()) node = nlohmann::json::object();
+nlohmann::ordered_json IEGroundSurface::ToJSON(nlohmann::ordered_json node) {
+  if (!node.is_object()) node = nlohmann::ordered_json::object();
   node["name"] = Owner().Name();
-  nlohmann::json children = nlohmann::json::array();
+  nlohmann::ordered_json children = nlohmann::ordered_json::array();
   for (IObject* object : Utilities::GetImmediateIEntities<IObject>(transform())) {
     if (object->id == Core::ID::CHARACTER || object->id == Core::ID::FOUR_LEGGED) continue;
-    nlohmann::json record = object->ToJSON(nullptr);
+    nlohmann::ordered_json record = object->ToJSON(nullptr);
     if (record.is_object()) children.push_back(std::move(record));
   }
   node["children"] = std::move(children);
@@ -76,6 +78,7 @@ void IEGroundSurface::FromJSON(const nlohmann::json& node) {
     return;
   }
   Core::Systems::InteractiveSystem* hub = GetISystem();
+  std::vector<engine::Ref<IObject>> rebuilt;
   for (const nlohmann::json& record : *children) {
     IObject* object = hub && record.is_object() ? hub->GenerateIObject(record) : nullptr;
     if (!object) {
@@ -84,7 +87,14 @@ void IEGroundSurface::FromJSON(const nlohmann::json& node) {
     }
     object->SetParent(this);
     object->FromJSON(record);
+    rebuilt.emplace_back(object);
   }
+  // Each rebuilt object landed here again and stepped the older ones back. That is the saved stack
+  // only when it was built by drops in this order and the landing gives back where an object
+  // stood (not after an object was taken from its middle, on a counter's random depths or on a
+  // turned surface): the saved stack stands, in its saved order.
+  for (auto& ref : rebuilt)
+    if (IObject* object = ref.Get(); object && object->transform().Parent() == &transform()) object->ReturnToRecordPose();
 }
 
 }  // namespace Core::Entities

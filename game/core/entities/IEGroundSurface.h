@@ -32,7 +32,7 @@ class IEGroundSurface : public IEntity {
   virtual bool OnHandleInteracteeFromTop(IObject* interactee, engine::Vec2 point);
   // {"name", "children": [object records]}: the objects directly under the surface, without
   // characters and four-legged animals.
-  nlohmann::json ToJSON(nlohmann::json node) override;
+  nlohmann::ordered_json ToJSON(nlohmann::ordered_json node) override;
   // Rebuilds the saved children through the hub and puts them back on the surface.
   void FromJSON(const nlohmann::json& node) override;
 

@@ -21,13 +21,13 @@ bool IETableTop::OnHandleInteractee(IObject* interactee) {
   return true;
 }
 
-nlohmann::json IETableTop::ToJSON(nlohmann::json node) {
+nlohmann::ordered_json IETableTop::ToJSON(nlohmann::ordered_json node) {
   GetWorld().GetLog().Info(Owner().Name() + " ToJSON()");
-  if (!node.is_object()) node = nlohmann::json::object();
+  if (!node.is_object()) node = nlohmann::ordered_json::object();
   node["name"] = Owner().Name();
-  nlohmann::json children = nlohmann::json::array();
+  nlohmann::ordered_json children = nlohmann::ordered_json::array();
   for (IObject* object : Utilities::GetImmediateIEntities<IObject>(transform())) {
-    nlohmann::json record = object->ToJSON(nullptr);
+    nlohmann::ordered_json record = object->ToJSON(nullptr);
     if (record.is_object()) children.push_back(std::move(record));
   }
   node["children"] = std::move(children);

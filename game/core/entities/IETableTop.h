@@ -11,7 +11,7 @@ class IETableTop : public IEGround {
   // Refuses chairs, characters and four-legged animals; otherwise the ground decides, and an
   // accepted object becomes a child keeping its x and y.
   bool OnHandleInteractee(IObject* interactee) override;
-  nlohmann::json ToJSON(nlohmann::json node) override;
+  nlohmann::ordered_json ToJSON(nlohmann::ordered_json node) override;
   void FromJSON(const nlohmann::json& node) override;
 };
 

@@ -110,7 +110,7 @@ engine::Vec3 IEntity::PositionAfterSettingRight(float x) {
   return p;
 }
 
-nlohmann::json IEntity::ToJSON(nlohmann::json node) { return node; }
+nlohmann::ordered_json IEntity::ToJSON(nlohmann::ordered_json node) { return node; }
 
 void IEntity::FromJSON(const nlohmann::json&) {}
 

@@ -74,7 +74,7 @@ class IEntity : public engine::Component {
   virtual void OnChildAttached(IEntity* /*child*/) {}
   virtual void OnChildRemoved(IEntity* /*child*/) {}
   // The entity's record in the scene file; the base gives the node back unchanged.
-  virtual nlohmann::json ToJSON(nlohmann::json node);
+  virtual nlohmann::ordered_json ToJSON(nlohmann::ordered_json node);
   virtual void FromJSON(const nlohmann::json& node);
   virtual std::string GetTemplateGuidForStaticObject();
   virtual bool IsReadyToUnload();

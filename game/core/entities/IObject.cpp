@@ -27,6 +27,7 @@
 #include "game/core/interaction/IInputSystem.h"
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/interaction/SceneFile.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/core/scenes/FW_JSONHelper.h"
 #include "game/core/scenes/GameManager_2.h"
@@ -45,6 +46,7 @@
 namespace Core::Entities {
 
 using Core::Systems::InteractiveSystem;
+using Core::Systems::SceneFile;
 using QuilletPlugin::Modules::Analytics::AnalyticsManager;
 
 void IObject::VisitFields(engine::FieldVisitor& v) {
@@ -560,9 +562,23 @@ void IObject::MoveTo(float x, float y, float z, std::shared_ptr<Library::LerpFun
   }
   if (moveRoutine) StopRoutine(moveRoutine);
   moveRoutine = {};
+  runningMove_ = RunningMove{target, description, isLocal};
   engine::RoutineHandle started = StartRoutine(Move(target, std::move(description), isLocal));
   // A move that cannot start (the object went inactive on the way) leaves no handle behind.
   if (GetWorld().Routines().IsRunning(started)) moveRoutine = started;
+}
+
+void IObject::FinishMove() {
+  if (!moveRoutine || !runningMove_ || !GetWorld().Routines().IsRunning(moveRoutine)) return;
+  StopRoutine(moveRoutine);
+  moveRoutine = {};
+  RunningMove move = std::move(*runningMove_);
+  runningMove_.reset();
+  engine::Vec3 at = move.target;
+  at.z = move.isLocal ? LocalPosition().z : Position().z;
+  if (move.isLocal) SetLocalPosition(at);
+  else SetPosition(at);
+  if (move.description) move.description->OnFinish.Invoke(this);
 }
 
 engine::Routine IObject::Move(engine::Vec3 target, std::shared_ptr<Library::LerpFunction> description, bool isLocal) {
@@ -578,6 +594,9 @@ engine::Routine IObject::Move(engine::Vec3 target, std::shared_ptr<Library::Lerp
   float alpha = 0;
   while (true) {
     engine::Vec3 at = Library::Extensions::Vector3Extension::Lerp(function, start, target, alpha);
+    // z went to the target when the move began; whatever sets it meanwhile (a surface stepping back
+    // the older objects of its stack) stands.
+    at.z = isLocal ? LocalPosition().z : Position().z;
     if (isLocal) SetLocalPosition(at);
     else SetPosition(at);
     if (sound && alpha > 4.0f / 11.0f) {
@@ -585,6 +604,7 @@ engine::Routine IObject::Move(engine::Vec3 target, std::shared_ptr<Library::Lerp
       sound = false;
     } else if (alpha >= 1) {
       moveRoutine = {};
+      runningMove_.reset();
       if (description) description->OnFinish.Invoke(this);
       co_return;
     }
@@ -689,23 +709,36 @@ void IObject::SetIsUnlocked(bool value) {
   GetWorld().Prefs().Save();
 }
 
-nlohmann::json IObject::ToJSON(nlohmann::json node) {
+nlohmann::ordered_json IObject::ToJSON(nlohmann::ordered_json node) {
   InteractiveSystem* hub = GetISystem();
   if (templateGuid.empty() && hub && transform().Parent() == &hub->transform()) return node;
-  if (!node.is_object()) node = nlohmann::json::object();
+  if (!node.is_object()) node = nlohmann::ordered_json::object();
   engine::Vec3 p = transform().Position();
   engine::Quat r = transform().Rotation();
+  if (recordPose_) {
+    if (transform().LocalPositionFor(recordPose_->position) == transform().LocalPosition()) p = recordPose_->position;
+    if (transform().LocalRotationFor(recordPose_->rotation) == transform().LocalRotation()) r = recordPose_->rotation;
+  }
+  engine::Log& log = GetWorld().GetLog();
   node["name"] = Owner().Name();
   node["guid"] = templateGuid;
   node["path"] = path;
-  node["pos_x"] = engine::FormatFloat(p.x);
-  node["pos_y"] = engine::FormatFloat(p.y);
-  node["pos_z"] = engine::FormatFloat(p.z);
-  node["rot"] = nlohmann::json::array({r.x, r.y, r.z, r.w});
+  node["pos_x"] = SceneFile::WritePosition(p.x, "pos_x", log);
+  node["pos_y"] = SceneFile::WritePosition(p.y, "pos_y", log);
+  node["pos_z"] = SceneFile::WritePosition(p.z, "pos_z", log);
+  node["rot"] = SceneFile::WriteRotation(r, log);
   return node;
 }
 
 void IObject::FromJSON(const nlohmann::json&) {}
+
+void IObject::SetRecordPose(engine::Vec3 position, engine::Quat rotation) { recordPose_ = {position, rotation}; }
+
+void IObject::ReturnToRecordPose() {
+  if (!recordPose_) return;
+  FinishMove();
+  transform().SetPose(recordPose_->position, recordPose_->rotation);
+}
 
 void IObject::OnDestroy() { waterData.Release(GetWorld()); }
 

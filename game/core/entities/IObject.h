@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,16 @@ class IObject : public IEntity {
   // The base object record: "name", "guid", "path", "pos_x", "pos_y", "pos_z" (en-US number text)
   // and "rot" [x, y, z, w]. An object without a template GUID lying directly under the hub gives
   // back the node unchanged, so the scene writer skips it.
-  nlohmann::json ToJSON(nlohmann::json node) override;
+  nlohmann::ordered_json ToJSON(nlohmann::ordered_json node) override;
   void FromJSON(const nlohmann::json& node) override;
+  // Where the hub rebuilt the object from its saved record. A parent keeps a world pose as a local
+  // one, and turning it back can miss the saved numbers by a float step; so while the object still
+  // stands where its record put it, ToJSON writes the record's own numbers, and a room saves the
+  // same bytes however often it is reopened.
+  void SetRecordPose(engine::Vec3 position, engine::Quat rotation);
+  // Back at the pose of its record at once (a running move arrives first): a surface's rebuild puts
+  // its objects back as they were saved, whatever landing them again on it did.
+  void ReturnToRecordPose();
 
   // 1 when the other lies farther (larger z), -1 when nearer, 0 when level: sorting by it puts the
   // farthest first.
@@ -195,6 +204,9 @@ class IObject : public IEntity {
                                               const std::string& bundleName);
   void UpdateCoinsEarned(int coins);
   void StopAllRoutinesOnObject();
+  // A running move arrives at once: the object takes its target (z as it stands) and the move's
+  // end callback runs.
+  void FinishMove();
 
   // The entities under the object that may take it, nearest first (close depths by distance).
   std::vector<IEntity*> GetCastedInteractors();
@@ -222,8 +234,20 @@ class IObject : public IEntity {
   void DragInWater();
   bool InsideWaterEntity() const;
 
+  struct RecordPose {
+    engine::Vec3 position;
+    engine::Quat rotation;
+  };
+  struct RunningMove {
+    engine::Vec3 target;
+    std::shared_ptr<Library::LerpFunction> description;
+    bool isLocal = false;
+  };
+
   engine::RoutineHandle lift_;
   std::vector<float> depths_, distances_;  // scratch of the partner query's ordering
+  std::optional<RecordPose> recordPose_;
+  std::optional<RunningMove> runningMove_;  // what moveRoutine is doing
 };
 
 }  // namespace Core::Entities

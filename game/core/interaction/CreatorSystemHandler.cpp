@@ -70,7 +70,7 @@ engine::Routine CreatorSystemHandler::OnSceneLoaded(nlohmann::json, nlohmann::js
   animator = button ? button->GetComponent<engine::Animator>() : nullptr;
 }
 
-engine::Routine CreatorSystemHandler::OnSceneUnload(nlohmann::json* data) {
+engine::Routine CreatorSystemHandler::OnSceneUnload(nlohmann::ordered_json* data) {
   if (!data) co_return;
   if (auto* wall = skinnedWall.Get()) (*data)["SkinnedWall"] = wall->ToJSON(nullptr);
   if (auto* floor = skinnedFloor.Get()) (*data)["SkinnedFloor"] = floor->ToJSON(nullptr);

@@ -50,7 +50,7 @@ class CreatorSystemHandler : public ISystemHandler {
   // coverings the scene data names.
   engine::Routine OnSceneLoaded(nlohmann::json configuration, nlohmann::json sceneData) override;
   // Adds the wall's and the floor's records to the data ("SkinnedWall", "SkinnedFloor").
-  engine::Routine OnSceneUnload(nlohmann::json* data) override;
+  engine::Routine OnSceneUnload(nlohmann::ordered_json* data) override;
   // x of the scroll camera; y of the scroll camera raised by the palette (kept without a palette);
   // depth -50.
   engine::Vec3 UpdateCamera(engine::Vec3 current) override;

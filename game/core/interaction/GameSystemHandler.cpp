@@ -67,7 +67,7 @@ engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configuration, n
   if (CharacterPalette* loaded = palette_.Get()) loaded->Owner().SetActive(false);
 }
 
-engine::Routine GameSystemHandler::OnSceneUnload(nlohmann::json*) {
+engine::Routine GameSystemHandler::OnSceneUnload(nlohmann::ordered_json*) {
   CharacterPalette* current = CurrentPalette();
   Palette::CharacterDatabase* database = current ? current->database.get() : nullptr;
   for (auto& ref : paletteObjects) {

@@ -45,7 +45,7 @@ class GameSystemHandler : public ISystemHandler {
   // leaves it inactive until the mode is entered.
   engine::Routine OnSceneLoaded(nlohmann::json configuration, nlohmann::json sceneData) override;
   // Saves every placed character's state and position, then unloads the palette.
-  engine::Routine OnSceneUnload(nlohmann::json* data) override;
+  engine::Routine OnSceneUnload(nlohmann::ordered_json* data) override;
   // x of the scroll camera; y of the scroll camera raised by the palette (kept without a palette);
   // depth -50.
   engine::Vec3 UpdateCamera(engine::Vec3 current) override;

@@ -24,7 +24,7 @@ class ISystemHandler {
   engine::Ref<InteractiveSystem> iSystem;
 
   virtual engine::Routine OnSceneLoaded(nlohmann::json configuration, nlohmann::json sceneData) = 0;
-  virtual engine::Routine OnSceneUnload(nlohmann::json* data) = 0;
+  virtual engine::Routine OnSceneUnload(nlohmann::ordered_json* data) = 0;
   virtual engine::Vec3 UpdateCamera(engine::Vec3 current) = 0;
   virtual engine::Routine OnEnter(ISystemHandler* previous) = 0;
   virtual engine::Routine OnExit(ISystemHandler* next) = 0;

@@ -356,10 +356,9 @@ engine::Routine InteractiveSystem::ReadSceneFile(std::shared_ptr<nlohmann::json>
   std::string problem;
   *out = SceneFile::Parse(read->data.value_or(std::string(SceneFile::kDefaultText)), problem);
   if (problem.empty()) co_return;
-  std::string kept = file + ".unreadable";
+  std::string kept = StorageManager::KeepCopy(file, ".unreadable", *read->data);
   GetWorld().GetLog().Warningf("Scene file {}: {}; what could not be read is left out and the file is kept as {}",
-                               file, problem, kept);
-  StorageManager::Write(kept, *read->data);
+                               file, problem, kept.empty() ? "nothing (the copy could not be written)" : kept);
 }
 
 engine::Routine InteractiveSystem::InitializeCameraPosition() {
@@ -447,11 +446,12 @@ IObject* InteractiveSystem::GenerateIObject(const nlohmann::json& record) {
   engine::Vec3 position{SceneFile::ReadPosition(record, "pos_x", GetWorld().GetLog()),
                         SceneFile::ReadPosition(record, "pos_y", GetWorld().GetLog()),
                         SceneFile::ReadPosition(record, "pos_z", GetWorld().GetLog())};
-  engine::Quat rotation = SceneFile::ReadRotation(record);
+  engine::Quat rotation = SceneFile::ReadRotation(record, GetWorld().GetLog());
   engine::SceneObject* copy = GetWorld().Instantiate(templ->Owner(), &Owner(), position, rotation);
   IObject* object = copy ? copy->GetComponent<IObject>() : nullptr;
   if (!object) return nullptr;
   copy->SetName(templ->Owner().Name());
+  object->SetRecordPose(position, rotation);
   object->SetISystem(this);
   object->OnReleased();
   return object;
@@ -462,7 +462,7 @@ engine::Routine InteractiveSystem::OnSceneUnload() {
   co_await DropHeldObjects();
   if (Core::Entities::IOScrollingObject* scroll = ScrollingListner()) scroll->SaveCameraPosition(*configData_);
   if (systemHandler_) {
-    nlohmann::json data = ExportJSON();
+    nlohmann::ordered_json data = ExportJSON();
     co_await gameplay.OnSceneUnload(&data);
     co_await creator.OnSceneUnload(&data);
     SaveAll(data);
@@ -504,15 +504,17 @@ engine::Routine InteractiveSystem::SetIsystemAsNull() {
 
 // --- Saving ---------------------------------------------------------------------------------------
 
-nlohmann::json InteractiveSystem::ExportJSON() {
-  nlohmann::json items = nlohmann::json::array();
+nlohmann::ordered_json InteractiveSystem::ExportJSON() {
+  nlohmann::ordered_json items = nlohmann::ordered_json::array();
   SerializeChildren(transform(), items);
   engine::Camera* camera = Camera.Get();
-  return nlohmann::json{{"items", std::move(items)},
-                        {"cameraPosition", camera ? camera->transform().LocalPosition().x : 0.f}};
+  return nlohmann::ordered_json{
+      {"items", std::move(items)},
+      {"cameraPosition", SceneFile::WriteNumber(camera ? camera->transform().LocalPosition().x : 0.f, "cameraPosition",
+                                                GetWorld().GetLog())}};
 }
 
-void InteractiveSystem::SerializeChildren(engine::Transform& parent, nlohmann::json& array) {
+void InteractiveSystem::SerializeChildren(engine::Transform& parent, nlohmann::ordered_json& array) {
   for (IObject* object : Utilities::GetImmediateIEntities<IObject>(parent)) {
     int id = object->id;
     if (id == Core::ID::CHARACTER || id == Core::ID::FOUR_LEGGED || id == Core::ID::NEW_BORN_BABY_CHARACTER) continue;
@@ -520,12 +522,12 @@ void InteractiveSystem::SerializeChildren(engine::Transform& parent, nlohmann::j
       SerializeChildren(object->transform(), array);
       continue;
     }
-    nlohmann::json record = object->ToJSON(nullptr);
+    nlohmann::ordered_json record = object->ToJSON(nullptr);
     if (record.is_object()) array.push_back(std::move(record));
   }
 }
 
-void InteractiveSystem::SaveAll(const nlohmann::json& data) {
+void InteractiveSystem::SaveAll(const nlohmann::ordered_json& data) {
   if (!sceneId || sceneId->empty()) {
     GetWorld().GetLog().Warning("Scene file not written: the scene has no scene id");
     return;

@@ -115,12 +115,12 @@ class InteractiveSystem : public engine::Component,
 
   // --- Saving --------------------------------------------------------------------------------------
   // {"items": [...], "cameraPosition": camera local x}.
-  nlohmann::json ExportJSON();
+  nlohmann::ordered_json ExportJSON();
   // Appends the records of the active objects directly under the parent: characters are skipped,
   // a children-serializer group is replaced by its own children, objects giving no record are skipped.
-  static void SerializeChildren(engine::Transform& parent, nlohmann::json& array);
+  static void SerializeChildren(engine::Transform& parent, nlohmann::ordered_json& array);
   // Writes the data as the scene file; a scene without a scene id writes nothing.
-  void SaveAll(const nlohmann::json& data);
+  void SaveAll(const nlohmann::ordered_json& data);
   // Rebuilds one saved object from its template GUID, or gives none (logged).
   Core::Entities::IObject* GenerateIObject(const nlohmann::json& record);
 
@@ -173,8 +173,9 @@ class InteractiveSystem : public engine::Component,
   engine::Routine Shake(float duration, float magnitude);
   // Puts the camera back where and as large as it was before the shake and lets input through.
   void EndShake();
-  // Reads the scene file; what cannot be read becomes the default {"items":[]} (logged), and an
-  // unreadable file is set aside under "<file>.unreadable" before a later save replaces it.
+  // Reads the scene file; what cannot be read is left out (logged: a damaged file keeps its whole
+  // records before the damage), and a copy of a file that did not read whole is kept under
+  // "<file>.unreadable" (numbered, oldest first) before a later save replaces it.
   engine::Routine ReadSceneFile(std::shared_ptr<nlohmann::json> out);
   std::vector<Core::Entities::IObject*> SortedObjects() const;
 

@@ -20,14 +20,24 @@ struct SceneFile {
   static nlohmann::json Default();
 
   // The file's data with "items" always an array of objects; what could not be read is left out
-  // (the default for a file that is no JSON object) and described in problem (empty when none).
+  // and described in problem (empty when none). A file damaged part-way keeps the whole records
+  // before the damage; one that is no JSON object reads as the default.
   static nlohmann::json Parse(std::string_view text, std::string& problem);
 
   // A record's position value: its JSON text with every double quote removed, read as an en-US
-  // number; 0 (logged) when it does not read.
+  // number straight into a float; 0 (logged) when it does not read or lies beyond the float range.
   static float ReadPosition(const nlohmann::json& record, const char* key, engine::Log& log);
-  // "rot" as [x, y, z, w]; upright when it is anything else.
-  static engine::Quat ReadRotation(const nlohmann::json& record);
+  // "rot" as [x, y, z, w]; upright (logged) when it is no four finite numbers of the float range or
+  // has no length, normalised (logged) when it is no unit quaternion.
+  static engine::Quat ReadRotation(const nlohmann::json& record, engine::Log& log);
+
+  // Writing: no save holds NaN or infinity. A position value is the shortest en-US text that reads
+  // back to the same float, "0" (logged) for a value that is not finite; a number is the JSON number
+  // with the shortest text, 0 (logged) when not finite; a rotation is four such numbers, upright
+  // (logged) when a part is not finite.
+  static std::string WritePosition(float value, const char* key, engine::Log& log);
+  static nlohmann::ordered_json WriteNumber(float value, const char* key, engine::Log& log);
+  static nlohmann::ordered_json WriteRotation(engine::Quat rotation, engine::Log& log);
 };
 
 }  // namespace Core::Systems

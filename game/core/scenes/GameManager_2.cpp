@@ -1,6 +1,7 @@
 #include "game/core/scenes/GameManager_2.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,7 @@
 #include "game/core/scenes/FW_JSONHelper.h"
 #include "game/core/scenes/LoadScene.h"
 #include "game/core/scenes/SceneBuilder.h"
+#include "game/core/storage/StorageManager.h"
 #include "game/progression/GameUpdateScreen.h"
 #include "game/progression/HUD.h"
 #include "game/progression/ScreenManager.h"
@@ -103,7 +105,8 @@ void GameManager_2::OnCreate() {
   world.DontDestroyOnLoad(Owner().Root());
 
   QuilletPlugin::Core::PluginManager::Init(pluginManager.Get(), this, GetComponent<QuilletPlugin::PluginResources>());
-  SetCount(Count() + 1);
+  // The counter stops at its largest value rather than wrapping to a negative count.
+  SetCount(Count() < std::numeric_limits<int>::max() ? Count() + 1 : Count());
   history_ = SceneStack();
   history_.Push(kHomeScene, nullptr);
   rectTransform = SoundPack ? SoundPack->GetComponent<engine::RectTransform>() : nullptr;
@@ -116,6 +119,7 @@ void GameManager_2::OnCreate() {
   inputBlocks_ = 0;
   if (inputBlocker) inputBlocker->SetActive(false);
   if (screenManager) screenManager->Init(Owner().GetComponentInChildren<engine::Canvas>(true));
+  StorageManager::RemoveStaleTemporaryFiles();
   GameUpdateScreen::ResetDataForLocalization();
   if (!QuilletPlugin::UI::ConsentDemo::ConsentDialog::IsConsentAgreed())
     if (QuilletPlugin::UI::UIManager* ui = PluginUI()) ui->showConsentDialog(nullptr);

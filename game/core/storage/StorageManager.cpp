@@ -209,6 +209,21 @@ bool StorageManager::Write(std::string_view file, std::span<const uint8_t> data)
   return full && world->Files().WriteAllBytes(*full, data);
 }
 
+std::string StorageManager::KeepCopy(std::string_view file, std::string_view suffix, std::string_view text) {
+  engine::World* world = engine::World::Current();
+  if (!world) return {};
+  const std::string base = std::string(file) + std::string(suffix);
+  auto first = WritableFile(*world, base);
+  if (!first) return {};
+  for (int n = 1;; ++n) {
+    const fs::path copy = engine::FileSystem::NumberedName(*first, n);
+    const std::string name = engine::FileSystem::NumberedName(base, n).generic_string();
+    if (!world->Files().Exists(copy)) return world->Files().WriteAllText(copy, text) ? name : std::string();
+    auto bytes = world->Files().ReadAllBytes(copy);
+    if (bytes && std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()) == text) return name;
+  }
+}
+
 std::string StorageManager::ReadNow(std::string_view file, std::string_view defaultData) {
   return *ReadWithFallback(file, std::string(defaultData));
 }
@@ -251,6 +266,13 @@ void StorageManager::EraseEverything() {
   if (!fs::is_directory(root, ec)) return;
   for (const auto& entry : world->Files().List(root))
     if (IsFile(entry)) world->Files().Delete(entry);
+}
+
+void StorageManager::RemoveStaleTemporaryFiles() {
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  world->Files().RemoveStaleTemporaries(world->Files().DataRoot(), false);
+  world->Files().RemoveStaleTemporaries(RootPath(ExternalLocation()), true);
 }
 
 bool StorageManager::IsStorageEmpty() {

@@ -41,6 +41,10 @@ class StorageManager {
 
   static bool Write(std::string_view file, std::string_view data);
   static bool Write(std::string_view file, std::span<const uint8_t> data);
+  // Keeps a copy of text that could not be read as file + suffix, numbered (".2", ".3", ...) when
+  // earlier copies are there, so that no copy replaces another; a text kept already is not written
+  // again. Gives the name the text is kept under, empty when it could not be written.
+  static std::string KeepCopy(std::string_view file, std::string_view suffix, std::string_view text);
 
   // The text of the writable file, else the text resource "Storage/" + file without extension,
   // else the default. An empty file reads as empty text.
@@ -57,6 +61,9 @@ class StorageManager {
 
   // Deletes the files directly in the writable root; sub-folders and their files stay.
   static void EraseEverything();
+  // Removes what writes cut off in an earlier run left behind: in the writable root and its
+  // sub-folders, and beside the files directly in the data folder (the preferences).
+  static void RemoveStaleTemporaryFiles();
   // True when the writable root holds fewer than 2 files directly in it.
   static bool IsStorageEmpty();
   // Deletes an absolute path inside the writable root, or a file relative to it; false when there

@@ -45,15 +45,15 @@ IObject* IOWrapper::OnPointerUp(engine::Vec2 point, int pointerId) {
   return isPlayMode ? nullptr : IObject::OnPointerUp(point, pointerId);
 }
 
-nlohmann::json IOWrapper::ToJSON(nlohmann::json node) {
-  nlohmann::json record = IObject::ToJSON(node);
+nlohmann::ordered_json IOWrapper::ToJSON(nlohmann::ordered_json node) {
+  nlohmann::ordered_json record = IObject::ToJSON(node);
   if (!record.is_object()) return record;
-  nlohmann::json children = nlohmann::json::array();
+  nlohmann::ordered_json children = nlohmann::ordered_json::array();
   for (auto& ref : entities) {
     IEntity* entity = ref.Get();
     if (!entity) continue;
     GetWorld().GetLog().Info("Calling " + entity->Owner().Name() + " ToJSON()");
-    children.push_back(entity->ToJSON(nlohmann::json::object()));
+    children.push_back(entity->ToJSON(nlohmann::ordered_json::object()));
   }
   record["children"] = std::move(children);
   return record;

@@ -23,7 +23,7 @@ class IOWrapper : public Core::Entities::IObject {
   Core::Entities::IObject* OnPointerDrag(engine::Vec2 point, int pointerId) override;
   Core::Entities::IObject* OnPointerUp(engine::Vec2 point, int pointerId) override;
   // The object record plus "children": each wrapped entity's record, in order.
-  nlohmann::json ToJSON(nlohmann::json node) override;
+  nlohmann::ordered_json ToJSON(nlohmann::ordered_json node) override;
   // Hands the i-th saved child record to the i-th wrapped entity (matched by position, not name).
   void FromJSON(const nlohmann::json& node) override;
 };

@@ -2,7 +2,11 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -61,6 +65,80 @@ TEST(JsonUtilTest, ParseNumberAcceptsOnlyEnglishNumberText) {
       {"0x10", std::nullopt}, {"1 2", std::nullopt}, {"-", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+// Every float read back from its text, as a string (FormatFloat, ParseFloat) or as a JSON number
+// (FloatToJson, read back through a double), is the very same float.
+TEST(JsonUtilTest, FloatsReadBackExactlyFromTheirShortestText) {
+  std::vector<float> values = {1.9f, 1.95f, 0.3001f, -5.4999995f, 0.70710677f, 1e-5f, 123456.79f, 16777216.f,
+                               7.038531e-26f, std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+                               std::numeric_limits<float>::denorm_min(), -0.f};
+  // A spread over every exponent: each step changes the bit pattern by a large odd amount.
+  for (uint32_t bits = 0x00000001; bits < 0x7f800000; bits += 0x0001f3a7) {
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    values.push_back(v);
+    values.push_back(-v);
+  }
+  for (float v : values) {
+    EXPECT_EQ(ParseFloat(FormatFloat(v)), v) << FormatFloat(v);
+    const json written = json::parse(FloatToJson(v).dump());
+    ASSERT_TRUE(written.is_number()) << FormatFloat(v);
+    EXPECT_EQ(written.get<float>(), v) << written.dump();
+  }
+  EXPECT_EQ(FloatToJson(1.f).dump(), "1");
+  EXPECT_EQ(FloatToJson(-3.f).dump(), "-3");
+  EXPECT_EQ(FloatToJson(0.1f).dump(), "0.1");
+  EXPECT_EQ(FloatToJson(0.70710677f).dump(), "0.70710677");
+  EXPECT_EQ(FloatToJson(1.9f).dump(), "1.9");
+  EXPECT_EQ(FloatToJson(std::nanf("")).dump(), "null");
+  EXPECT_EQ(FloatToJson(-std::numeric_limits<float>::infinity()).dump(), "null");
+}
+
+TEST(JsonUtilTest, ParseFloatRefusesWhatNoFloatHolds) {
+  const char* refused[] = {"1e39", "-3.4028236E+38", "1e-50", "NaN", "Infinity", "1,5", "", "0x1p3"};
+  for (const char* text : refused) EXPECT_EQ(ParseFloat(text), std::nullopt) << text;
+  EXPECT_EQ(ParseFloat("3.4028235E+38"), std::numeric_limits<float>::max());
+  EXPECT_EQ(ParseFloat(" -2.5 "), -2.5f);
+  EXPECT_EQ(ParseFloat("1E-05"), 1e-5f);
+}
+
+// A document damaged part-way keeps what was whole before the damage, and the containers open at
+// the damage down to the asked level.
+TEST(JsonUtilTest, ParseSalvagingKeepsWhatCameBeforeTheDamage) {
+  struct Case {
+    const char* text;
+    int keptLevels;
+    const char* kept;  // nullptr: nothing could be read
+    bool damaged;
+  } cases[] = {
+      {R"({"items":[{"a":1},{"b":2}],"x":3})", 2, R"({"items":[{"a":1},{"b":2}],"x":3})", false},
+      {R"({"items":[{"a":1},{"b":2},{"c":)", 2, R"({"items":[{"a":1},{"b":2}]})", true},
+      {R"({"items":[{"a":1},{"b":2},{"c":3}, oops]})", 2, R"({"items":[{"a":1},{"b":2},{"c":3}]})", true},
+      {R"({"x":3,"items":[{"a":1},{"b":[1,2)", 2, R"({"items":[{"a":1}],"x":3})", true},
+      {R"({"x":3,"items":[{"a":1}],"y":{"z":)", 2, R"({"items":[{"a":1}],"x":3,"y":{}})", true},
+      {R"({"x":3,"items":[{"a":1},{"b":2)", 1, R"({"x":3})", true},
+      {R"({"int":{"COUNT":7,"fixed":1,"la)", 2, R"({"int":{"COUNT":7,"fixed":1}})", true},
+      {R"({"a":1} trailing)", 2, R"({"a":1})", true},
+      {R"([1,2,)", 1, "[1,2]", true},
+      {R"({"int":{"COUNT":7,"coins":42)", 2, R"({"int":{"COUNT":7}})", true},  // 42 may have been 4217
+      {R"({"float":{"v":0.5e)", 2, R"({"float":{}})", true},
+      {"42", 1, "42", false},
+      {"", 2, nullptr, true},
+      {"garbage", 2, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    std::optional<size_t> damagedAt;
+    const json kept = ParseSalvaging(c.text, c.keptLevels, damagedAt);
+    EXPECT_EQ(damagedAt.has_value(), c.damaged) << c.text;
+    if (c.kept) EXPECT_EQ(kept, json::parse(c.kept)) << c.text;
+    else EXPECT_TRUE(kept.is_discarded()) << c.text;
+  }
+  std::optional<size_t> damagedAt;
+  ParseSalvaging(R"({"a":[1,)", 2, damagedAt);
+  EXPECT_EQ(damagedAt, 8u) << "cut off at its end";
+  ParseSalvaging(R"({"a":x})", 2, damagedAt);
+  EXPECT_EQ(damagedAt, 5u) << "broken at the x";
 }
 
 TEST(JsonUtilTest, NumbersIgnoreTheProcessLocale) {

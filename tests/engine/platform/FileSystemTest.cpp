@@ -42,6 +42,39 @@ TEST_F(FileSystemTest, FailuresAreLoggedNotThrown) {
   EXPECT_TRUE(fs.List(dir).empty());
 }
 
+// What writes cut off before their rename leave behind goes; everything else stays, the written
+// files themselves included.
+TEST_F(FileSystemTest, LeftoversOfCutOffWritesAreRemoved) {
+  const auto root = fs.DataRoot();
+  ASSERT_TRUE(fs.WriteAllText(root / "preferences.json", "{}"));
+  ASSERT_TRUE(fs.WriteAllText(root / "Storage" / "Room.json", "{}"));
+  const std::vector<std::filesystem::path> leftovers = {
+      root / "preferences.json.tmp-1f3a", root / "Storage" / "Room.json.tmp-c0ffee",
+      root / "Storage" / "CharacterBehaviour" / "0a1b.tmp-7"};
+  const std::vector<std::filesystem::path> kept = {
+      root / "notes.tmp-later", root / "Storage" / "Room.json.tmp-", root / "Storage" / ".tmp-1",
+      root / "Storage" / "Room.json.unreadable"};
+  for (const auto& file : leftovers) ASSERT_TRUE(fs.WriteAllText(file, "half"));
+  for (const auto& file : kept) ASSERT_TRUE(fs.WriteAllText(file, "mine"));
+
+  EXPECT_EQ(fs.RemoveStaleTemporaries(root / "Storage", false), 1);
+  EXPECT_TRUE(fs.Exists(leftovers[2])) << "sub-folders are left unless asked";
+  EXPECT_EQ(fs.RemoveStaleTemporaries(root, true), 2);
+  for (const auto& file : leftovers) EXPECT_FALSE(fs.Exists(file)) << file;
+  for (const auto& file : kept) EXPECT_TRUE(fs.Exists(file)) << file;
+  EXPECT_EQ(fs.ReadAllText(root / "Storage" / "Room.json"), "{}");
+  EXPECT_TRUE(log.Contains("Room.json.tmp-c0ffee"));
+}
+
+TEST_F(FileSystemTest, FreeNumberedNameNeverTakesAnExistingName) {
+  const auto base = fs.DataRoot() / "Room.json.unreadable";
+  EXPECT_EQ(fs.FreeNumberedName(base), base);
+  ASSERT_TRUE(fs.WriteAllText(base, "1"));
+  EXPECT_EQ(fs.FreeNumberedName(base).filename(), "Room.json.unreadable.2");
+  ASSERT_TRUE(fs.WriteAllText(fs.DataRoot() / "Room.json.unreadable.2", "2"));
+  EXPECT_EQ(fs.FreeNumberedName(base).filename(), "Room.json.unreadable.3");
+}
+
 TEST_F(FileSystemTest, ResolveInsideRefusesNamesThatLeaveTheRoot) {
   const auto root = fs.DataRoot();
   struct Case {

@@ -1,5 +1,8 @@
 #include "engine/platform/Preferences.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -59,9 +62,45 @@ TEST_F(PreferencesTest, CorruptFileIsSetAsideAndStartsEmpty) {
   EXPECT_EQ(Preferences(fs, log).GetInt("coins"), 5);
 }
 
+// A damaged file gives back every setting read whole before the damage; the recovered settings are
+// written again at once and each damaged file is kept, the oldest under the lowest number.
+TEST_F(PreferencesTest, ADamagedFileIsRecoveredSettingBySetting) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> recovered;
+    std::vector<std::string> lost;
+  } cases[] = {
+      {R"({"float": {"v": 0.5}, "int": {"COUNT": 7, "isLocalizationIssueFixed": 1, "lastGen)",
+       {"v", "COUNT", "isLocalizationIssueFixed"}, {"lastGeneratedIndex"}},
+      {R"({"int": {"a": 1, "b": oops, "c": 3}, "string": {"s": "t"}})", {"a"}, {"b", "c", "s"}},
+      {R"({"int": {"a": 1}, "string": {"s": "cut in the mid)", {"a"}, {"s"}},
+      {R"({"int": {"a": 1, "big": 1234)", {"a"}, {"big"}},
+  };
+  const auto file = temp.Path() / "preferences.json";
+  std::vector<std::string> kept;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(fs.WriteAllText(file, c.text));
+    {
+      Preferences prefs(fs, log);
+      for (const auto& key : c.recovered) EXPECT_TRUE(prefs.HasKey(key)) << key << " of " << c.text;
+      for (const auto& key : c.lost) EXPECT_FALSE(prefs.HasKey(key)) << key << " of " << c.text;
+    }
+    kept.push_back(c.text);
+    Preferences again(fs, log);
+    for (const auto& key : c.recovered) EXPECT_TRUE(again.HasKey(key)) << key << " is on disk again";
+    EXPECT_EQ(again.GetInt("a", 0), c.recovered[0] == "a" ? 1 : 0);
+    again.DeleteAll();
+    ASSERT_TRUE(again.Save());
+  }
+  EXPECT_EQ(fs.ReadAllText(temp.Path() / "preferences.json.corrupt"), kept[0]);
+  EXPECT_EQ(fs.ReadAllText(temp.Path() / "preferences.json.corrupt.2"), kept[1]);
+  EXPECT_EQ(fs.ReadAllText(temp.Path() / "preferences.json.corrupt.4"), kept[3]);
+  EXPECT_TRUE(log.Contains("3 settings recovered"));
+}
+
 TEST_F(PreferencesTest, WrongTypedEntriesAreSkipped) {
   ASSERT_TRUE(fs.WriteAllText(temp.Path() / "p.json",
-                              R"({"int": {"a": 1, "b": "two", "c": 1e12}, "float": {"f": "x", "g": 2},
+                              R"({"int": {"a": 1, "b": "two", "c": 1e12}, "float": {"f": "x", "g": 2, "h": 1e39},
                                   "string": {"s": 3, "t": "ok"}})"));
   Preferences prefs(fs, log, "p.json");
   EXPECT_EQ(prefs.GetInt("a"), 1);
@@ -69,6 +108,7 @@ TEST_F(PreferencesTest, WrongTypedEntriesAreSkipped) {
   EXPECT_FALSE(prefs.HasKey("c"));
   EXPECT_FALSE(prefs.HasKey("f"));
   EXPECT_EQ(prefs.GetFloat("g"), 2.0f);
+  EXPECT_FALSE(prefs.HasKey("h")) << "beyond the float range";
   EXPECT_FALSE(prefs.HasKey("s"));
   EXPECT_EQ(prefs.GetString("t"), "ok");
   EXPECT_TRUE(log.Contains("\"b\""));

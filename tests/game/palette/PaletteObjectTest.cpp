@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +29,13 @@ TEST_F(PaletteObjectTest, SceneStateIsTheWorldPositionAsEnUsText) {
   std::setlocale(LC_NUMERIC, kept.c_str());
 }
 
+TEST_F(PaletteObjectTest, SceneStateNeverHoldsNaNOrInfinity) {
+  auto* character = MakeCharacter("Kid", "g1");
+  character->transform().SetPosition({std::nanf(""), 2, -std::numeric_limits<float>::infinity()});
+  EXPECT_EQ(character->GetSceneStateData(nullptr), json::parse(R"({"pos_x": "0", "pos_y": "2", "pos_z": "0"})"));
+  EXPECT_TRUE(LogHas("\"pos_x\" is NaN; 0 is written"));
+}
+
 TEST_F(PaletteObjectTest, PlaceInsideSceneReadsEveryPositionForm) {
   struct Case {
     const char* state;
@@ -39,6 +48,7 @@ TEST_F(PaletteObjectTest, PlaceInsideSceneReadsEveryPositionForm) {
       {R"({"pos": "1,2,3", "pos_x": "4"})", {0, 0, 0}},
       {R"({"pos_x": "\"3.5\"", "pos_y": "-1", "pos_z": 2})", {3.5f, -1, 2}},
       {R"({"pos_x": "abc", "pos_y": "7"})", {0, 7, 0}},
+      {R"({"pos_x": "1e39", "pos_y": "7", "pos_z": 1e39})", {0, 7, 0}},
       {R"({})", {0, 0, 0}},
       {R"([])", {0, 0, 0}},
   };

@@ -183,6 +183,21 @@ TEST_F(SurfaceTest, TheNewestChildStandsInFrontAndEachDropPushesTheOlderOnesBack
   EXPECT_GT(oldest->Position().z, middle->Position().z);
 }
 
+// A drop while an older object is still landing steps the older one back all the same: its move
+// leaves the depth alone once it has set it.
+TEST_F(SurfaceTest, AnObjectStillLandingKeepsItsStepBehindTheNewestOne) {
+  HubProbe* older = Object({-2, 3, 0});
+  HubProbe* newer = Object({2, 3, 0});
+  ASSERT_TRUE(shelf->OnHandleInteractee(older));
+  Step(3);
+  ASSERT_TRUE(older->MoveRoutine()) << "still landing";
+  ASSERT_TRUE(shelf->OnHandleInteractee(newer));
+  Step(60);
+  EXPECT_FLOAT_EQ(older->Bottom(), 1);
+  EXPECT_NEAR(newer->Position().z, 0, 1e-6);
+  EXPECT_NEAR(older->Position().z, 0.0001, 1e-6);
+}
+
 TEST_F(SurfaceTest, AnObjectBelowTheShelfIsRefusedAndOneInsideSlidesUp) {
   HubProbe* below = Object({0, -2, 0});
   EXPECT_FALSE(shelf->OnHandleInteractee(below));

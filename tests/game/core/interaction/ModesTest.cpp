@@ -208,6 +208,23 @@ TEST_F(ModesTest, DecorateModeRestoresTheCoveringsAndSavesThemBack) {
   EXPECT_EQ(saved["SkinnedFloor"], json::parse(R"({"floorpaper": "modes-floorpaper"})"));
 }
 
+// The scene file lists its keys in the order of its format, not alphabetically.
+TEST_F(ModesTest, TheSceneFileKeepsTheOrderOfItsKeys) {
+  Load(kDecorate);
+  auto* prop = world().Instantiate(*loader->LoadAssetByGUID<Core::Entities::IObject>("hub-prop"), &hub->Owner());
+  prop->GetComponent<Core::Entities::IObject>()->SetISystem(hub);
+  Unload();
+  auto keys = [](const nlohmann::ordered_json& object) {
+    std::vector<std::string> out;
+    for (const auto& [key, value] : object.items()) out.push_back(key);
+    return out;
+  };
+  const auto saved = nlohmann::ordered_json::parse(StorageManager::ReadNow("Room.json", "null"));
+  EXPECT_EQ(keys(saved), (std::vector<std::string>{"items", "cameraPosition", "SkinnedWall", "SkinnedFloor"}));
+  ASSERT_EQ(saved["items"].size(), 1u);
+  EXPECT_EQ(keys(saved["items"][0]), (std::vector<std::string>{"name", "guid", "path", "pos_x", "pos_y", "pos_z", "rot"}));
+}
+
 TEST_F(ModesTest, PlayModeSavesTheCoveringsButDoesNotRestoreThem) {
   wall->renderer = wall->GetComponent<engine::SpriteRenderer>();
   PutFile("Room.json", R"({"items": [], "SkinnedWall": {"wallpaper": "modes-wallpaper"}})");

@@ -1,10 +1,14 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/DeviceProfile.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/scenes/SceneBuilder.h"
 #include "game/core/storage/AssetLoader.h"
+#include "game/core/storage/StorageManager.h"
 #include "game/progression/ScreenManager.h"
 #include "game/services/ads/IronSourceAdViewer.h"
 #include "game/services/plugin/ConsentDialog.h"
@@ -28,7 +32,25 @@ TEST_P(ShellCountTest, EveryStartRaisesTheLaunchCounter) {
   EXPECT_EQ(world().Prefs().GetInt(GameManager_2::COUNT, 0), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, ShellCountTest, testing::Values(CountCase{-1, 6}, CountCase{9, 10}));
+INSTANTIATE_TEST_SUITE_P(Starts, ShellCountTest,
+                         testing::Values(CountCase{-1, 6}, CountCase{9, 10},
+                                         CountCase{std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()},
+                                         CountCase{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}));
+
+// The start clears what writes cut off in an earlier run left in the data folder and the store,
+// and nothing else.
+TEST_F(ShellTest, CreationRemovesTheLeftoversOfCutOffWrites) {
+  engine::FileSystem& files = world().Files();
+  const auto data = files.DataRoot();
+  const auto store = std::filesystem::path(StorageManager::ExternalLocation());
+  const std::filesystem::path leftovers[] = {data / "preferences.json.tmp-2a", store / "Room.json.tmp-9f",
+                                             store / "BodyWear" / "0c7e.tmp-11"};
+  for (const auto& file : leftovers) ASSERT_TRUE(files.WriteAllText(file, "half"));
+  ASSERT_TRUE(StorageManager::Write("BodyWear/0c7e", "{}"));
+  MakeShell();
+  for (const auto& file : leftovers) EXPECT_FALSE(files.Exists(file)) << file;
+  EXPECT_EQ(StorageManager::ReadNow("BodyWear/0c7e", ""), "{}");
+}
 
 TEST_F(ShellTest, CreationStartsTheRun) {
   GameManager_2* shell = MakeShell(true);
