@@ -62,27 +62,31 @@ struct RowEdge {
   Vec2 from, to;
   float step;
   bool owned;
+  double perStep;  // 1 / |step|
 
-  RowEdge(Vec2 f, Vec2 t) : from(f), to(t), step(-(t.y - f.y)), owned(OwnsEdge(f, t)) {}
+  RowEdge(Vec2 f, Vec2 t)
+      : from(f), to(t), step(-(t.y - f.y)), owned(OwnsEdge(f, t)), perStep(1 / std::abs(static_cast<double>(step))) {}
   bool Admits(float value) const { return !(value < 0) && (owned || value != 0); }
 
-  // For an edge whose value rises along the row and fails at value: how many pixels from here surely
-  // fail. The sum after k steps lies within k rounding errors of value + k * step, each at most
-  // kAddError times the largest magnitude on the way, which is |value| while the edge fails.
-  int StepsStillFailing(float value, int limit) const {
-    const double v = -static_cast<double>(value), s = step;
-    if (!std::isfinite(v) || !std::isfinite(s)) return 0;
-    const double k = (v - kAddError * s) / (s + kAddError * v);
-    return static_cast<int>(std::clamp(std::floor(k) - 1, 0.0, static_cast<double>(limit)));
-  }
-  // For an edge whose value falls (or stays) along the row and admits value: how many pixels after
-  // this one surely admit. Its magnitude only shrinks on the way, so the same bound holds.
+  // How many pixels from here an edge surely fails, when its value rises along the row and fails at
+  // value; and how many after this one it surely admits, when its value falls and admits value.
+  // After k steps the sum lies within k rounding errors of value + k * step, each at most kAddError
+  // times the largest magnitude on the way, which is |value| while the sum keeps its sign. So with
+  // q = |value / step|, the edge fails for any k below (q - e) / (1 + e q), and admits for any k below
+  // q / (1 + e q) (e = kAddError); both grow with q and stay above q - e (1 + q^2), and a row longer
+  // than limit needs no more than limit + 2 in place of q.
+  int StepsStillFailing(float value, int limit) const { return Sure(-static_cast<double>(value), limit, kAddError); }
   int StepsStillAdmitting(float value, int limit) const {
-    if (step == 0) return limit;
-    const double v = value, s = -static_cast<double>(step);
-    if (!std::isfinite(v) || !std::isfinite(s)) return 0;
-    const double k = v / (s + kAddError * v);
-    return static_cast<int>(std::clamp(std::ceil(k) - 2, 0.0, static_cast<double>(limit)));
+    return step == 0 ? limit : Sure(static_cast<double>(value), limit, 0);
+  }
+
+ private:
+  int Sure(double magnitude, int limit, double offset) const {
+    const double q = std::min(magnitude * perStep, limit + 2.0);
+    if (!(q >= 0) || !std::isfinite(perStep)) return 0;  // infinite or undefined values: test every pixel
+    const double k = q - offset - kAddError * q * q;
+    // One pixel spare for the rounding of these few operations in doubles.
+    return k < 1 ? 0 : std::min(static_cast<int>(k) - 1, limit);
   }
 };
 
@@ -230,29 +234,43 @@ void RasterTarget::Fill(Vec2 a, Vec2 b, Vec2 c, Shade&& shade) const {
   // reverses a value's direction, so each edge test changes at most once along the row: the pixels
   // inside form one run. Bounds of where the run can start and end, safe whatever the rounding, spare
   // the tests on most pixels; the tests decide the few pixels near either end.
-  for (int y = yMin; y < yMax; ++y) {
-    const Vec2 start{xMin + 0.5f, y + 0.5f};
-    Float4 v{Edge(edges[0]->from, edges[0]->to, start), Edge(edges[1]->from, edges[1]->to, start),
-             Edge(edges[2]->from, edges[2]->to, start), 0};
-    int skip = 0;
-    bool empty = false;
-    for (int i = 0; i < 3; ++i) {
-      const RowEdge& e = *edges[i];
-      if (e.Admits(v[i])) continue;
-      if (e.step <= 0) empty = true;  // falling or level and already failing: fails all along
-      else if (e.step > 0) skip = std::max(skip, e.StepsStillFailing(v[i], xMax - xMin));
+  // Rows go four at a time: stepping to the runs is a chain of dependent additions per row, and four
+  // chains side by side take no longer than one.
+  constexpr int kRows = 4, kNoRun = -1;
+  for (int y0 = yMin; y0 < yMax; y0 += kRows) {
+    Float4 v[kRows];
+    int skip[kRows];  // pixels from the left of the box that surely lie before the run, or kNoRun
+    int common = kNoRun;
+    for (int r = 0; r < kRows; ++r) {
+      const Vec2 start{xMin + 0.5f, y0 + r + 0.5f};
+      v[r] = Float4{Edge(edges[0]->from, edges[0]->to, start), Edge(edges[1]->from, edges[1]->to, start),
+                    Edge(edges[2]->from, edges[2]->to, start), 0};
+      skip[r] = y0 + r < yMax ? 0 : kNoRun;
+      for (int i = 0; i < 3 && skip[r] != kNoRun; ++i) {
+        const RowEdge& e = *edges[i];
+        if (e.Admits(v[r][i])) continue;
+        if (e.step <= 0) skip[r] = kNoRun;  // falling or level and already failing: fails all along
+        else if (e.step > 0) skip[r] = std::max(skip[r], e.StepsStillFailing(v[r][i], xMax - xMin));
+      }
+      if (skip[r] != kNoRun) common = common == kNoRun ? skip[r] : std::min(common, skip[r]);
     }
-    if (empty) continue;
-    int x = xMin;
-    for (const int to = xMin + skip; x < to; ++x) v += step;
-    for (; x < xMax && !inside(v); ++x) v += step;
-    if (x >= xMax) continue;
-    int sure = xMax - x;
-    for (int i = 0; i < 3; ++i)
-      if (!(edges[i]->step > 0)) sure = std::min(sure, 1 + edges[i]->StepsStillAdmitting(v[i], xMax - x - 1));
-    int index = y * width + x;
-    for (const int to = x + sure; x < to; ++x, ++index, v += step) shade(index, v * inv);
-    for (; x < xMax && inside(v); ++x, ++index, v += step) shade(index, v * inv);
+    if (common == kNoRun) continue;
+    for (int k = 0; k < common; ++k)
+      for (Float4& row : v) row += step;
+    for (int r = 0; r < kRows; ++r) {
+      if (skip[r] == kNoRun) continue;
+      int x = xMin + common;
+      for (const int to = xMin + skip[r]; x < to; ++x) v[r] += step;
+      for (; x < xMax && !inside(v[r]); ++x) v[r] += step;
+      if (x >= xMax) continue;
+      int sure = xMax - x;
+      for (int i = 0; i < 3; ++i)
+        if (!(edges[i]->step > 0)) sure = std::min(sure, 1 + edges[i]->StepsStillAdmitting(v[r][i], xMax - x - 1));
+      int index = (y0 + r) * width + x;
+      Float4 value = v[r];
+      for (const int to = x + sure; x < to; ++x, ++index, value += step) shade(index, value * inv);
+      for (; x < xMax && inside(value); ++x, ++index, value += step) shade(index, value * inv);
+    }
   }
 }
 
