@@ -83,10 +83,6 @@ void BM_ScreenshotPng500Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenshotPng500Sprites)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-namespace {
-
 using engine::Color32;
 
 // Time this thread spent on the CPU: the machine is shared, so wall time would count other programs.
