@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libsqlitecpp-dev libpugixml-dev
-  libcpp-httplib-dev libtweeny-dev libstb-dev libcli11-dev libfmt-dev
+  libcpp-httplib-dev libtweeny-dev libstb-dev libdeflate-dev libcli11-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,7 @@ class Texture;
 class RasterTarget {
  public:
   RasterTarget(Texture& pixels, const Camera& camera, Color globalTint);
+  ~RasterTarget();
 
   Texture& Pixels() const { return pixels_; }
   Rect PixelRect() const { return rect_; }
@@ -43,7 +45,10 @@ class RasterTarget {
  private:
   template <class Shade>
   void Fill(Vec2 a, Vec2 b, Vec2 c, Shade&& shade) const;
-  bool Passes(int index) const;
+  // The pixels the current mask interaction lets through: none at all, or those whose coverage byte
+  // is non-zero exactly when wantInside (no byte array: every pixel).
+  bool MaskHidesAll() const;
+  const uint8_t* MaskTest(bool& wantInside) const;
 
   Texture& pixels_;
   Rect rect_;
@@ -51,6 +56,8 @@ class RasterTarget {
   Color tint_;
   MaskInteraction interaction_ = MaskInteraction::None;
   const std::vector<uint8_t>* coverage_ = nullptr;
+  struct TexelTables;
+  std::unique_ptr<TexelTables> tables_;  // kept from one textured draw to the next while the tint holds
 };
 
 }  // namespace engine
