@@ -408,6 +408,10 @@ void World::NotifyTransformChanged(SceneObject& object) {
   for (auto& child : object.children_) NotifyTransformChanged(*child);
 }
 
+void World::NotifyLayerChanged(SceneObject& object) {
+  for (auto& s : systems_) s->OnLayerChanged(object);
+}
+
 std::vector<Ref<SceneObject>> World::TakeChangedTransforms() {
   auto out = std::move(changedTransforms_);
   changedTransforms_.clear();

@@ -173,6 +173,7 @@ class World {
   void DestroyObjectNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
   void NotifyTransformChanged(SceneObject& object);
+  void NotifyLayerChanged(SceneObject& object);
   void ActivateTree(SceneObject& root);
   void ActivateTrees(const std::vector<SceneObject*>& roots);
   SceneObject* AttachCopy(std::unique_ptr<SceneObject> copy, SceneObject* parent, const Vec3* position = nullptr,
