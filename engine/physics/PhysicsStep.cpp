@@ -26,7 +26,17 @@ uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
   return (static_cast<uint64_t>(lo) << 32) | hi;
 }
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+// Hands Box2D's contact manager only the new broad-phase pairs that can become contacts: Box2D
+// makes none unless a dynamic body takes part, so it need not look at the others at all.
+struct PairSieve {
+  b2ContactManager* manager;
+  static bool Dynamic(void* proxy) {
+    return static_cast<const b2FixtureProxy*>(proxy)->fixture->GetBody()->GetType() == b2_dynamicBody;
+  }
+  void AddPair(void* a, void* b) {
+    if (Dynamic(a) || Dynamic(b)) manager->AddPair(a, b);
+  }
+};
 
 int Depth(const SceneObject& o) {
   int depth = 0;
@@ -74,13 +84,11 @@ void PhysicsWorld::Step(float seconds) {
   // draggable props has hundreds, to find nothing.
   bool anyMoving = false;
   for (Rigidbody2D* rb : bodies_) anyMoving = anyMoving || rb->body_->GetType() != b2_staticBody;
-  if (anyMoving) {
-    b2_.Step(seconds, kVelocityIterations, kPositionIterations);
-  } else {
-    // The broad phase still has to take in the moved proxies, or its move buffer keeps growing and
-    // every later proxy removal searches it.
-    const_cast<b2ContactManager&>(b2_.GetContactManager()).FindNewContacts();
-  }
+  // The broad phase takes in the moved proxies first; without a moving body that is all there is
+  // to do, but it must be done, or its move buffer keeps growing and every later proxy removal
+  // searches it.
+  UpdatePairs();
+  if (anyMoving) b2_.Step(seconds, kVelocityIterations, kPositionIterations);
   for (const Saved& s : moved) {
     // Box2D caps the distance a body travels in one step; a kinematic body still ends on its target.
     if (s.rb->body_->GetType() == b2_kinematicBody) s.rb->body_->SetTransform(s.target, s.angle);
@@ -94,6 +102,12 @@ void PhysicsWorld::Step(float seconds) {
   dispatching_ = true;
   Dispatch();
   dispatching_ = false;
+}
+
+void PhysicsWorld::UpdatePairs() {
+  auto& manager = const_cast<b2ContactManager&>(b2_.GetContactManager());
+  PairSieve sieve{&manager};
+  manager.m_broadPhase.UpdatePairs(&sieve);
 }
 
 void PhysicsWorld::WriteBack() {
