@@ -57,9 +57,11 @@ struct ParkedRay {
 
 template <class F>
 void PhysicsWorld::ForEachFixture(const b2AABB& box, F&& f) {
-  WorldQuery<F> inWorld;
-  inWorld.f = &f;
-  b2_.QueryAABB(&inWorld, box);
+  if (b2_.GetProxyCount() > 0) {
+    WorldQuery<F> inWorld;
+    inWorld.f = &f;
+    b2_.QueryAABB(&inWorld, box);
+  }
   ParkedQuery<F> parked{&f, &parkedTree_};
   parkedTree_.Query(&parked, box);
 }
@@ -104,7 +106,8 @@ void PhysicsWorld::SortFound() {
 int PhysicsWorld::Fill(std::span<Ref<Collider2D>> results) {
   SortFound();
   size_t n = std::min(found_.size(), results.size());
-  for (size_t i = 0; i < n; ++i) results[i] = found_[i].collider;
+  for (size_t i = 0; i < n; ++i)
+    if (results[i].Get() != found_[i].collider) results[i] = found_[i].collider;
   return static_cast<int>(n);
 }
 

@@ -27,7 +27,7 @@ uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
 }
 
 // Hands Box2D's contact manager only the new broad-phase pairs that can become contacts: Box2D
-// makes none unless a dynamic body takes part, so it need not look at the others at all.
+// makes none unless a dynamic body takes part, so it need not look at the others.
 struct PairSieve {
   b2ContactManager* manager;
   static bool Dynamic(void* proxy) {
@@ -84,11 +84,13 @@ void PhysicsWorld::Step(float seconds) {
   // draggable props has hundreds, to find nothing.
   bool anyMoving = false;
   for (Rigidbody2D* rb : bodies_) anyMoving = anyMoving || rb->body_->GetType() != b2_staticBody;
-  // The broad phase takes in the moved proxies first; without a moving body that is all there is
-  // to do, but it must be done, or its move buffer keeps growing and every later proxy removal
-  // searches it.
-  UpdatePairs();
-  if (anyMoving) b2_.Step(seconds, kVelocityIterations, kPositionIterations);
+  if (anyMoving) {
+    b2_.Step(seconds, kVelocityIterations, kPositionIterations);
+  } else {
+    // The broad phase still has to take in the moved proxies, or its move buffer keeps growing and
+    // every later proxy removal searches it; none of its pairs can become a contact.
+    UpdatePairs();
+  }
   for (const Saved& s : moved) {
     // Box2D caps the distance a body travels in one step; a kinematic body still ends on its target.
     if (s.rb->body_->GetType() == b2_kinematicBody) s.rb->body_->SetTransform(s.target, s.angle);

@@ -19,7 +19,12 @@ namespace {
 // Shapes whose map to the body moved less than this keep their fixtures.
 constexpr float kShapeTolerance = 1e-4f;
 
-Affine2 BodyFrame(const b2Body& body) { return Affine2::InverseRigid(FromB2(body.GetPosition()), body.GetAngle()); }
+// Affine2::InverseRigid(position, angle), from the sine and cosine Box2D already keeps.
+Affine2 BodyFrame(const b2Body& body) {
+  const b2Transform& xf = body.GetTransform();
+  float cs = xf.q.c, sn = xf.q.s, x = xf.p.x, y = xf.p.y;
+  return {cs, -sn, sn, cs, -(cs * x + sn * y), sn * x - cs * y};
+}
 
 }  // namespace
 
@@ -27,7 +32,8 @@ void PhysicsWorld::Sync() {
   if (syncing_ || stepping_) return;
   syncing_ = true;
   if ((dynamicBodies_ == 0) != parked_) SetParked(dynamicBodies_ == 0);
-  auto changed = world_.TakeChangedTransforms();
+  world_.TakeChangedTransforms(changed_);
+  const auto& changed = changed_;
   // Bodies first: a collider's place on its body is measured from the body's new pose.
   if (!bodies_.empty())
     for (auto& ref : changed)
@@ -50,6 +56,7 @@ void PhysicsWorld::Sync() {
   for (Rigidbody2D* rb : bodies_)
     if (rb->massDirty_) ApplyMass(*rb);
   if (jointsDirty_) BuildJoints();
+  changed_.clear();
   syncing_ = false;
 }
 

@@ -224,6 +224,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   std::vector<Joint2D*> joints_;
   std::unordered_map<const SceneObject*, ObjectPhysics> objects_;
   std::vector<Collider2D*> dirty_;
+  std::vector<Ref<SceneObject>> changed_;  // the sync's list of moved objects, kept for its buffer
   int dynamicBodies_ = 0;
   bool parked_ = true;
   b2DynamicTree parkedTree_;
