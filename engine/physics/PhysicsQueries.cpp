@@ -29,12 +29,12 @@ struct WorldQuery final : b2QueryCallback {
   }
 };
 
-template <class F>
+// Gathers the parked fixtures first, so that the tree walk stays a tight loop.
 struct ParkedQuery {
-  F* f;
+  std::vector<b2Fixture*>* out;
   const b2DynamicTree* tree;
   bool QueryCallback(int32 proxy) {
-    (*f)(static_cast<b2Fixture*>(tree->GetUserData(proxy)));
+    out->push_back(static_cast<b2Fixture*>(tree->GetUserData(proxy)));
     return true;
   }
 };
@@ -62,8 +62,10 @@ void PhysicsWorld::ForEachFixture(const b2AABB& box, F&& f) {
     inWorld.f = &f;
     b2_.QueryAABB(&inWorld, box);
   }
-  ParkedQuery<F> parked{&f, &parkedTree_};
+  parkedFound_.clear();
+  ParkedQuery parked{&parkedFound_, &parkedTree_};
   parkedTree_.Query(&parked, box);
+  for (b2Fixture* fixture : parkedFound_) f(fixture);
 }
 
 void PhysicsWorld::BeginQuery() {
@@ -92,7 +94,9 @@ void PhysicsWorld::List(Entry& e, float fraction, b2Vec2 point, b2Vec2 normal) {
   }
   e.seenBy = queryStamp_;
   e.listedAt = static_cast<uint32_t>(found_.size());
-  found_.push_back({e.collider, e.z, e.id, fraction, point, normal});
+  // Handing the collider out touches its handle's count; fetch it while the query goes on.
+  __builtin_prefetch(e.token, 1);
+  found_.push_back({static_cast<uint32_t>(&e - colliders_.data()), e.z, e.id, fraction, point, normal});
 }
 
 void PhysicsWorld::SortFound() {
@@ -106,8 +110,7 @@ void PhysicsWorld::SortFound() {
 int PhysicsWorld::Fill(std::span<Ref<Collider2D>> results) {
   SortFound();
   size_t n = std::min(found_.size(), results.size());
-  for (size_t i = 0; i < n; ++i)
-    if (results[i].Get() != found_[i].collider) results[i] = found_[i].collider;
+  for (size_t i = 0; i < n; ++i) results[i] = colliders_[found_[i].slot].handle;
   return static_cast<int>(n);
 }
 
@@ -240,7 +243,7 @@ int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, const 
   size_t n = std::min(found_.size(), results.size());
   for (size_t i = 0; i < n; ++i) {
     RaycastHit2D& hit = results[i];
-    hit.collider = found_[i].collider;
+    hit.collider = colliders_[found_[i].slot].handle;
     hit.point = FromB2(found_[i].point);
     hit.normal = FromB2(found_[i].normal);
     hit.fraction = found_[i].fraction;

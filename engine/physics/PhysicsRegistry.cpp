@@ -52,7 +52,8 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
   c.physics_ = this;
   c.slot_ = colliders_.size();
   float z = c.transform().Position().z;
-  colliders_.push_back({&c, c.InstanceId(), c.Owner().Layer(), z, c.isTrigger_});
+  colliders_.push_back(
+      {&c, Ref<Collider2D>(&c), c.LifeToken().get(), c.InstanceId(), c.Owner().Layer(), z, c.isTrigger_});
   Register(&ObjectPhysics::colliders, c);
   c.dirty_ = false;
   ShapeChanged(c);
@@ -73,7 +74,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
 void PhysicsWorld::RemoveEntry(Collider2D& c) {
   size_t slot = c.slot_;
   if (slot >= colliders_.size() || colliders_[slot].collider != &c) return;
-  colliders_[slot] = colliders_.back();
+  colliders_[slot] = std::move(colliders_.back());
   colliders_.pop_back();
   if (slot == colliders_.size()) return;
   // The collider moved into the freed slot: its fixtures follow.

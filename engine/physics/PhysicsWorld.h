@@ -113,6 +113,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   // through the collider into its object and the object's parents for every candidate.
   struct Entry {
     Collider2D* collider;
+    Ref<Collider2D> handle;  // what results hand out, copied without touching the collider
+    const void* token;       // where the handle's count lives, fetched ahead once a query lists it
     int id;
     int layer;      // its object's layer
     float z;        // its object's world z, as of the last sync
@@ -197,7 +199,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
 
   // Query helpers. Each query lists its finds once per collider in found_, reused across queries.
   struct Found {
-    Collider2D* collider;
+    uint32_t slot;  // of the collider's entry
     float z;
     int id;
     float fraction = 0;
@@ -238,6 +240,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   std::vector<Event> events_;
   int64_t stepIndex_ = 0;
   std::vector<Found> found_;
+  std::vector<b2Fixture*> parkedFound_;
   uint32_t queryStamp_ = 0;
 };
 
