@@ -24,6 +24,7 @@ class EngineSystem {
   virtual void OnLateFrame() {}   // after the components' late hooks
   virtual void OnEndOfFrame() {}  // before end-of-frame routines: the frame's picture is drawn here
   virtual void OnComponentDestroyed(Component&) {}  // just before a component is freed
+  virtual void OnLayerChanged(SceneObject&) {}      // after an object's layer changed
 
  protected:
   World& world_;

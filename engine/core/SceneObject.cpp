@@ -17,6 +17,12 @@ SceneObject::~SceneObject() {
 
 bool SceneObject::IsLive(const Component& c) { return !c.destroyed_; }
 
+void SceneObject::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  world_->NotifyLayerChanged(*this);
+}
+
 SceneObject* SceneObject::Root() {
   SceneObject* o = this;
   while (o->parent_) o = o->parent_;

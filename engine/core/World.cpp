@@ -427,12 +427,15 @@ void World::NotifyTransformChanged(SceneObject& object) {
   for (auto& child : object.children_) NotifyTransformChanged(*child);
 }
 
-std::vector<Ref<SceneObject>> World::TakeChangedTransforms() {
-  auto out = std::move(changedTransforms_);
-  changedTransforms_.clear();
-  for (auto& r : out)
+void World::NotifyLayerChanged(SceneObject& object) {
+  for (auto& s : systems_) s->OnLayerChanged(object);
+}
+
+void World::TakeChangedTransforms(std::vector<Ref<SceneObject>>& into) {
+  into.clear();
+  into.swap(changedTransforms_);
+  for (auto& r : into)
     if (SceneObject* o = r.Get()) o->transformDirty_ = false;
-  return out;
 }
 
 // --- Lookups --------------------------------------------------------------------------------------

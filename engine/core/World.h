@@ -160,7 +160,9 @@ class World {
 
   // Transform changes are recorded for the physics sync only once something asks for them.
   void TrackTransformChanges() { trackTransforms_ = true; }
-  std::vector<Ref<SceneObject>> TakeChangedTransforms();
+  // Hands the objects moved since the last call over in `into` (emptied first); the two lists
+  // trade buffers, so a caller that keeps its list allocates nothing once both have grown.
+  void TakeChangedTransforms(std::vector<Ref<SceneObject>>& into);
 
  private:
   friend class SceneObject;
@@ -185,6 +187,7 @@ class World {
   void DestroyObjectNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
   void NotifyTransformChanged(SceneObject& object);
+  void NotifyLayerChanged(SceneObject& object);
   void ActivateTree(SceneObject& root);
   void ActivateTrees(const std::vector<SceneObject*>& roots);
   SceneObject* AttachCopy(std::unique_ptr<SceneObject> copy, SceneObject* parent, const Vec3* position = nullptr,

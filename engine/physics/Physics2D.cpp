@@ -86,4 +86,6 @@ void Physics2D::OnFixedStep() { impl_->Step(static_cast<float>(world_.FixedDelta
 
 void Physics2D::OnComponentDestroyed(Component& component) { impl_->Forget(component); }
 
+void Physics2D::OnLayerChanged(SceneObject& object) { impl_->LayerChanged(object); }
+
 }  // namespace engine

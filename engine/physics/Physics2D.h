@@ -56,6 +56,7 @@ class Physics2D : public EngineSystem {
 
   void OnFixedStep() override;
   void OnComponentDestroyed(Component& component) override;
+  void OnLayerChanged(SceneObject& object) override;
 
  private:
   friend class Collider2D;

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -8,9 +7,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeOutline.h"
 
-// Point, shape and ray queries. Candidates come from Box2D's broad-phase tree, are tested exactly
-// against each fixture, filtered, and sorted nearest first so that results do not depend on the
-// tree's layout.
+// Point, shape and ray queries. Candidates come from Box2D's broad-phase tree and the tree of
+// parked colliders, are filtered on their entries, tested exactly against each fixture, and sorted
+// nearest first so that results do not depend on the trees' layout.
 
 namespace engine {
 
@@ -20,81 +19,108 @@ namespace {
 constexpr float kMaxRayDistance = 1e5f;
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 template <class F>
-class QueryCallback final : public b2QueryCallback {
- public:
-  explicit QueryCallback(F f) : f_(std::move(f)) {}
+struct WorldQuery final : b2QueryCallback {
+  F* f;
   bool ReportFixture(b2Fixture* fixture) override {
-    f_(fixture);
+    (*f)(fixture);
     return true;
   }
-
- private:
-  F f_;
 };
 
-template <class F>
-void Query(b2World& world, const b2AABB& box, F f) {
-  QueryCallback<F> callback(std::move(f));
-  world.QueryAABB(&callback, box);
-}
+// Gathers the parked fixtures first, so that the tree walk stays a tight loop.
+struct ParkedQuery {
+  std::vector<b2Fixture*>* out;
+  const b2DynamicTree* tree;
+  bool QueryCallback(int32 proxy) {
+    out->push_back(static_cast<b2Fixture*>(tree->GetUserData(proxy)));
+    return true;
+  }
+};
+
+// Hits in the parked tree, reported as Box2D's world ray cast reports its own.
+struct ParkedRay {
+  const b2DynamicTree* tree;
+  b2RayCastCallback* report;
+  float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
+    auto* fixture = static_cast<b2Fixture*>(tree->GetUserData(proxy));
+    b2RayCastOutput output;
+    if (!fixture->RayCast(&output, input, 0)) return input.maxFraction;
+    float fraction = output.fraction;
+    b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+    return report->ReportFixture(fixture, point, output.normal, fraction);
+  }
+};
 
 }  // namespace
 
-bool PhysicsWorld::Passes(const Collider2D& c, const ContactFilter2D& filter, float& z) const {
-  return PassesKind(c, filter) && PassesDepth(c, filter, z);
+template <class F>
+void PhysicsWorld::ForEachFixture(const b2AABB& box, F&& f) {
+  if (b2_.GetProxyCount() > 0) {
+    WorldQuery<F> inWorld;
+    inWorld.f = &f;
+    b2_.QueryAABB(&inWorld, box);
+  }
+  parkedFound_.clear();
+  ParkedQuery parked{&parkedFound_, &parkedTree_};
+  parkedTree_.Query(&parked, box);
+  for (b2Fixture* fixture : parkedFound_) f(fixture);
 }
 
-bool PhysicsWorld::PassesKind(const Collider2D& c, const ContactFilter2D& filter) const {
-  return filter.PassesLayer(c.Layer()) && (filter.useTriggers || !c.IsTrigger());
+void PhysicsWorld::BeginQuery() {
+  found_.clear();
+  if (++queryStamp_ == 0) {
+    // The stamp went round: forget every old one.
+    for (Entry& e : colliders_) e.seenBy = 0;
+    queryStamp_ = 1;
+  }
 }
 
-bool PhysicsWorld::PassesDepth(const Collider2D& c, const ContactFilter2D& filter, float& z) const {
-  z = c.transform().Position().z;
-  return filter.PassesDepth(z);
+bool PhysicsWorld::PassesKind(const Entry& e, const ContactFilter2D& filter) const {
+  return filter.PassesLayer(e.layer) && (filter.useTriggers || !e.trigger);
 }
 
-void PhysicsWorld::Sort(std::vector<Found>& found) const {
-  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+void PhysicsWorld::List(Entry& e, float fraction, b2Vec2 point, b2Vec2 normal) {
+  // A collider made of several fixtures is listed once, at its nearest.
+  if (e.seenBy == queryStamp_) {
+    Found& known = found_[e.listedAt];
+    if (fraction < known.fraction) {
+      known.fraction = fraction;
+      known.point = point;
+      known.normal = normal;
+    }
+    return;
+  }
+  e.seenBy = queryStamp_;
+  e.listedAt = static_cast<uint32_t>(found_.size());
+  // Handing the collider out touches its handle's count; fetch it while the query goes on.
+  __builtin_prefetch(e.token, 1);
+  found_.push_back({static_cast<uint32_t>(&e - colliders_.data()), e.z, e.id, fraction, point, normal});
+}
+
+void PhysicsWorld::SortFound() {
+  std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) {
     if (a.fraction != b.fraction) return a.fraction < b.fraction;
     if (a.z != b.z) return a.z < b.z;
     return a.id < b.id;
   });
-  // A collider made of several fixtures is listed once, at its nearest. Short lists (the usual
-  // case) are checked in place; long ones through a set.
-  constexpr size_t kScanLimit = 32;
-  size_t kept = 0;
-  if (found.size() <= kScanLimit) {
-    for (size_t i = 0; i < found.size(); ++i) {
-      bool known = false;
-      for (size_t j = 0; j < kept && !known; ++j) known = found[j].collider == found[i].collider;
-      if (!known) found[kept++] = found[i];
-    }
-  } else {
-    std::unordered_set<const Collider2D*> seen;
-    for (size_t i = 0; i < found.size(); ++i)
-      if (seen.insert(found[i].collider).second) found[kept++] = found[i];
-  }
-  found.resize(kept);
 }
 
-int PhysicsWorld::Fill(std::vector<Found>& found, std::span<Ref<Collider2D>> results) const {
-  Sort(found);
-  size_t n = std::min(found.size(), results.size());
-  for (size_t i = 0; i < n; ++i) results[i] = found[i].collider;
+int PhysicsWorld::Fill(std::span<Ref<Collider2D>> results) {
+  SortFound();
+  size_t n = std::min(found_.size(), results.size());
+  for (size_t i = 0; i < n; ++i) results[i] = colliders_[found_[i].slot].handle;
   return static_cast<int>(n);
 }
 
-void PhysicsWorld::PointCandidates(b2Vec2 p, const ContactFilter2D& filter, std::vector<Found>& out) {
+void PhysicsWorld::PointCandidates(b2Vec2 p, const ContactFilter2D& filter) {
   b2AABB box;
   box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
   box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
-  Query(b2_, box, [&](b2Fixture* f) {
-    Collider2D* c = ColliderOf(f);
-    float z = 0;
-    if (c && f->TestPoint(p) && Passes(*c, filter, z)) out.push_back({c, z, c->InstanceId()});
+  ForEachFixture(box, [&](b2Fixture* f) {
+    Entry& e = EntryOf(f);
+    if (PassesKind(e, filter) && filter.PassesDepth(e.z) && f->TestPoint(p)) List(e);
   });
 }
 
@@ -104,9 +130,10 @@ int PhysicsWorld::OverlapPointAll(Vec2 point, const ContactFilter2D& filter, std
     return 0;
   }
   Sync();
-  std::vector<Found> found;
-  PointCandidates(ToB2(point), filter, found);
-  return Fill(found, results);
+  FlushParkedMoves(nullptr);
+  BeginQuery();
+  PointCandidates(ToB2(point), filter);
+  return Fill(results);
 }
 
 bool PhysicsWorld::ColliderContains(const Collider2D& c, Vec2 point) {
@@ -120,13 +147,26 @@ bool PhysicsWorld::ColliderContains(const Collider2D& c, Vec2 point) {
 int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
                                   std::span<Ref<Collider2D>> results) {
   Sync();
+  FlushParkedMoves(&collider);
+  BeginQuery();
+  if (collider.physics_ == this && !collider.dirty_ && !collider.fixtures_.empty()) {
+    // Just synced, the collider's fixtures are its current shape: query with them where they are.
+    // The colliders on the same Box2D body (its own, or its Rigidbody2D's) are left out.
+    for (const b2Fixture* f : collider.fixtures_)
+      ShapeCandidates(*f->GetShape(), f->GetBody()->GetTransform(), filter, f->GetBody(), &collider, nullptr);
+    return Fill(results);
+  }
+  // Not taking part in physics: its shape is made from its transform as it stands.
   ShapeOutline local;
   collider.BuildOutline(local);
   ShapeOutline outline = local.Mapped(Affine2::FromMatrix(collider.transform().LocalToWorld()));
   BuiltShapes shapes = BuildShapes(outline);
-  std::vector<Found> found;
-  ShapeCandidates(shapes, filter, &collider, found);
-  return Fill(found, results);
+  b2Transform identity;
+  identity.SetIdentity();
+  const Rigidbody2D* own = collider.AttachedRigidbody();
+  shapes.ForEach(
+      [&](const b2Shape& shape) { ShapeCandidates(shape, identity, filter, nullptr, &collider, own); });
+  return Fill(results);
 }
 
 int PhysicsWorld::OverlapOutline(const ShapeOutline& outline, const ContactFilter2D& filter,
@@ -137,29 +177,26 @@ int PhysicsWorld::OverlapOutline(const ShapeOutline& outline, const ContactFilte
     return 0;
   }
   Sync();
-  std::vector<Found> found;
-  ShapeCandidates(shapes, filter, nullptr, found);
-  return Fill(found, results);
-}
-
-void PhysicsWorld::ShapeCandidates(const BuiltShapes& shapes, const ContactFilter2D& filter, const Collider2D* querying,
-                                   std::vector<Found>& out) {
-  const Rigidbody2D* own = querying ? querying->AttachedRigidbody() : nullptr;
+  FlushParkedMoves(nullptr);
+  BeginQuery();
   b2Transform identity;
   identity.SetIdentity();
-  shapes.ForEach([&](const b2Shape& shape) {
-    b2AABB box;
-    shape.ComputeAABB(&box, identity, 0);
-    Query(b2_, box, [&](b2Fixture* f) {
-      Collider2D* c = ColliderOf(f);
-      if (!c || c == querying || (own && c->body_ == own)) return;
-      // The cheap tests of the filter first: most colliders near a dragged object are on other layers.
-      float z = 0;
-      if (PassesKind(*c, filter) &&
-          b2TestOverlap(&shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()) &&
-          PassesDepth(*c, filter, z))
-        out.push_back({c, z, c->InstanceId()});
-    });
+  shapes.ForEach([&](const b2Shape& shape) { ShapeCandidates(shape, identity, filter, nullptr, nullptr, nullptr); });
+  return Fill(results);
+}
+
+void PhysicsWorld::ShapeCandidates(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter,
+                                   const b2Body* skip, const Collider2D* querying, const Rigidbody2D* own) {
+  b2AABB box;
+  shape.ComputeAABB(&box, xf, 0);
+  ForEachFixture(box, [&](b2Fixture* f) {
+    if (f->GetBody() == skip) return;
+    Entry& e = EntryOf(f);
+    if (e.collider == querying || (own && e.collider->body_ == own)) return;
+    // The cheap tests of the filter first: most colliders near a dragged object are on other layers.
+    if (PassesKind(e, filter) && filter.PassesDepth(e.z) &&
+        b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
+      List(e);
   });
 }
 
@@ -170,13 +207,14 @@ int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, const 
     return 0;
   }
   Sync();
+  FlushParkedMoves(nullptr);
+  BeginQuery();
   float length = direction.Length();
   Vec2 unit = length > 0 ? direction / length : Vec2{};
   float reach = std::min(std::max(distance, 0.0f), kMaxRayDistance);
   // Colliders around the origin are hit where the ray starts.
-  std::vector<Found> found;
-  PointCandidates(ToB2(origin), filter, found);
-  for (Found& f : found) {
+  PointCandidates(ToB2(origin), filter);
+  for (Found& f : found_) {
     f.point = ToB2(origin);
     f.normal = ToB2(-unit);
   }
@@ -184,28 +222,32 @@ int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, const 
     struct Callback final : b2RayCastCallback {
       PhysicsWorld* self;
       const ContactFilter2D* filter;
-      std::vector<Found>* found;
       float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider2D* c = ColliderOf(f);
-        float z = 0;
-        if (c && self->Passes(*c, *filter, z)) found->push_back({c, z, c->InstanceId(), fraction, point, normal});
+        Entry& e = self->EntryOf(f);
+        if (self->PassesKind(e, *filter) && filter->PassesDepth(e.z)) self->List(e, fraction, point, normal);
         return 1;  // go on: every hit along the ray is wanted
       }
     } callback;
     callback.self = this;
     callback.filter = &filter;
-    callback.found = &found;
-    b2_.RayCast(&callback, ToB2(origin), ToB2(origin + unit * reach));
+    b2Vec2 from = ToB2(origin), to = ToB2(origin + unit * reach);
+    b2_.RayCast(&callback, from, to);
+    b2RayCastInput input;
+    input.p1 = from;
+    input.p2 = to;
+    input.maxFraction = 1;
+    ParkedRay parked{&parkedTree_, &callback};
+    parkedTree_.RayCast(&parked, input);
   }
-  Sort(found);
-  size_t n = std::min(found.size(), results.size());
+  SortFound();
+  size_t n = std::min(found_.size(), results.size());
   for (size_t i = 0; i < n; ++i) {
     RaycastHit2D& hit = results[i];
-    hit.collider = found[i].collider;
-    hit.point = FromB2(found[i].point);
-    hit.normal = FromB2(found[i].normal);
-    hit.fraction = found[i].fraction;
-    hit.distance = found[i].fraction * reach;
+    hit.collider = colliders_[found_[i].slot].handle;
+    hit.point = FromB2(found_[i].point);
+    hit.normal = FromB2(found_[i].normal);
+    hit.fraction = found_[i].fraction;
+    hit.distance = found_[i].fraction * reach;
   }
   return static_cast<int>(n);
 }

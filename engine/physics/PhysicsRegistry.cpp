@@ -15,13 +15,46 @@ namespace {
 
 float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
+// Where a component stands among its object's components.
+size_t ComponentIndex(const Component& c) {
+  const auto& all = c.Owner().Components();
+  for (size_t i = 0; i < all.size(); ++i)
+    if (all[i].get() == &c) return i;
+  return all.size();
+}
+
 }  // namespace
+
+const PhysicsWorld::ObjectPhysics* PhysicsWorld::PhysicsOf(const SceneObject& o) const {
+  auto it = objects_.find(&o);
+  return it == objects_.end() ? nullptr : &it->second;
+}
+
+template <class T>
+void PhysicsWorld::Register(std::vector<T*> ObjectPhysics::*list, T& item) {
+  auto& items = objects_[&item.Owner()].*list;
+  size_t index = ComponentIndex(item);
+  auto at = std::find_if(items.begin(), items.end(), [&](T* other) { return ComponentIndex(*other) > index; });
+  items.insert(at, &item);
+}
+
+template <class T>
+void PhysicsWorld::Unregister(std::vector<T*> ObjectPhysics::*list, T& item) {
+  auto it = objects_.find(&item.Owner());
+  if (it == objects_.end()) return;
+  auto& items = it->second.*list;
+  items.erase(std::remove(items.begin(), items.end(), &item), items.end());
+  if (it->second.Empty()) objects_.erase(it);
+}
 
 void PhysicsWorld::AddCollider(Collider2D& c) {
   if (c.physics_) return;
   c.physics_ = this;
   c.slot_ = colliders_.size();
-  colliders_.push_back(&c);
+  float z = c.transform().Position().z;
+  colliders_.push_back(
+      {&c, Ref<Collider2D>(&c), c.LifeToken().get(), c.InstanceId(), c.Owner().Layer(), z, c.isTrigger_});
+  Register(&ObjectPhysics::colliders, c);
   c.dirty_ = false;
   ShapeChanged(c);
 }
@@ -33,8 +66,21 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
   DestroyFixtures(c);
   if (c.ownBody_) b2_.DestroyBody(c.ownBody_);
   c.ownBody_ = nullptr;
-  SwapRemove(colliders_, c);
+  Unregister(&ObjectPhysics::colliders, c);
+  RemoveEntry(c);
   c.physics_ = nullptr;
+}
+
+void PhysicsWorld::RemoveEntry(Collider2D& c) {
+  size_t slot = c.slot_;
+  if (slot >= colliders_.size() || colliders_[slot].collider != &c) return;
+  colliders_[slot] = std::move(colliders_.back());
+  colliders_.pop_back();
+  if (slot == colliders_.size()) return;
+  // The collider moved into the freed slot: its fixtures follow.
+  Collider2D& moved = *colliders_[slot].collider;
+  moved.slot_ = slot;
+  for (b2Fixture* f : moved.fixtures_) f->GetUserData().pointer = slot;
 }
 
 void PhysicsWorld::ShapeChanged(Collider2D& c) {
@@ -78,6 +124,8 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
   rb.physics_ = this;
   rb.slot_ = bodies_.size();
   bodies_.push_back(&rb);
+  Register(&ObjectPhysics::bodies, rb);
+  if (rb.bodyType_ == BodyType2D::Dynamic) ++dynamicBodies_;
   rb.agreedBodyPosition_ = rb.agreedTransformPosition_ = pose.position;
   rb.agreedBodyAngle_ = rb.agreedTransformAngle_ = pose.angle;
   rb.hasMove_ = rb.hasTurn_ = false;
@@ -101,8 +149,15 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
   rb.body_ = nullptr;
   rb.colliders_.clear();
   SwapRemove(bodies_, rb);
+  Unregister(&ObjectPhysics::bodies, rb);
+  if (rb.bodyType_ == BodyType2D::Dynamic) --dynamicBodies_;
   rb.physics_ = nullptr;
   attachmentsDirty_ = true;
+}
+
+void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb, bool wasDynamic) {
+  if (rb.physics_ != this) return;
+  dynamicBodies_ += (rb.bodyType_ == BodyType2D::Dynamic) - static_cast<int>(wasDynamic);
 }
 
 void PhysicsWorld::MassChanged(Rigidbody2D& rb) {
@@ -115,6 +170,7 @@ void PhysicsWorld::AddJoint(Joint2D& j) {
   j.physics_ = this;
   j.slot_ = joints_.size();
   joints_.push_back(&j);
+  Register(&ObjectPhysics::joints, j);
   jointsDirty_ = true;
 }
 
@@ -122,6 +178,7 @@ void PhysicsWorld::RemoveJoint(Joint2D& j) {
   if (j.physics_ != this) return;
   DestroyJoint(j);
   SwapRemove(joints_, j);
+  Unregister(&ObjectPhysics::joints, j);
   j.physics_ = nullptr;
 }
 
@@ -135,10 +192,22 @@ void PhysicsWorld::DestroyJoint(Joint2D& j) {
   j.joint_ = nullptr;
 }
 
+void PhysicsWorld::LayerChanged(const SceneObject& o) {
+  if (const ObjectPhysics* p = PhysicsOf(o))
+    for (Collider2D* c : p->colliders) colliders_[c->slot_].layer = o.Layer();
+}
+
 void PhysicsWorld::Forget(Component& c) {
-  if (auto* collider = dynamic_cast<Collider2D*>(&c)) RemoveCollider(*collider);
-  if (auto* body = dynamic_cast<Rigidbody2D*>(&c)) RemoveBody(*body);
-  if (auto* joint = dynamic_cast<Joint2D*>(&c)) RemoveJoint(*joint);
+  // Every component destroyed passes here; only those still registered are looked at.
+  const ObjectPhysics* p = PhysicsOf(c.Owner());
+  if (!p) return;
+  auto find = [&](const auto& list) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const Component* item) { return item == &c; });
+    return it == list.end() ? nullptr : *it;
+  };
+  if (Collider2D* collider = find(p->colliders)) return RemoveCollider(*collider);
+  if (Rigidbody2D* body = find(p->bodies)) return RemoveBody(*body);
+  if (Joint2D* joint = find(p->joints)) return RemoveJoint(*joint);
 }
 
 }  // namespace engine

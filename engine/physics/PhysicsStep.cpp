@@ -26,7 +26,17 @@ uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
   return (static_cast<uint64_t>(lo) << 32) | hi;
 }
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+// Hands Box2D's contact manager only the new broad-phase pairs that can become contacts: Box2D
+// makes none unless a dynamic body takes part, so it need not look at the others.
+struct PairSieve {
+  b2ContactManager* manager;
+  static bool Dynamic(void* proxy) {
+    return static_cast<const b2FixtureProxy*>(proxy)->fixture->GetBody()->GetType() == b2_dynamicBody;
+  }
+  void AddPair(void* a, void* b) {
+    if (Dynamic(a) || Dynamic(b)) manager->AddPair(a, b);
+  }
+};
 
 int Depth(const SceneObject& o) {
   int depth = 0;
@@ -78,8 +88,8 @@ void PhysicsWorld::Step(float seconds) {
     b2_.Step(seconds, kVelocityIterations, kPositionIterations);
   } else {
     // The broad phase still has to take in the moved proxies, or its move buffer keeps growing and
-    // every later proxy removal searches it.
-    const_cast<b2ContactManager&>(b2_.GetContactManager()).FindNewContacts();
+    // every later proxy removal searches it; none of its pairs can become a contact.
+    UpdatePairs();
   }
   for (const Saved& s : moved) {
     // Box2D caps the distance a body travels in one step; a kinematic body still ends on its target.
@@ -94,6 +104,12 @@ void PhysicsWorld::Step(float seconds) {
   dispatching_ = true;
   Dispatch();
   dispatching_ = false;
+}
+
+void PhysicsWorld::UpdatePairs() {
+  auto& manager = const_cast<b2ContactManager&>(b2_.GetContactManager());
+  PairSieve sieve{&manager};
+  manager.m_broadPhase.UpdatePairs(&sieve);
 }
 
 void PhysicsWorld::WriteBack() {

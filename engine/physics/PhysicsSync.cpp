@@ -19,27 +19,35 @@ namespace {
 // Shapes whose map to the body moved less than this keep their fixtures.
 constexpr float kShapeTolerance = 1e-4f;
 
-Affine2 BodyFrame(const b2Body& body) { return Affine2::InverseRigid(FromB2(body.GetPosition()), body.GetAngle()); }
+// Affine2::InverseRigid(position, angle), from the sine and cosine Box2D already keeps.
+Affine2 BodyFrame(const b2Body& body) {
+  const b2Transform& xf = body.GetTransform();
+  float cs = xf.q.c, sn = xf.q.s, x = xf.p.x, y = xf.p.y;
+  return {cs, -sn, sn, cs, -(cs * x + sn * y), sn * x - cs * y};
+}
 
 }  // namespace
 
 void PhysicsWorld::Sync() {
   if (syncing_ || stepping_) return;
   syncing_ = true;
-  auto changed = world_.TakeChangedTransforms();
+  if ((dynamicBodies_ == 0) != parked_) SetParked(dynamicBodies_ == 0);
+  world_.TakeChangedTransforms(changed_);
+  const auto& changed = changed_;
   // Bodies first: a collider's place on its body is measured from the body's new pose.
+  if (!bodies_.empty())
+    for (auto& ref : changed)
+      if (SceneObject* o = ref.Get())
+        if (const ObjectPhysics* p = PhysicsOf(*o))
+          for (Rigidbody2D* rb : p->bodies) SyncBody(*rb);
   for (auto& ref : changed)
     if (SceneObject* o = ref.Get())
-      for (const auto& comp : o->Components())
-        if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->physics_ == this) SyncBody(*rb);
-  for (auto& ref : changed)
-    if (SceneObject* o = ref.Get())
-      for (const auto& comp : o->Components())
-        if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && c->physics_ == this) SyncCollider(*c);
+      if (const ObjectPhysics* p = PhysicsOf(*o))
+        for (Collider2D* c : p->colliders) SyncCollider(*c);
   if (attachmentsDirty_) {
     attachmentsDirty_ = false;
-    for (Collider2D* c : colliders_)
-      if (BodyFor(*c) != c->body_) ShapeChanged(*c);
+    for (const Entry& e : colliders_)
+      if (BodyFor(*e.collider) != e.collider->body_) ShapeChanged(*e.collider);
   }
   auto dirty = std::move(dirty_);
   dirty_.clear();
@@ -48,13 +56,14 @@ void PhysicsWorld::Sync() {
   for (Rigidbody2D* rb : bodies_)
     if (rb->massDirty_) ApplyMass(*rb);
   if (jointsDirty_) BuildJoints();
+  changed_.clear();
   syncing_ = false;
 }
 
 Rigidbody2D* PhysicsWorld::BodyFor(const Collider2D& c) const {
+  if (bodies_.empty()) return nullptr;
   for (const SceneObject* o = &c.Owner(); o; o = o->Parent())
-    for (const auto& comp : o->Components())
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->physics_ == this) return rb;
+    if (const ObjectPhysics* p = PhysicsOf(*o); p && !p->bodies.empty()) return p->bodies.front();
   return nullptr;
 }
 
@@ -75,23 +84,94 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
-  if (c.dirty_) return;
-  Rigidbody2D* rb = BodyFor(c);
-  if (rb != c.body_) return ShapeChanged(c);
+  float& z = colliders_[c.slot_].z;
+  Rigidbody2D* rb = c.dirty_ ? nullptr : BodyFor(c);
+  if (c.dirty_ || rb != c.body_) {
+    z = c.transform().Position().z;
+    return ShapeChanged(c);
+  }
   Affine2 world = Affine2::FromMatrix(c.transform().LocalToWorld());
   if (!rb) {
-    Pose2 pose = PoseOf(c.Owner());
+    Pose2 pose = PoseOf(c.Owner(), z);
     if (!pose.IsFinite() || !c.ownBody_) return ShapeChanged(c);
     b2Body& body = *c.ownBody_;
-    if (FromB2(body.GetPosition()) != pose.position || body.GetAngle() != pose.angle)
+    if (FromB2(body.GetPosition()) != pose.position || body.GetAngle() != pose.angle) {
       body.SetTransform(ToB2(pose.position), pose.angle);
+      if (parked_) NoteParkedMove(c);
+    }
     if (!(BodyFrame(body) * world).NearlyEquals(c.built_, kShapeTolerance)) ShapeChanged(c);
     return;
   }
+  z = c.transform().Position().z;
   if (!(BodyFrame(*rb->body_) * world).NearlyEquals(c.built_, kShapeTolerance)) ShapeChanged(c);
 }
 
+// --- Parking ---------------------------------------------------------------------------------------
+
+void PhysicsWorld::SetParked(bool parked) {
+  parked_ = parked;
+  for (const Entry& e : colliders_) {
+    Collider2D& c = *e.collider;
+    if (!c.ownBody_) continue;
+    if (parked)
+      Park(c);
+    else
+      Unpark(c);
+  }
+}
+
+void PhysicsWorld::Park(Collider2D& c) {
+  c.ownBody_->SetEnabled(false);
+  PlaceParkedProxies(c);
+}
+
+void PhysicsWorld::PlaceParkedProxies(Collider2D& c) {
+  const b2Transform& xf = c.ownBody_->GetTransform();
+  for (b2Fixture* f : c.fixtures_) {
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, xf, 0);
+    c.parkedProxies_.push_back(parkedTree_.CreateProxy(box, f));
+  }
+}
+
+void PhysicsWorld::Unpark(Collider2D& c) {
+  DropParkedProxies(c);
+  c.ownBody_->SetEnabled(true);
+}
+
+void PhysicsWorld::DropParkedProxies(Collider2D& c) {
+  for (int proxy : c.parkedProxies_) parkedTree_.DestroyProxy(proxy);
+  c.parkedProxies_.clear();
+  if (c.parkedMoved_) parkedMoves_.erase(std::remove(parkedMoves_.begin(), parkedMoves_.end(), &c), parkedMoves_.end());
+  c.parkedMoved_ = false;
+}
+
+void PhysicsWorld::NoteParkedMove(Collider2D& c) {
+  if (c.parkedMoved_) return;
+  c.parkedMoved_ = true;
+  parkedMoves_.push_back(&c);
+}
+
+void PhysicsWorld::FlushParkedMoves(const Collider2D* querying) {
+  size_t kept = 0;
+  for (Collider2D* c : parkedMoves_) {
+    if (c == querying) {
+      parkedMoves_[kept++] = c;
+      continue;
+    }
+    c->parkedMoved_ = false;
+    const b2Transform& xf = c->ownBody_->GetTransform();
+    for (size_t i = 0; i < c->fixtures_.size(); ++i) {
+      b2AABB box;
+      c->fixtures_[i]->GetShape()->ComputeAABB(&box, xf, 0);
+      parkedTree_.MoveProxy(c->parkedProxies_[i], box, b2Vec2_zero);
+    }
+  }
+  parkedMoves_.resize(kept);
+}
+
 void PhysicsWorld::DestroyFixtures(Collider2D& c) {
+  DropParkedProxies(c);
   b2Body* body = c.body_ ? c.body_->body_ : c.ownBody_;
   if (body)
     for (b2Fixture* f : c.fixtures_) body->DestroyFixture(f);
@@ -115,6 +195,7 @@ void PhysicsWorld::Report(Component& c, std::string_view problem, std::string& l
 void PhysicsWorld::Rebuild(Collider2D& c) {
   if (c.physics_ != this) return;
   DestroyFixtures(c);
+  colliders_[c.slot_].trigger = c.isTrigger_;
   Rigidbody2D* rb = BodyFor(c);
   b2Body* body = nullptr;
   if (rb) {
@@ -131,6 +212,7 @@ void PhysicsWorld::Rebuild(Collider2D& c) {
       b2BodyDef def;
       def.position = ToB2(pose.position);
       def.angle = pose.angle;
+      def.enabled = !parked_;
       c.ownBody_ = b2_.CreateBody(&def);
     } else {
       c.ownBody_->SetTransform(ToB2(pose.position), pose.angle);
@@ -153,11 +235,12 @@ void PhysicsWorld::Rebuild(Collider2D& c) {
   def.restitution = c.bounciness_;
   def.isSensor = c.isTrigger_;
   def.density = 1;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  def.userData.pointer = c.slot_;
   shapes.ForEach([&](const b2Shape& shape) {
     def.shape = &shape;
     c.fixtures_.push_back(body->CreateFixture(&def));
   });
+  if (!rb && parked_) PlaceParkedProxies(c);
   if (rb) {
     c.body_ = rb;
     rb->colliders_.push_back(&c);
@@ -192,9 +275,8 @@ void PhysicsWorld::BuildJoints() {
 }
 
 void PhysicsWorld::BuildJoint(Joint2D& j) {
-  Rigidbody2D* own = nullptr;
-  for (const auto& comp : j.Owner().Components())
-    if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->physics_ == this) own = rb;
+  const ObjectPhysics* p = PhysicsOf(j.Owner());
+  Rigidbody2D* own = p && !p->bodies.empty() ? p->bodies.back() : nullptr;
   if (!own) return Report(j, "needs an enabled Rigidbody2D on its object", j.problem_);
   Rigidbody2D* other = j.connectedBody_.Get();
   if (other == own) return Report(j, "is connected to its own body", j.problem_);

@@ -15,9 +15,16 @@ namespace engine {
 bool Pose2::IsFinite() const { return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(angle); }
 
 Pose2 PoseOf(const SceneObject& object) {
+  float z = 0;
+  return PoseOf(object, z);
+}
+
+Pose2 PoseOf(const SceneObject& object, float& z) {
   const Transform& t = object.transform();
   Vec3 right = t.Right();
-  return {t.Position().xy(), std::atan2(right.y, right.x)};
+  Vec3 position = t.Position();
+  z = position.z;
+  return {position.xy(), std::atan2(right.y, right.x)};
 }
 
 BuiltShapes BuildShapes(const ShapeOutline& outline) {
@@ -84,9 +91,11 @@ PhysicsWorld::~PhysicsWorld() {
   // forgets its Box2D state rather than point into a freed world.
   b2_.SetContactListener(nullptr);
   b2_.SetDestructionListener(nullptr);
-  for (Collider2D* c : colliders_) {
+  for (Entry& e : colliders_) {
+    Collider2D* c = e.collider;
     c->physics_ = nullptr;
     c->fixtures_.clear();
+    c->parkedProxies_.clear();
     c->ownBody_ = nullptr;
     c->body_ = nullptr;
   }
@@ -122,16 +131,11 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   set(a, b);
   set(b, a);
   // Existing contacts are filtered again at the next step.
-  for (Collider2D* c : colliders_)
-    for (b2Fixture* f : c->fixtures_) f->Refilter();
+  for (Entry& e : colliders_)
+    for (b2Fixture* f : e.collider->fixtures_) f->Refilter();
 }
 
-bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  auto* ca = reinterpret_cast<Collider2D*>(a->GetUserData().pointer);
-  auto* cb = reinterpret_cast<Collider2D*>(b->GetUserData().pointer);
-  if (!ca || !cb) return false;
-  return LayersCollide(ca->Layer(), cb->Layer());
-}
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) { return LayersCollide(EntryOf(a).layer, EntryOf(b).layer); }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {
   // Box2D removes the joints of a body it destroys; the component makes its joint again later.

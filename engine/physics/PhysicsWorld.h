@@ -10,6 +10,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -55,6 +56,7 @@ struct Pose2 {
   bool IsFinite() const;
 };
 Pose2 PoseOf(const SceneObject& object);
+Pose2 PoseOf(const SceneObject& object, float& z);  // also gives the world z
 
 class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
  public:
@@ -71,10 +73,12 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   void ShapeChanged(Collider2D& c);
   void AddBody(Rigidbody2D& rb);
   void RemoveBody(Rigidbody2D& rb);
+  void BodyTypeChanged(Rigidbody2D& rb, bool wasDynamic);
   void MassChanged(Rigidbody2D& rb);
   void AddJoint(Joint2D& j);
   void RemoveJoint(Joint2D& j);
   void JointChanged(Joint2D& j);
+  void LayerChanged(const SceneObject& o);
   void Forget(Component& c);
 
   // --- Transform sync (PhysicsSync.cpp) ---
@@ -104,6 +108,28 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   void SayGoodbye(b2Fixture*) override {}
 
  private:
+  // What queries and the contact filter ask of a collider, kept in one dense list beside the
+  // fixtures (a fixture's user data is its collider's slot here), so that neither has to reach
+  // through the collider into its object and the object's parents for every candidate.
+  struct Entry {
+    Collider2D* collider;
+    Ref<Collider2D> handle;  // what results hand out, copied without touching the collider
+    const void* token;       // where the handle's count lives, fetched ahead once a query lists it
+    int id;
+    int layer;      // its object's layer
+    float z;        // its object's world z, as of the last sync
+    bool trigger;
+    uint32_t seenBy = 0;    // the query that last listed it
+    uint32_t listedAt = 0;  // where that query listed it
+  };
+  // The physics components registered on one object, in the object's component order, so that the
+  // sync finds them without casting every component of every object that moved.
+  struct ObjectPhysics {
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<Collider2D*> colliders;
+    std::vector<Joint2D*> joints;
+    bool Empty() const { return bodies.empty() && colliders.empty() && joints.empty(); }
+  };
   struct Pair {
     Ref<Collider2D> a, b;  // a has the smaller instance id
     int touching = 0;      // fixture contacts touching
@@ -130,6 +156,14 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     list[slot]->slot_ = slot;
     list.pop_back();
   }
+  void RemoveEntry(Collider2D& c);
+  Entry& EntryOf(b2Fixture* f) { return colliders_[f->GetUserData().pointer]; }
+  Collider2D* ColliderOf(b2Fixture* f) { return EntryOf(f).collider; }
+  const ObjectPhysics* PhysicsOf(const SceneObject& o) const;
+  template <class T>
+  void Register(std::vector<T*> ObjectPhysics::*list, T& item);
+  template <class T>
+  void Unregister(std::vector<T*> ObjectPhysics::*list, T& item);
 
   // Sync helpers.
   Rigidbody2D* BodyFor(const Collider2D& c) const;
@@ -143,39 +177,60 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   void DestroyJoint(Joint2D& j);
   void Report(Component& c, std::string_view problem, std::string& lastProblem);
 
+  // Colliders without a Rigidbody2D ("bodiless") are parked while no dynamic body is registered:
+  // Box2D makes contacts only where a dynamic body takes part, so until one comes their bodies are
+  // switched off in Box2D (no pair search over them) and queries find them in a tree of our own.
+  void SetParked(bool parked);
+  void Park(Collider2D& c);
+  void Unpark(Collider2D& c);
+  void PlaceParkedProxies(Collider2D& c);
+  void DropParkedProxies(Collider2D& c);
+  void NoteParkedMove(Collider2D& c);
+  // Brings the parked tree up to date with the moves since; the querying collider may wait, as a
+  // query never finds its own collider.
+  void FlushParkedMoves(const Collider2D* querying);
+
   // Step helpers.
+  void UpdatePairs();
   void WriteBack();
   void GatherContactPoints();
   void Dispatch();
   void Deliver(const Event& e);
 
-  // Query helpers.
+  // Query helpers. Each query lists its finds once per collider in found_, reused across queries.
   struct Found {
-    Collider2D* collider;
+    uint32_t slot;  // of the collider's entry
     float z;
     int id;
     float fraction = 0;
     b2Vec2 point{0, 0}, normal{0, 0};
   };
-  bool Passes(const Collider2D& c, const ContactFilter2D& filter, float& z) const;
-  bool PassesKind(const Collider2D& c, const ContactFilter2D& filter) const;
-  bool PassesDepth(const Collider2D& c, const ContactFilter2D& filter, float& z) const;
-  void Sort(std::vector<Found>& found) const;
-  int Fill(std::vector<Found>& found, std::span<Ref<Collider2D>> results) const;
-  void PointCandidates(b2Vec2 p, const ContactFilter2D& filter, std::vector<Found>& out);
-  // Colliders overlapping any of the world-space shapes; the querying collider and the colliders
-  // of its own body are left out.
-  void ShapeCandidates(const BuiltShapes& shapes, const ContactFilter2D& filter, const Collider2D* querying,
-                       std::vector<Found>& out);
+  void BeginQuery();
+  bool PassesKind(const Entry& e, const ContactFilter2D& filter) const;
+  void List(Entry& e, float fraction = 0, b2Vec2 point = {0, 0}, b2Vec2 normal = {0, 0});
+  void SortFound();
+  int Fill(std::span<Ref<Collider2D>> results);
+  template <class F>
+  void ForEachFixture(const b2AABB& box, F&& f);
+  void PointCandidates(b2Vec2 p, const ContactFilter2D& filter);
+  // Lists the colliders whose fixtures overlap the shape placed at xf, but for those on `skip`.
+  void ShapeCandidates(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter,
+                       const b2Body* skip, const Collider2D* querying, const Rigidbody2D* own);
 
   World& world_;
   b2World b2_;
   b2Body* ground_ = nullptr;  // the fixed world end of joints without a connected body
   std::array<uint32_t, 32> masks_{};
-  std::vector<Collider2D*> colliders_;
+  std::vector<Entry> colliders_;  // indexed by Collider2D::slot_
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Joint2D*> joints_;
+  std::unordered_map<const SceneObject*, ObjectPhysics> objects_;
   std::vector<Collider2D*> dirty_;
+  std::vector<Ref<SceneObject>> changed_;  // the sync's list of moved objects, kept for its buffer
+  int dynamicBodies_ = 0;
+  bool parked_ = true;
+  b2DynamicTree parkedTree_;
+  std::vector<Collider2D*> parkedMoves_;
   bool attachmentsDirty_ = false;
   bool jointsDirty_ = false;
   bool syncing_ = false;
@@ -184,6 +239,9 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   std::map<uint64_t, Pair> pairs_;
   std::vector<Event> events_;
   int64_t stepIndex_ = 0;
+  std::vector<Found> found_;
+  std::vector<b2Fixture*> parkedFound_;
+  uint32_t queryStamp_ = 0;
 };
 
 }  // namespace engine

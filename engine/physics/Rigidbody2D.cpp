@@ -32,6 +32,7 @@ void Rigidbody2D::SetBodyType(BodyType2D type) {
   if (type != BodyType2D::Dynamic && type != BodyType2D::Kinematic && type != BodyType2D::Static)
     type = BodyType2D::Dynamic;
   if (type == bodyType_) return;
+  bool wasDynamic = bodyType_ == BodyType2D::Dynamic;
   bodyType_ = type;
   // A body that code moves starts at rest rather than drifting on with its old velocity.
   if (type != BodyType2D::Dynamic) {
@@ -39,6 +40,7 @@ void Rigidbody2D::SetBodyType(BodyType2D type) {
     angularVelocity_ = 0;
   }
   if (!body_) return;
+  physics_->BodyTypeChanged(*this, wasDynamic);
   body_->SetType(ToB2Type(type));
   if (type != BodyType2D::Dynamic) {
     body_->SetLinearVelocity({0, 0});

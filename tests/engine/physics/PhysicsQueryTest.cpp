@@ -210,4 +210,119 @@ TEST_F(PhysicsQueryTest, OverlapCircleAndBoxTouchOnlyWhatTheyCover) {
   EXPECT_EQ(n, 0);
 }
 
+TEST_F(PhysicsQueryTest, WhatQueriesFilterOnFollowsChangesMadeAfterTheShapesWereBuilt) {
+  int layer8 = world().GetContent().Build().LayerIndex("Layer_8");
+  auto* parent = world().CreateObject("Shelf");
+  auto* cup = Box("Cup", {0, 0, 1}, {1, 1}, parent);
+  Box("Plate", {0, 0, 2});
+  Ref<Collider2D> results[4];
+  ASSERT_THAT(Names(results, physics().OverlapPointAll({0, 0}, {}, results)), ElementsAre("Cup", "Plate"));
+
+  cup->SetLayer(layer8);
+  auto onLayer8 = ContactFilter2D{}.SetLayerMask(1u << layer8);
+  EXPECT_THAT(Names(results, physics().OverlapPointAll({0, 0}, onLayer8, results)), ElementsAre("Cup"));
+  cup->GetComponent<Collider2D>()->SetIsTrigger(true);
+  ContactFilter2D noTriggers;
+  noTriggers.useTriggers = false;
+  EXPECT_THAT(Names(results, physics().OverlapPointAll({0, 0}, noTriggers, results)), ElementsAre("Plate"));
+  parent->transform().SetPosition({0, 0, 5});
+  EXPECT_THAT(Names(results, physics().OverlapPointAll({0, 0}, {}, results)), ElementsAre("Plate", "Cup"))
+      << "the parent's move carries the cup behind the plate";
+  EXPECT_THAT(Names(results, physics().OverlapPointAll({0, 0}, ContactFilter2D{}.SetDepth(5.5f, 7), results)),
+              ElementsAre("Cup"));
+}
+
+// The same questions asked while only colliders without bodies exist, while a dynamic body takes
+// part, and after it has gone again: the answers do not change.
+TEST_F(PhysicsQueryTest, AnswersDoNotDependOnWhetherADynamicBodyIsAround) {
+  Box("Back", {0, 0, 2}, {4, 4});
+  auto* front = Box("Front", {3, 0, -1}, {2, 2});
+  auto* probe = Box("Probe", {-10, 0, 0}, {1, 1})->GetComponent<Collider2D>();
+  auto ask = [&] {
+    std::vector<std::string> answers;
+    Ref<Collider2D> results[8];
+    auto add = [&](const char* question, int n) {
+      std::string line = question;
+      for (const auto& name : Names(results, n)) line += " " + name;
+      answers.push_back(line);
+    };
+    // The probe is moved between its own queries; others see it where it ended up.
+    probe->transform().SetPosition({-10, 0, 0});
+    add("probe far:", physics().OverlapCollider(*probe, {}, results));
+    probe->transform().SetPosition({1.5f, 0, 0});
+    add("probe between:", physics().OverlapCollider(*probe, {}, results));
+    add("point at probe:", physics().OverlapPointAll({1.5f, 0.4f}, {}, results));
+    add("box:", physics().OverlapBox({2.5f, 0}, {0.5f, 0.5f}, 0, {}, results));
+    engine::RaycastHit2D hits[8];
+    int n = physics().RaycastAll({10, 0.1f}, {-1, 0}, 20, {}, hits);
+    std::string line = "ray:";
+    for (int i = 0; i < n; ++i) line += " " + hits[i].collider->Owner().Name() + "@" + std::to_string(hits[i].distance);
+    answers.push_back(line);
+    front->transform().SetPosition({30, 0, -1});
+    add("front moved away:", physics().OverlapPointAll({3, 0}, {}, results));
+    front->transform().SetPosition({3, 0, -1});
+    return answers;
+  };
+  auto alone = ask();
+  EXPECT_THAT(alone, testing::Contains("probe between: Front Back"));
+  EXPECT_THAT(alone, testing::Contains("point at probe: Probe Back"));
+  EXPECT_THAT(alone, testing::Contains("box: Front"));
+  EXPECT_THAT(alone, testing::Contains("front moved away:"));
+
+  auto* ball = Box("Ball", {50, 0, 0}, {0.5f, 0.5f});
+  auto* rb = Body(ball);
+  rb->SetGravityScale(0);
+  Step();
+  EXPECT_EQ(ask(), alone) << "with a dynamic body";
+  rb->SetBodyType(engine::BodyType2D::Kinematic);
+  Step();
+  EXPECT_EQ(ask(), alone) << "with its body turned kinematic";
+  rb->SetBodyType(engine::BodyType2D::Dynamic);
+  Step();
+  world().DestroyNow(ball);
+  Step();
+  EXPECT_EQ(ask(), alone) << "after it went";
+}
+
+TEST_F(PhysicsQueryTest, AColliderOfSeveralPiecesIsListedOnceAtItsNearest) {
+  // An L of two convex pieces.
+  auto* l = world().CreateObject("L");
+  l->AddComponent<engine::PolygonCollider2D>()->SetPoints({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});
+  Box("Other", {5, 0.5f, 0});
+  Ref<Collider2D> results[4];
+  EXPECT_THAT(Names(results, physics().OverlapBox({1.5f, 1.5f}, {4, 4}, 0, {}, results)), ElementsAre("L"));
+  engine::RaycastHit2D hits[4];
+  // Along y = 0.5 the ray crosses the foot of the L; along x = 0.5 it meets the upright first.
+  int n = physics().RaycastAll({0.5f, 10}, {0, -1}, 20, {}, hits);
+  ASSERT_EQ(n, 1);
+  EXPECT_NEAR(hits[0].distance, 7, 1e-3);
+  n = physics().RaycastAll({10, 0.5f}, {-1, 0}, 20, {}, hits);
+  ASSERT_EQ(n, 2);
+  EXPECT_EQ(hits[1].collider->Owner().Name(), "L");
+  EXPECT_NEAR(hits[1].distance, 7, 1e-3);
+}
+
+TEST_F(PhysicsQueryTest, CollidersLeftAfterOthersWentStillAnswerForThemselves) {
+  std::vector<engine::SceneObject*> made;
+  for (int i = 0; i < 6; ++i) made.push_back(Box("Box" + std::to_string(i), {i * 3.0f, 0, 0}));
+  ASSERT_NE(physics().OverlapPoint({0, 0}), nullptr);
+  world().DestroyNow(made[0]);
+  world().DestroyNow(made[2]);
+  made[4]->GetComponent<Collider2D>()->SetEnabled(false);
+  for (int i : {1, 3, 5}) {
+    auto* hit = physics().OverlapPoint({i * 3.0f, 0});
+    ASSERT_NE(hit, nullptr) << i;
+    EXPECT_EQ(hit->Owner().Name(), "Box" + std::to_string(i));
+  }
+  EXPECT_EQ(physics().OverlapPoint({0, 0}), nullptr);
+  EXPECT_EQ(physics().OverlapPoint({12, 0}), nullptr);
+
+  // Contacts still name the right colliders.
+  auto* ball = Box("Ball", {15, 1.2f, 0});
+  Body(ball);
+  auto* log = ball->AddComponent<physics_test::ContactLog>();
+  Step(30);
+  EXPECT_THAT(log->events, testing::Contains("enter:Ball->Box5"));
+}
+
 }  // namespace
