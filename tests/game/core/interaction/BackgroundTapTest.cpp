@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "HubFixture.h"
+#include "support/HubWorld.h"
 #include "game/palette/CharacterPalette.h"
 #include "game/palette/SceneCreatorPalette.h"
 

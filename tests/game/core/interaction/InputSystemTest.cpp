@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HubFixture.h"
+#include "support/HubWorld.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/objects/common/IOUnlockableWrapper.h"

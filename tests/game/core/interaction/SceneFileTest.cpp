@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LoaderFixture.h"
+#include "support/HubWorld.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/entities/IEMainGround.h"

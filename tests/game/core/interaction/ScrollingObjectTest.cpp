@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "HubFixture.h"
+#include "support/HubWorld.h"
 #include "game/core/interaction/IInputSystem.h"
 #include "game/core/interaction/IONoScrollingObject.h"
 

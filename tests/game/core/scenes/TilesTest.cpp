@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../interaction/HubFixture.h"
+#include "support/HubWorld.h"
 #include "engine/services/Analytics.h"
 #include "game/core/interaction/IInputSystem.h"
 #include "game/core/scenes/GameManager_2.h"
