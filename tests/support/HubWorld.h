@@ -41,6 +41,11 @@ inline Core::Systems::InteractiveSystem* MakeHubObject(engine::World& world, con
   return root->AddComponent<Core::Systems::InteractiveSystem>();
 }
 
+// The screen centre, world (0, 0) under the hub camera, which at orthographic size 5 on the test
+// device's 1920 x 1080 shows 108 pixels a unit; and the screen point of a world point near it.
+constexpr engine::Vec2 kCentre{960, 540};
+inline engine::Vec2 ScreenOf(engine::Vec2 world) { return {kCentre.x + world.x * 108, kCentre.y + world.y * 108}; }
+
 // The sides of a main ground; a ground made without them keeps the component's own.
 struct GroundSize {
   float width, height, depth;
