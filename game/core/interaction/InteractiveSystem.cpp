@@ -16,8 +16,6 @@
 #include "engine/json/JsonUtil.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/DeviceProfile.h"
-#include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/entities/ID.h"
@@ -71,14 +69,7 @@ void InteractiveSystem::VisitFields(engine::FieldVisitor& v) {
 void InteractiveSystem::OnCreate() {
   if (engine::SceneObject* scene = Owner().FindChild("Scene")) scene->SetActive(false);
   IsInitialized = false;
-  Camera = Owner().GetComponentInChildren<engine::Camera>(true);
-  const engine::DeviceProfile& device = GetWorld().Device();
-  float size = Camera ? Camera->OrthographicSize() : 5.f;
-  float aspect = device.screenHeight > 0 ? static_cast<float>(device.screenWidth) / device.screenHeight : 1.f;
-  cameraSize = {size * aspect * 2, size * 2};
-  cameraPosition = Camera ? Camera->transform().LocalPosition() : engine::Vec3{};
-  if (multilevelCameraTracks.empty()) multilevelCameraTracks.push_back(cameraPosition.y);
-  std::sort(multilevelCameraTracks.begin(), multilevelCameraTracks.end());
+  cameraDrive_.Measure();
   SetUpServices();
   if (!mainGround) {
     for (auto* ground : Owner().GetComponentsInChildren<Core::Entities::IEMainGround>())
@@ -167,7 +158,7 @@ void InteractiveSystem::OnDisable() {
   }
   GetWorld().ApplicationPauseChanged.RemoveOwner(this);
   // A shake cut short (the hub went inactive) must not leave the camera zoomed or input blocked.
-  if (shake_) EndShake();
+  if (cameraDrive_.IsShaking()) cameraDrive_.EndShake();
 }
 
 // --- Registration ---------------------------------------------------------------------------------
@@ -269,21 +260,11 @@ void InteractiveSystem::OnFrame() {
       lost = true;
   }
   if (lost) frameObjectsStale_ = true;
-  if (ignoreCamControlAndPopinterEvents) return;
-  Core::Entities::IOScrollingObject* scroll = ScrollingListner();
-  if (scroll) scroll->IUpdate();
-  cameraPosition = systemHandler_ ? systemHandler_->UpdateCamera(cameraPosition) : UpdateCamera(cameraPosition);
-  if (engine::Camera* camera = Camera.Get()) {
-    engine::Vec3 d = camera->transform().LocalPosition() - cameraPosition;
-    if (d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f) camera->transform().SetLocalPosition(cameraPosition);
-  }
+  // While the camera shakes, neither the scroll logic nor the mode moves it.
+  if (!ignoreCamControlAndPopinterEvents) cameraDrive_.Drive(systemHandler_);
 }
 
-engine::Vec3 InteractiveSystem::UpdateCamera(engine::Vec3 position) {
-  Core::Entities::IOScrollingObject* scroll = ScrollingListner();
-  if (!scroll) return {position.x, position.y, -50};
-  return {scroll->camPosition.x, scroll->camPosition.y, -50};
-}
+engine::Vec3 InteractiveSystem::UpdateCamera(engine::Vec3 position) { return cameraDrive_.UpdateCamera(position); }
 
 // --- Pointer events -------------------------------------------------------------------------------
 
@@ -565,52 +546,9 @@ engine::Routine InteractiveSystem::ToggleRoutine() {
   toggle_ = {};
 }
 
-void InteractiveSystem::EarthQuake(float duration, float magnitude) {
-  if (shake_ || !Camera) return;
-  engine::RoutineHandle started = StartRoutine(Shake(duration, magnitude));
-  // A shake of 0.25 s or less ends within its first step.
-  if (GetWorld().Routines().IsRunning(started)) shake_ = started;
-}
+void InteractiveSystem::EarthQuake(float duration, float magnitude) { cameraDrive_.EarthQuake(duration, magnitude); }
 
-engine::Routine InteractiveSystem::Shake(float duration, float magnitude) {
-  magnitude = std::clamp(magnitude, 0.f, 1.f);
-  engine::Camera* camera = Camera.Get();
-  shakePosition_ = camera->transform().Position();
-  shakeSize_ = camera->OrthographicSize();
-  ignoreCamControlAndPopinterEvents = true;
-  camera->SetOrthographicSize(shakeSize_ * 0.85f);
-  // Counting up to the end keeps the shake finite whatever the frame times: a long frame that
-  // carries the elapsed time past the end stops the loop instead of stepping over its exit.
-  float elapsed = 0;
-  engine::Random& random = GetWorld().Rand();
-  while (elapsed < duration - 0.25f) {
-    engine::Vec3 jitter;
-    do {
-      jitter = {random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)};
-    } while (jitter.x * jitter.x + jitter.y * jitter.y + jitter.z * jitter.z > 1);
-    if (engine::Camera* c = Camera.Get()) c->transform().SetPosition(shakePosition_ + jitter * magnitude);
-    elapsed += static_cast<float>(GetWorld().DeltaTime());
-    co_await engine::WaitNextFrame();
-  }
-  EndShake();
-}
-
-void InteractiveSystem::EndShake() {
-  if (engine::Camera* camera = Camera.Get()) {
-    camera->transform().SetPosition(shakePosition_);
-    camera->SetOrthographicSize(shakeSize_);
-  }
-  ignoreCamControlAndPopinterEvents = false;
-  shake_ = {};
-}
-
-void InteractiveSystem::StartPanning() {
-  Core::Entities::IOScrollingObject* scroll = ScrollingListner();
-  engine::Camera* camera = Camera.Get();
-  if (!scroll || !camera) return;
-  float x = camera->transform().Position().x;
-  scroll->StartPanning(x + 20, x);
-}
+void InteractiveSystem::StartPanning() { cameraDrive_.StartPanning(); }
 
 void InteractiveSystem::SpawnBubble(engine::Vec3 position) {
   if (engine::ParticleSystem* bubbles = bubbleSpawner.Get()) {
@@ -620,10 +558,7 @@ void InteractiveSystem::SpawnBubble(engine::Vec3 position) {
   }
 }
 
-bool InteractiveSystem::IsInsideCamera(engine::Vec3 position) const {
-  float half = cameraSize.x / 2;
-  return position.x > cameraPosition.x - half && position.x < cameraPosition.x + half;
-}
+bool InteractiveSystem::IsInsideCamera(engine::Vec3 position) const { return cameraDrive_.IsInsideCamera(position); }
 
 std::vector<engine::Transform*> InteractiveSystem::GetChildTransforms(engine::Transform& parent) {
   std::vector<engine::Transform*> out{&parent};

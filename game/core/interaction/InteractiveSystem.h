@@ -18,6 +18,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "game/core/interaction/CreatorSystemHandler.h"
 #include "game/core/interaction/GameSystemHandler.h"
+#include "game/core/interaction/HubCamera.h"
 
 namespace engine {
 class Camera;
@@ -42,8 +43,9 @@ class TrashSystem;
 
 // The hub of one interactive scene: the component on the scene's root under which every entity
 // lives. It keeps the tables of registered entities and objects keyed by instance id, steps every
-// object each frame, drives the camera, routes pointer events to its input, answers the back action
-// and writes and reads the scene file (the scene id followed by ".json").
+// object each frame, routes pointer events to its input, answers the back action and writes and
+// reads the scene file (the scene id followed by ".json"). Its camera is driven and shaken by a
+// HubCamera it owns; the camera operations here forward to it.
 class InteractiveSystem : public engine::Component,
                           public engine::PointerDownHandler,
                           public engine::PointerUpHandler,
@@ -106,7 +108,10 @@ class InteractiveSystem : public engine::Component,
   void UnRegisterTouchCollider(engine::Collider2D* collider);
   Core::Entities::IEntity* GetIEntityByInstanceId(int id) const;
 
-  // --- Pointer events (the engine's pointer-down, drag and pointer-up for the scene) --------------
+  // --- Pointer events ---------------------------------------------------------------------------
+  // They arrive through the engine input's WorldPointerDown, WorldPointerDrag and WorldPointerUp,
+  // subscribed in OnEnable: the presses no UI element took. The UI router would call these handler
+  // overrides only for a UI graphic below the hub, and scenes put none there.
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnDrag(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;
@@ -145,7 +150,7 @@ class InteractiveSystem : public engine::Component,
   bool IsCreateMode() const { return systemHandler_ && systemHandler_ == &creator; }
   const nlohmann::json& _configData() const { return *configData_; }
   Core::Entities::IObject* SelectedIObject() const;
-  bool IsShaking() const { return static_cast<bool>(shake_); }
+  bool IsShaking() const { return cameraDrive_.IsShaking(); }
 
   // Run-wide values shared by every hub of the current world.
   static std::vector<std::string>& RecentCharacters();
@@ -170,9 +175,6 @@ class InteractiveSystem : public engine::Component,
   void Init();
   void SetUpServices();
   engine::Routine ToggleRoutine();
-  engine::Routine Shake(float duration, float magnitude);
-  // Puts the camera back where and as large as it was before the shake and lets input through.
-  void EndShake();
   // Reads the scene file; what cannot be read is left out (logged: a damaged file keeps its whole
   // records before the damage), and a copy of a file that did not read whole is kept under
   // "<file>.unreadable" (numbered, oldest first) before a later save replaces it.
@@ -182,9 +184,7 @@ class InteractiveSystem : public engine::Component,
   std::unique_ptr<IInputSystem> inputSystem_;
   std::unique_ptr<nlohmann::json> configData_;
   Core::Systems::ISystemHandler* systemHandler_ = nullptr;
-  engine::RoutineHandle shake_;
-  engine::Vec3 shakePosition_;
-  float shakeSize_ = 0;
+  HubCamera cameraDrive_{*this};
   engine::RoutineHandle toggle_;
   std::vector<engine::Ref<Core::Entities::IObject>> frameObjects_;
   bool frameObjectsStale_ = true;

@@ -3,12 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "PaletteFixture.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/CharacterPalette.h"
 #include "game/palette/ISystemTab.h"
+#include "support/HubWorld.h"
 
 namespace palette_test {
 namespace {
@@ -21,12 +20,7 @@ using nlohmann::json;
 class PlacementTest : public PaletteTest {
  protected:
   Core::Systems::InteractiveSystem* MakeHub(const std::string& sceneId) {
-    engine::SceneObject* root = world().CreateObject("Hub");
-    root->AddComponent<engine::BoxCollider2D>()->SetSize({60, 20});
-    engine::SceneObject* cam = world().CreateObject("Camera", root);
-    cam->AddComponent<engine::Camera>();
-    auto* hub = root->AddComponent<Core::Systems::InteractiveSystem>();
-    hub->Camera = cam->GetComponent<engine::Camera>();
+    auto* hub = hub_test::MakeHubObject(world());
     hub->sceneId = sceneId;
     hub->CharScale = 0.5f;
     return hub;

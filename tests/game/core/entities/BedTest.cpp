@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../interaction/HubFixture.h"
+#include "support/HubWorld.h"
 #include "game/core/entities/ID.h"
 #include "game/objects/common/SleepPoint.h"
 #include "game/objects/town/IOWrapper.h"

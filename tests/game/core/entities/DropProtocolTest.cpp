@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../interaction/LoaderFixture.h"
+#include "support/HubWorld.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/services/Analytics.h"
@@ -99,15 +99,7 @@ class DropProtocolTest : public hub_test::HubTest, public ::testing::WithParamIn
   void SetUp() override {
     HubTest::SetUp();
     MakeHub();
-    engine::SceneObject* groundObject = world().CreateObject("Ground", &hub->Owner());
-    groundObject->transform().SetPosition({0, -8, 10});
-    groundObject->AddComponent<engine::BoxCollider2D>();
-    ground = groundObject->AddComponent<Core::Entities::IEMainGround>();
-    ground->width = 60;
-    ground->height = 4;
-    ground->depth = 4;
-    ground->SetISystem(hub);
-    hub->mainGround = ground;
+    ground = AddMainGround({0, -8, 10}, hub_test::GroundSize{60, 4, 4});
     engine::SceneObject* comboObject = world().CreateObject("ComboSystem", &hub->Owner());
     combos = comboObject->AddComponent<NamedCombos>();
     combos->journal = &journal;
@@ -124,10 +116,7 @@ class DropProtocolTest : public hub_test::HubTest, public ::testing::WithParamIn
 
   template <class T>
   T* AddObject(const char* name, engine::Vec3 position) {
-    engine::SceneObject* o = world().CreateObject(name, &hub->Owner());
-    o->transform().SetPosition(position);
-    o->AddComponent<engine::BoxCollider2D>();
-    T* made = o->AddComponent<T>();
+    T* made = AddEntity<T>(name, position);
     made->SetISystem(hub);
     return made;
   }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../interaction/HubFixture.h"
+#include "support/HubWorld.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEGround.h"
@@ -22,14 +22,7 @@ class GroundTest : public hub_test::HubTest {
   void SetUp() override {
     HubTest::SetUp();
     MakeHub();
-    engine::SceneObject* object = world().CreateObject("MainGround", &hub->Owner());
-    object->AddComponent<engine::BoxCollider2D>();
-    ground = object->AddComponent<IEMainGround>();
-    ground->width = 60;
-    ground->height = 10;
-    ground->depth = 10;
-    hub->mainGround = ground;
-    ground->SetISystem(hub);
+    ground = AddMainGround({0, 0, 0}, hub_test::GroundSize{60, 10, 10}, "MainGround");
     Step();  // moves step by the frame time, which is 0 before the first frame
   }
 
@@ -243,11 +236,8 @@ namespace {
 class BareHubGroundTest : public hub_test::HubTest {};
 
 TEST_F(BareHubGroundTest, AMainGroundOfAHubWithoutCameraOrBoxLeavesObjectsWhereTheyAre) {
-  engine::SceneObject* root = world().CreateObject("BareHub");
-  hub = root->AddComponent<Core::Systems::InteractiveSystem>();
-  engine::SceneObject* object = world().CreateObject("MainGround", root);
-  object->AddComponent<engine::BoxCollider2D>();
-  auto* ground = object->AddComponent<IEMainGround>();
+  hub = hub_test::MakeHubObject(world(), {.box = false, .camera = false, .name = "BareHub"});
+  auto* ground = AddEntity<IEMainGround>("MainGround", {0, 0, 0});
   ground->SetISystem(hub);
   EXPECT_TRUE(LogHas("MainGround: the hub has no box collider"));
   Step();

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../interaction/HubFixture.h"
+#include "support/HubWorld.h"
 #include "engine/core/Component.h"
 #include "engine/services/Analytics.h"
 #include "game/core/scenes/GameManager_2.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../interaction/HubFixture.h"
+#include "support/HubWorld.h"
 #include "engine/content/BuildList.h"
 #include "engine/content/Content.h"
 #include "game/core/entities/ChildrenSerializer.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "../interaction/HubFixture.h"
+#include "support/HubWorld.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IOSimple.h"
@@ -166,16 +166,8 @@ class IOSimpleTest : public hub_test::HubTest {
   void SetUp() override {
     HubTest::SetUp();
     MakeHub();
-    engine::SceneObject* groundObject = world().CreateObject("Ground", &hub->Owner());
-    groundObject->transform().SetPosition({0, -8, 10});
-    groundObject->AddComponent<engine::BoxCollider2D>();
-    ground = groundObject->AddComponent<Core::Entities::IEMainGround>();
-    ground->SetISystem(hub);
-    hub->mainGround = ground;
-    engine::SceneObject* o = world().CreateObject("Ball", &hub->Owner());
-    o->transform().SetPosition({2, 1, 0});
-    o->AddComponent<engine::BoxCollider2D>();
-    ball = o->AddComponent<Core::Entities::IOSimple>();
+    ground = AddMainGround({0, -8, 10});
+    ball = AddEntity<Core::Entities::IOSimple>("Ball", {2, 1, 0});
     ball->SetISystem(hub);
   }
   Core::Entities::IEMainGround* ground = nullptr;

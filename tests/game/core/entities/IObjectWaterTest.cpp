@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../interaction/HubFixture.h"
+#include "support/HubWorld.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IOSimple.h"
 #include "engine/animation/ParticleSystem.h"
@@ -16,24 +16,13 @@ class IObjectWaterTest : public hub_test::HubTest {
   void SetUp() override {
     HubTest::SetUp();
     MakeHub();
-    engine::SceneObject* groundObject = world().CreateObject("Ground", &hub->Owner());
-    groundObject->transform().SetPosition({0, -8, 10});
-    groundObject->AddComponent<engine::BoxCollider2D>();
-    ground = groundObject->AddComponent<Core::Entities::IEMainGround>();
-    ground->SetISystem(hub);
-    hub->mainGround = ground;
-    engine::SceneObject* pool = world().CreateObject("Pool", &hub->Owner());
-    pool->transform().SetPosition({20, -5, 5});
-    pool->AddComponent<engine::BoxCollider2D>();
-    water = pool->AddComponent<IEWater>();
+    ground = AddMainGround({0, -8, 10});
+    water = AddEntity<IEWater>("Pool", {20, -5, 5});
     water->width = 10;
     water->height = 4;
     water->waterLine = 1;  // the surface lies at y -4
     water->SetISystem(hub);
-    engine::SceneObject* o = world().CreateObject("Duck", &hub->Owner());
-    o->transform().SetPosition({20, -5, 0});
-    o->AddComponent<engine::BoxCollider2D>();
-    duck = o->AddComponent<Core::Entities::IOSimple>();
+    duck = AddEntity<Core::Entities::IOSimple>("Duck", {20, -5, 0});
     duck->SetISystem(hub);
   }
   Core::Entities::IEMainGround* ground = nullptr;

@@ -9,23 +9,26 @@ namespace {
 using Core::ID;
 using Core::IFilter;
 
+// A named value and the number it must have.
+struct Case {
+  const char* name;
+  int value, expected;
+};
+#define ID_CASE(name, expected) Case{#name, static_cast<int>(ID::name), expected}
+
 TEST(IdTest, SharedValuesAreOneId) {
-  EXPECT_EQ(ID::BABY_WEAR, 25);
-  EXPECT_EQ(ID::COUNTER_SURFACE, 25);
-  EXPECT_EQ(ID::SCARF, ID::BALCONY);
-  EXPECT_EQ(ID::SANDCASTLEBOARD, ID::CASTLEPIECE);
-  EXPECT_EQ(ID::WHEELCHAIR, ID::LIFTBUTTON);
-  EXPECT_EQ(ID::LIFTBUTTON, 5034);
+  const Case cases[] = {ID_CASE(BABY_WEAR, 25),         ID_CASE(COUNTER_SURFACE, 25),
+                        ID_CASE(SCARF, ID::BALCONY),    ID_CASE(SANDCASTLEBOARD, ID::CASTLEPIECE),
+                        ID_CASE(WHEELCHAIR, ID::LIFTBUTTON), ID_CASE(LIFTBUTTON, 5034)};
+  for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
 }
 
 TEST(IdTest, TableValuesAsDeclared) {
-  struct Case {
-    int value, expected;
-  } cases[] = {{ID::CHARACTER, 100},      {ID::CAT_MOUTH, 111},   {ID::CHARACTER_PALETTE, 3},
-               {ID::SIMPLE, 8},           {ID::TRASH, 1010},      {ID::CHILDREN_SERIALIZER, 3015},
-               {ID::ANIMAL_BodyPart, 4116}, {ID::IVDrip, 4171},   {ID::NEW_BORN_BABY_CHARACTER, 5003},
-               {ID::SPRAYPAINTCAN, 5047}, {ID::EMPTY, 42},        {ID::DRAW_COLOR, 4004}};
-  for (const Case& c : cases) EXPECT_EQ(c.value, c.expected);
+  const Case cases[] = {ID_CASE(CHARACTER, 100),      ID_CASE(CAT_MOUTH, 111),   ID_CASE(CHARACTER_PALETTE, 3),
+                        ID_CASE(SIMPLE, 8),           ID_CASE(TRASH, 1010),      ID_CASE(CHILDREN_SERIALIZER, 3015),
+                        ID_CASE(ANIMAL_BodyPart, 4116), ID_CASE(IVDrip, 4171),   ID_CASE(NEW_BORN_BABY_CHARACTER, 5003),
+                        ID_CASE(SPRAYPAINTCAN, 5047), ID_CASE(EMPTY, 42),        ID_CASE(DRAW_COLOR, 4004)};
+  for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
 }
 
 TEST(IdTest, OnlyHeadEyeAndBodyWearAreCharacterAssets) {
@@ -34,12 +37,12 @@ TEST(IdTest, OnlyHeadEyeAndBodyWearAreCharacterAssets) {
 }
 
 TEST(IdTest, MergeKindsKeepTheirNumbers) {
-  EXPECT_EQ(static_cast<int>(ID::MergeID::DEFAULT), 0);
-  EXPECT_EQ(static_cast<int>(ID::MergeID::CHEESE), 5);
-  EXPECT_EQ(static_cast<int>(ID::MergeID::TOMATO), 16);
-  EXPECT_EQ(static_cast<int>(ID::MergeID::WATERMELON), 32);
-  EXPECT_EQ(static_cast<int>(ID::MergeID::BATHBOMB_YELLOW), 39);
+  const Case cases[] = {ID_CASE(MergeID::DEFAULT, 0), ID_CASE(MergeID::CHEESE, 5), ID_CASE(MergeID::TOMATO, 16),
+                        ID_CASE(MergeID::WATERMELON, 32), ID_CASE(MergeID::BATHBOMB_YELLOW, 39)};
+  for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
 }
+
+#undef ID_CASE
 
 TEST(IFilterTest, ANewFilterAcceptsNothing) {
   IFilter filter;

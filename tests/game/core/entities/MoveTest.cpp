@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
-#include "../interaction/HubFixture.h"
+#include "support/HubWorld.h"
 #include "engine/tween/Easing.h"
 #include "game/core/entities/LerpFunction.h"
 
@@ -20,6 +22,15 @@ class MoveTest : public hub_test::HubTest {
   std::shared_ptr<LerpFunction> Counting(std::shared_ptr<LerpFunction> lerp) {
     lerp->OnFinish.Add([this](Core::Entities::IObject*) { ++finished; });
     return lerp;
+  }
+  // Steps until the probe's move has ended (at most 100 frames) and gives the frames it took.
+  int FramesUntilStill() {
+    int frames = 0;
+    while (probe->MoveRoutine() && frames < 100) {
+      Step();
+      ++frames;
+    }
+    return frames;
   }
 
   hub_test::HubProbe* probe = nullptr;
@@ -55,19 +66,35 @@ TEST_F(MoveTest, TheLandingMoveTakes35FramesAndSoundsOnTheFourteenthTick) {
   EXPECT_NEAR(probe->Position().y, -5, 1e-5);
 }
 
-TEST_F(MoveTest, WithoutADescriptionTheStepComesFromTheFirstFrame) {
-  // Linear, step 5 x 1/60: ceil(12) + 1 ticks, one more when the float sum falls short.
-  Step();
+// A move without a description is linear with a step of 5 x the time of the frame it starts after.
+struct FirstFrameCase {
+  const char* name;
+  double frameSeconds;
+  int minFrames, maxFrames;
+};
+
+void PrintTo(const FirstFrameCase& c, std::ostream* os) { *os << c.name; }
+
+class MoveFirstFrameTest : public MoveTest, public ::testing::WithParamInterface<FirstFrameCase> {};
+
+TEST_P(MoveFirstFrameTest, WithoutADescriptionTheStepComesFromTheFirstFrame) {
+  const FirstFrameCase& c = GetParam();
+  world().Step(c.frameSeconds);
   probe->MoveTo(6, 0, 0, nullptr, false);
-  int frames = 0;
-  while (probe->MoveRoutine() && frames < 100) {
-    Step();
-    ++frames;
-  }
-  EXPECT_GE(frames, 12);
-  EXPECT_LE(frames, 13);
+  int frames = FramesUntilStill();
+  EXPECT_GE(frames, c.minFrames);
+  EXPECT_LE(frames, c.maxFrames);
   EXPECT_NEAR(probe->Position().x, 6, 1e-5);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstFrames, MoveFirstFrameTest,
+    ::testing::Values(
+        // Step 5 x 1/60: ceil(12) + 1 ticks, one more when the float sum falls short.
+        FirstFrameCase{"AnOrdinaryFrame", 1.0 / 60, 12, 13},
+        // A frame of 0.1 s: step 0.5, so a move started in a long frame finishes in fewer ticks.
+        FirstFrameCase{"ALongFrame", 0.1, 2, 2}),
+    [](const ::testing::TestParamInfo<FirstFrameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MoveTest, MovesWithNoStepStillArrive) {
   // Before the first frame the frame time is 0; a description may also carry a step of 0.
@@ -78,17 +105,6 @@ TEST_F(MoveTest, MovesWithNoStepStillArrive) {
     EXPECT_NEAR(probe->Position().x, 3, 1e-5) << (lerp ? "step 0" : "no description");
     EXPECT_FALSE(probe->MoveRoutine());
   }
-}
-
-TEST_F(MoveTest, AMoveStartedInALongFrameFinishesInFewerTicks) {
-  world().Step(0.1);  // a frame of 0.1 s: step 0.5
-  probe->MoveTo(6, 0, 0, nullptr, false);
-  int frames = 0;
-  while (probe->MoveRoutine() && frames < 100) {
-    Step();
-    ++frames;
-  }
-  EXPECT_EQ(frames, 2);
 }
 
 TEST_F(MoveTest, ANewMoveReplacesTheRunningOneWhoseCallbacksNeverRun) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../interaction/HubFixture.h"
+#include "support/HubWorld.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEGround.h"

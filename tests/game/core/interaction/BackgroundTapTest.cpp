@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "HubFixture.h"
+#include "support/HubWorld.h"
 #include "game/palette/CharacterPalette.h"
 #include "game/palette/SceneCreatorPalette.h"
 
@@ -11,8 +11,7 @@ namespace {
 using Core::Systems::Palette::CharacterPalette;
 using Core::Systems::Palette::SceneCreatorPalette;
 using Core::Systems::Palette::State;
-
-constexpr engine::Vec2 kCentre{960, 540};
+using hub_test::kCentre;
 
 // A hub whose two modes each hold an open palette; a tap lands on the empty background.
 struct BackgroundTapCase {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HubFixture.h"
+#include "support/HubWorld.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/objects/common/IOUnlockableWrapper.h"
@@ -16,10 +16,8 @@ using Core::Entities::IObject;
 using Core::Systems::IInputSystem;
 using Core::Systems::TouchStatus;
 
-// The screen centre; the hub camera (orthographic size 5 at 1920 x 1080) shows 108 pixels a unit.
-constexpr engine::Vec2 kCentre{960, 540};
-
-engine::Vec2 ScreenOf(engine::Vec2 world) { return {kCentre.x + world.x * 108, kCentre.y + world.y * 108}; }
+using hub_test::kCentre;
+using hub_test::ScreenOf;
 
 // An object that can refuse the pointer and the tap, and logs what it was offered.
 class InputProbe : public hub_test::HubProbe {

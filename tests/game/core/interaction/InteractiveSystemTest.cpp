@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "HubFixture.h"
+#include "support/HubWorld.h"
 #include "engine/platform/Clock.h"
 #include "engine/services/Analytics.h"
 #include "game/core/entities/ID.h"

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "HubFixture.h"
+#include "support/HubWorld.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/BoxCollider2D.h"

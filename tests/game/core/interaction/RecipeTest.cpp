@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LoaderFixture.h"
+#include "support/HubWorld.h"
 #include "engine/content/Content.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/entities/IEGroundSurface.h"

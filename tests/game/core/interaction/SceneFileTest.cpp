@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LoaderFixture.h"
+#include "support/HubWorld.h"
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
 #include "engine/physics/BoxCollider2D.h"

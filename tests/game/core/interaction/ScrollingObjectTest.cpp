@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "HubFixture.h"
+#include "support/HubWorld.h"
 #include "game/core/interaction/IInputSystem.h"
 #include "game/core/interaction/IONoScrollingObject.h"
 
@@ -13,10 +13,8 @@ namespace {
 using Core::Entities::IObject;
 using Core::Entities::IOScrollingObject;
 
-// The screen centre; the hub camera (orthographic size 5 at 1920 x 1080) shows 108 pixels a unit.
-constexpr engine::Vec2 kCentre{960, 540};
-
-engine::Vec2 ScreenOf(engine::Vec2 world) { return {kCentre.x + world.x * 108, kCentre.y + world.y * 108}; }
+using hub_test::kCentre;
+using hub_test::ScreenOf;
 
 // A dragged object that asks for edge auto-scroll on each drag event, as dragged objects do.
 class DragProbe : public hub_test::HubProbe {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "HubFixture.h"
+#include "support/HubWorld.h"
 #include "game/core/interaction/StateManagerDelegate.h"
 
 namespace {

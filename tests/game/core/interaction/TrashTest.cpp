@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "HubFixture.h"
+#include "support/HubWorld.h"
 #include "game/core/interaction/TrashSystem.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "game/core/scenes/SceneTransition.h"
 #include "game/progression/CameraRenderer.h"
 #include "game/services/ads/AdsHandler.h"
+#include "support/HubWorld.h"
 
 namespace loader_test {
 namespace {
@@ -285,13 +286,8 @@ TEST_F(SceneBuilderTest, TheBackdropCameraSurvivesAndShowsOneRandomBackdrop) {
 }
 
 TEST_F(SceneBuilderTest, SnowfallSpreadsEmittersOverTheHubAndToggles) {
-  engine::SceneObject* root = world().CreateObject("Hub");
+  engine::SceneObject* root = &hub_test::MakeHubObject(world())->Owner();
   root->transform().SetPosition({5, 2, 0});
-  root->AddComponent<engine::BoxCollider2D>()->SetSize({60, 20});
-  engine::SceneObject* camObject = world().CreateObject("Camera", root);
-  camObject->transform().SetLocalPosition({0, 0, -50});
-  camObject->AddComponent<engine::Camera>();
-  root->AddComponent<InteractiveSystem>();
   SceneBuilder* b = MakeLoader();
   b->snowFall = bundle->Load<engine::SceneObject>("Templates/Snowflakes");
   engine::SceneObject* buttonObject = world().CreateObject("SnowButton");

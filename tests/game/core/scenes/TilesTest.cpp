@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../interaction/HubFixture.h"
+#include "support/HubWorld.h"
 #include "engine/services/Analytics.h"
 #include "game/core/interaction/IInputSystem.h"
 #include "game/core/scenes/GameManager_2.h"
@@ -18,9 +18,7 @@ namespace {
 
 using Core::Enitites::SceneSelectionItem;
 using Core::Enitites::WorldSelectionItem;
-
-// The screen centre: world (0, 0) under the hub camera.
-constexpr engine::Vec2 kCentre{960, 540};
+using hub_test::kCentre;
 
 // Lies behind the tiles: never takes a pointer, counts the taps passed on to it.
 class TapProbe : public hub_test::HubProbe {

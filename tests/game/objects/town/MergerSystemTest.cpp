@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../core/interaction/LoaderFixture.h"
+#include "support/HubWorld.h"
 #include "game/core/entities/IOSimple.h"
 #include "game/objects/town/MergerAsset.h"
 

@@ -1,4 +1,4 @@
-#include "HubProbe.h"
+#include "support/HubProbe.h"
 
 #include "engine/core/TypeRegistry.h"
 
