@@ -5,7 +5,22 @@
 
 namespace engine {
 
-void Transform::Changed() { owner_->GetWorld().NotifyTransformChanged(*owner_); }
+void Transform::Changed() {
+  WorldChanged();
+  owner_->GetWorld().NotifyTransformChanged(*owner_);
+}
+
+void Transform::WorldChanged() {
+  if (stale_) return;
+  stale_ = true;
+  cached_ = 0;
+  for (auto& child : owner_->children_) child->transform_.WorldChanged();
+}
+
+void Transform::Cached(unsigned char value) const {
+  cached_ |= value;
+  for (const Transform* t = this; t && t->stale_; t = t->Parent()) t->stale_ = false;
+}
 
 void Transform::SetLocalPosition(Vec3 p) {
   localPosition_ = p;
@@ -29,26 +44,50 @@ void Transform::SetLocalPose(Vec3 p, Quat r) {
 }
 
 Mat4 Transform::LocalToWorld() const {
-  Mat4 m = LocalMatrix();
-  for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) m = p->transform().LocalMatrix() * m;
-  return m;
+  if (!(cached_ & kMatrix)) {
+    Mat4 m = LocalMatrix();
+    for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) m = p->transform().LocalMatrix() * m;
+    localToWorld_ = m;
+    Cached(kMatrix);
+  }
+  return localToWorld_;
+}
+
+Mat4 Transform::WorldToLocal() const {
+  if (!(cached_ & kInverse)) {
+    worldToLocal_ = LocalToWorld().Inverse();
+    Cached(kInverse);
+  }
+  return worldToLocal_;
 }
 
 Vec3 Transform::Position() const {
-  SceneObject* p = owner_->Parent();
-  return p ? p->transform().TransformPoint(localPosition_) : localPosition_;
+  if (!(cached_ & kPosition)) {
+    SceneObject* p = owner_->Parent();
+    position_ = p ? p->transform().TransformPoint(localPosition_) : localPosition_;
+    Cached(kPosition);
+  }
+  return position_;
 }
 
 Quat Transform::Rotation() const {
-  Quat r = localRotation_;
-  for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) r = p->transform().localRotation_ * r;
-  return r;
+  if (!(cached_ & kRotation)) {
+    Quat r = localRotation_;
+    for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) r = p->transform().localRotation_ * r;
+    rotation_ = r;
+    Cached(kRotation);
+  }
+  return rotation_;
 }
 
 Vec3 Transform::LossyScale() const {
-  Vec3 s = localScale_;
-  for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) s = Vec3::Scale(p->transform().localScale_, s);
-  return s;
+  if (!(cached_ & kScale)) {
+    Vec3 s = localScale_;
+    for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) s = Vec3::Scale(p->transform().localScale_, s);
+    lossyScale_ = s;
+    Cached(kScale);
+  }
+  return lossyScale_;
 }
 
 void Transform::SetPosition(Vec3 p) {
