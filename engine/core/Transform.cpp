@@ -43,51 +43,56 @@ void Transform::SetLocalPose(Vec3 p, Quat r) {
   Changed();
 }
 
+Transform::WorldValues& Transform::Values() const {
+  if (!values_) values_ = std::make_unique<WorldValues>();
+  return *values_;
+}
+
 Mat4 Transform::LocalToWorld() const {
   if (!(cached_ & kMatrix)) {
     Mat4 m = LocalMatrix();
     for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) m = p->transform().LocalMatrix() * m;
-    localToWorld_ = m;
+    Values().localToWorld = m;
     Cached(kMatrix);
   }
-  return localToWorld_;
+  return values_->localToWorld;
 }
 
 Mat4 Transform::WorldToLocal() const {
   if (!(cached_ & kInverse)) {
-    worldToLocal_ = LocalToWorld().Inverse();
+    Values().worldToLocal = LocalToWorld().Inverse();
     Cached(kInverse);
   }
-  return worldToLocal_;
+  return values_->worldToLocal;
 }
 
 Vec3 Transform::Position() const {
   if (!(cached_ & kPosition)) {
     SceneObject* p = owner_->Parent();
-    position_ = p ? p->transform().TransformPoint(localPosition_) : localPosition_;
+    Values().position = p ? p->transform().TransformPoint(localPosition_) : localPosition_;
     Cached(kPosition);
   }
-  return position_;
+  return values_->position;
 }
 
 Quat Transform::Rotation() const {
   if (!(cached_ & kRotation)) {
     Quat r = localRotation_;
     for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) r = p->transform().localRotation_ * r;
-    rotation_ = r;
+    Values().rotation = r;
     Cached(kRotation);
   }
-  return rotation_;
+  return values_->rotation;
 }
 
 Vec3 Transform::LossyScale() const {
   if (!(cached_ & kScale)) {
     Vec3 s = localScale_;
     for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) s = Vec3::Scale(p->transform().localScale_, s);
-    lossyScale_ = s;
+    Values().lossyScale = s;
     Cached(kScale);
   }
-  return lossyScale_;
+  return values_->lossyScale;
 }
 
 void Transform::SetPosition(Vec3 p) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/math/Mat4.h"
@@ -77,6 +78,16 @@ class Transform {
   void Cached(unsigned char value) const;
 
   enum : unsigned char { kMatrix = 1, kInverse = 2, kPosition = 4, kRotation = 8, kScale = 16 };
+  // Held apart from the transform and made on first use, so objects whose world values are never
+  // read stay small.
+  struct WorldValues {
+    Vec3 position;
+    Quat rotation;
+    Vec3 lossyScale;
+    Mat4 localToWorld;
+    Mat4 worldToLocal;
+  };
+  WorldValues& Values() const;
 
   SceneObject* owner_;
   Vec3 localPosition_;
@@ -85,11 +96,7 @@ class Transform {
 
   mutable bool stale_ = true;  // when set, no world value of this one or any below is cached
   mutable unsigned char cached_ = 0;
-  mutable Vec3 position_;
-  mutable Quat rotation_;
-  mutable Vec3 lossyScale_;
-  mutable Mat4 localToWorld_;
-  mutable Mat4 worldToLocal_;
+  mutable std::unique_ptr<WorldValues> values_;
 };
 
 }  // namespace engine
