@@ -1,14 +1,19 @@
 // CPU cost of the interaction hub: one frame pass over the registered objects, and saving plus
 // rebuilding a scene file (the rebuild's frame waits are left out: records are rebuilt directly).
+// Each figure comes with its floor (see FloorTimer.h).
+//
+// The save and rebuild of 10,000 crowded props takes seconds per iteration; it runs only when the
+// environment sets TOVIK_BENCH_SLOW=1.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "FloorTimer.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -20,12 +25,24 @@
 
 namespace {
 
+// Where the props stand. Crowded: 100 columns one unit apart and rows 0.01 apart, so every added row
+// lies over the others and each prop overlaps more props as the count grows. Even: rows two units
+// apart and props 0.8 apart within a row, so each prop overlaps its two neighbours at any count.
+enum class Layout { kCrowded, kEven };
+
+engine::Vec3 PropPosition(Layout layout, int i) {
+  float column = static_cast<float>(i % 100);
+  float row = static_cast<float>(i / 100);
+  if (layout == Layout::kCrowded) return {column, row * 0.01f, 0};
+  return {column * 0.8f, row * 2, 0};
+}
+
 struct HubWorld {
   std::unique_ptr<engine::World> world;
   Core::Systems::InteractiveSystem* hub = nullptr;
   AssetLoader* loader = nullptr;
 
-  explicit HubWorld(int objects) {
+  explicit HubWorld(int objects, Layout layout = Layout::kCrowded) {
     engine::WorldOptions options;
     options.contentRoot = TOVIK_TEST_CONTENT;
     world = std::make_unique<engine::World>(options);
@@ -42,40 +59,98 @@ struct HubWorld {
     hub = root->AddComponent<Core::Systems::InteractiveSystem>();
     auto* templ = loader->LoadAssetByGUID<Core::Entities::IOSimple>("hub-prop");
     for (int i = 0; i < objects; ++i) {
-      engine::Vec3 at{static_cast<float>(i % 100), static_cast<float>(i / 100) * 0.01f, 0};
-      engine::SceneObject* copy = world->Instantiate(templ->Owner(), root, at, engine::Quat::Identity());
+      engine::SceneObject* copy =
+          world->Instantiate(templ->Owner(), root, PropPosition(layout, i), engine::Quat::Identity());
       copy->GetComponent<Core::Entities::IOSimple>()->SetISystem(hub);
     }
   }
 };
 
+// The least a frame pass could cost: one virtual call per object. Two kinds of object take turns,
+// so the calls stay indirect.
+struct Tickable {
+  virtual ~Tickable() = default;
+  virtual void Tick() = 0;
+};
+struct Counting : Tickable {
+  int ticks = 0;
+  void Tick() override { ++ticks; }
+};
+struct Ignoring : Tickable {
+  void Tick() override {}
+};
+
 void BM_HubFrame(benchmark::State& state) {
   HubWorld w(static_cast<int>(state.range(0)));
-  for (auto _ : state) w.hub->OnFrame();
+  std::vector<std::unique_ptr<Tickable>> floorObjects;
+  for (int i = 0; i < state.range(0); ++i)
+    floorObjects.push_back(i % 2 ? std::unique_ptr<Tickable>(std::make_unique<Ignoring>()) : std::make_unique<Counting>());
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
+  for (auto _ : state) {
+    timer.Work([&] { w.hub->OnFrame(); });
+    timer.Floor([&] {
+      for (auto& o : floorObjects) o->Tick();
+      benchmark::ClobberMemory();
+    });
+  }
+  timer.Report();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_HubFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HubFrame)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_SceneSaveAndRebuild(benchmark::State& state) {
-  HubWorld w(static_cast<int>(state.range(0)));
+// Floor: the same scene file's JSON written to text and parsed back by the JSON library alone.
+void SaveAndRebuild(benchmark::State& state, Layout layout) {
+  HubWorld w(static_cast<int>(state.range(0)), layout);
   const std::string file = "BenchRoom.json";
   std::vector<engine::SceneObject*> rebuilt;
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    nlohmann::json data = w.hub->ExportJSON();
-    StorageManager::Write(file, data.dump());
-    std::string problem;
-    nlohmann::json read = Core::Systems::SceneFile::Parse(StorageManager::ReadNow(file, "{}"), problem);
-    for (const nlohmann::json& record : read["items"])
-      if (auto* object = w.hub->GenerateIObject(record)) rebuilt.push_back(&object->Owner());
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    nlohmann::json data;
+    timer.Work([&] {
+      data = w.hub->ExportJSON();
+      StorageManager::Write(file, data.dump());
+      std::string problem;
+      nlohmann::json read = Core::Systems::SceneFile::Parse(StorageManager::ReadNow(file, "{}"), problem);
+      for (const nlohmann::json& record : read["items"])
+        if (auto* object = w.hub->GenerateIObject(record)) rebuilt.push_back(&object->Owner());
+    });
+    timer.Floor([&] {
+      nlohmann::json parsed = nlohmann::json::parse(data.dump());
+      benchmark::DoNotOptimize(parsed);
+    });
     // Between visits frames pass: the rebuilt copies go and the world's queues drain.
     for (engine::SceneObject* o : rebuilt) w.world->Destroy(o);
     rebuilt.clear();
     w.world->Step();
   }
+  timer.Report();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SceneSaveAndRebuild)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+bool SlowRunsWanted() {
+  const char* slow = std::getenv("TOVIK_BENCH_SLOW");
+  return slow && std::string(slow) == "1";
+}
+
+// The growth slope reads as log(t(10000) / t(100)) / log(100): 1 for linear cost, 2 for quadratic.
+void BM_SceneSaveAndRebuild(benchmark::State& state) { SaveAndRebuild(state, Layout::kCrowded); }
+BENCHMARK(BM_SceneSaveAndRebuild)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      if (SlowRunsWanted()) b->Arg(10000);
+    })
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SceneSaveAndRebuildEvenDensity(benchmark::State& state) { SaveAndRebuild(state, Layout::kEven); }
+BENCHMARK(BM_SceneSaveAndRebuildEvenDensity)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -155,7 +155,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
       from->erase(it);
       break;
     }
-  parent_ = parent;
+  LinkParent(parent);
   to->push_back(std::move(self));
   if (targetScene != scene_) SetSceneRecursive(targetScene);
 
@@ -169,6 +169,11 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     transform_.Changed();
   }
   world_->ActivateTree(*this);
+}
+
+void SceneObject::LinkParent(SceneObject* parent) {
+  parent_ = parent;
+  transform_.WorldChanged();
 }
 
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {

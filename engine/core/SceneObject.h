@@ -129,6 +129,7 @@ class SceneObject final : public Object {
   friend struct SceneObjectInternal;
 
   void SetSceneRecursive(Scene* scene);
+  void LinkParent(SceneObject* parent);  // sets the parent pointer alone; the world pose follows it
   struct ActivationChanges;
   void RefreshActive(ActivationChanges& changes);
   void MarkTemplate();

@@ -5,7 +5,22 @@
 
 namespace engine {
 
-void Transform::Changed() { owner_->GetWorld().NotifyTransformChanged(*owner_); }
+void Transform::Changed() {
+  WorldChanged();
+  owner_->GetWorld().NotifyTransformChanged(*owner_);
+}
+
+void Transform::WorldChanged() {
+  if (stale_) return;
+  stale_ = true;
+  cached_ = 0;
+  for (auto& child : owner_->children_) child->transform_.WorldChanged();
+}
+
+void Transform::Cached(unsigned char value) const {
+  cached_ |= value;
+  for (const Transform* t = this; t && t->stale_; t = t->Parent()) t->stale_ = false;
+}
 
 void Transform::SetLocalPosition(Vec3 p) {
   localPosition_ = p;
@@ -28,27 +43,56 @@ void Transform::SetLocalPose(Vec3 p, Quat r) {
   Changed();
 }
 
+Transform::WorldValues& Transform::Values() const {
+  if (!values_) values_ = std::make_unique<WorldValues>();
+  return *values_;
+}
+
 Mat4 Transform::LocalToWorld() const {
-  Mat4 m = LocalMatrix();
-  for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) m = p->transform().LocalMatrix() * m;
-  return m;
+  if (!(cached_ & kMatrix)) {
+    Mat4 m = LocalMatrix();
+    for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) m = p->transform().LocalMatrix() * m;
+    Values().localToWorld = m;
+    Cached(kMatrix);
+  }
+  return values_->localToWorld;
+}
+
+Mat4 Transform::WorldToLocal() const {
+  if (!(cached_ & kInverse)) {
+    Values().worldToLocal = LocalToWorld().Inverse();
+    Cached(kInverse);
+  }
+  return values_->worldToLocal;
 }
 
 Vec3 Transform::Position() const {
-  SceneObject* p = owner_->Parent();
-  return p ? p->transform().TransformPoint(localPosition_) : localPosition_;
+  if (!(cached_ & kPosition)) {
+    SceneObject* p = owner_->Parent();
+    Values().position = p ? p->transform().TransformPoint(localPosition_) : localPosition_;
+    Cached(kPosition);
+  }
+  return values_->position;
 }
 
 Quat Transform::Rotation() const {
-  Quat r = localRotation_;
-  for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) r = p->transform().localRotation_ * r;
-  return r;
+  if (!(cached_ & kRotation)) {
+    Quat r = localRotation_;
+    for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) r = p->transform().localRotation_ * r;
+    Values().rotation = r;
+    Cached(kRotation);
+  }
+  return values_->rotation;
 }
 
 Vec3 Transform::LossyScale() const {
-  Vec3 s = localScale_;
-  for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) s = Vec3::Scale(p->transform().localScale_, s);
-  return s;
+  if (!(cached_ & kScale)) {
+    Vec3 s = localScale_;
+    for (SceneObject* p = owner_->Parent(); p; p = p->Parent()) s = Vec3::Scale(p->transform().localScale_, s);
+    Values().lossyScale = s;
+    Cached(kScale);
+  }
+  return values_->lossyScale;
 }
 
 Vec3 Transform::LocalPositionFor(Vec3 world) const {

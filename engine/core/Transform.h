@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/math/Mat4.h"
@@ -9,6 +10,8 @@ namespace engine {
 class SceneObject;
 
 // The pose of a scene object relative to its parent; the hierarchy itself lives in SceneObject.
+// World values are cached: each is worked out on first use after a change of this pose, of the parent
+// or of an ancestor, by the same arithmetic through the parent chain as without the cache.
 class Transform {
  public:
   explicit Transform(SceneObject& owner) : owner_(&owner) {}
@@ -42,7 +45,7 @@ class Transform {
 
   Mat4 LocalMatrix() const { return Mat4::TRS(localPosition_, localRotation_, localScale_); }
   Mat4 LocalToWorld() const;
-  Mat4 WorldToLocal() const { return LocalToWorld().Inverse(); }
+  Mat4 WorldToLocal() const;
   Vec3 TransformPoint(Vec3 p) const { return LocalToWorld().MultiplyPoint(p); }
   Vec3 InverseTransformPoint(Vec3 p) const { return WorldToLocal().MultiplyPoint(p); }
   Vec3 TransformVector(Vec3 v) const { return LocalToWorld().MultiplyVector(v); }
@@ -71,11 +74,33 @@ class Transform {
  private:
   friend class SceneObject;
   void Changed();
+  // Drops the cached world values of this transform and of every one below it. Below a stale
+  // transform all are stale already, so the walk stops there and repeated changes cost one test.
+  void WorldChanged();
+  // Marks a world value as cached. The chain above is marked fresh too, so that a later change of any
+  // ancestor walks down to this transform again.
+  void Cached(unsigned char value) const;
+
+  enum : unsigned char { kMatrix = 1, kInverse = 2, kPosition = 4, kRotation = 8, kScale = 16 };
+  // Held apart from the transform and made on first use, so objects whose world values are never
+  // read stay small.
+  struct WorldValues {
+    Vec3 position;
+    Quat rotation;
+    Vec3 lossyScale;
+    Mat4 localToWorld;
+    Mat4 worldToLocal;
+  };
+  WorldValues& Values() const;
 
   SceneObject* owner_;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
+
+  mutable bool stale_ = true;  // when set, no world value of this one or any below is cached
+  mutable unsigned char cached_ = 0;
+  mutable std::unique_ptr<WorldValues> values_;
 };
 
 }  // namespace engine
