@@ -13,8 +13,8 @@
 #include "engine/physics/ContactFilter2D.h"
 #include "game/core/entities/IEntity.h"
 #include "game/core/scenes/SceneConfig.h"
-#include "game/objects/town/WaterData.h"
-#include "game/palette/IslandNames.h"
+#include "game/core/entities/WaterData.h"
+#include "game/core/scenes/IslandNames.h"
 
 namespace engine {
 class Collider2D;
