@@ -303,7 +303,8 @@ void IObject::IUpdate() {
     float dt = static_cast<float>(GetWorld().DeltaTime());
     SetPosition({p.x + speed.x * speedMultiplier.x * dt, p.y + speed.y * speedMultiplier.y * dt, p.z});
   }
-  if (water_.InsideWaterEntity()) water_.Update();
+  // Only an object held by an entity can lie in water: the test spares most objects the call.
+  if (Parent() && water_.InsideWaterEntity()) water_.Update();
 }
 
 void IObject::UpdateHover() {
