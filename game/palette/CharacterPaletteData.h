@@ -6,7 +6,7 @@
 
 #include "engine/content/Asset.h"
 #include "engine/core/Ref.h"
-#include "game/palette/IslandNames.h"
+#include "game/core/scenes/IslandNames.h"
 
 namespace engine {
 class SceneObject;

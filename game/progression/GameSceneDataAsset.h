@@ -5,7 +5,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "game/core/storage/DataAssetWithPreBuild.h"
-#include "game/palette/IslandNames.h"
+#include "game/core/scenes/IslandNames.h"
 
 // One scene of a location's floor list.
 struct SceneNameEntry {

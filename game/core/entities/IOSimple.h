@@ -4,7 +4,7 @@
 #include "engine/math/Vec3.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IObject.h"
-#include "game/progression/AudioClipMetadata.h"
+#include "game/core/interaction/AudioClipMetadata.h"
 
 namespace Core::Entities {
 

@@ -14,30 +14,23 @@
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
-#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Easing.h"
-#include "game/core/entities/IEMainGround.h"
+#include "game/core/entities/HiddenSceneTrigger.h"
+#include "game/core/entities/ID.h"
 #include "game/core/entities/Layer.h"
 #include "game/core/entities/LerpFunction.h"
-#include "game/core/interaction/IComboSystem.h"
 #include "game/core/interaction/IInputSystem.h"
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SceneFile.h"
 #include "game/core/interaction/SoundManager.h"
-#include "game/core/scenes/FW_JSONHelper.h"
-#include "game/core/scenes/GameManager_2.h"
 #include "game/core/util/Collider2DExtension.h"
 #include "game/core/util/ComponentExtension.h"
 #include "game/core/util/TransformExtension.h"
 #include "game/core/util/Vector3Extension.h"
-#include "game/objects/care/IEWater.h"
-#include "game/objects/town/MergerSystem.h"
-#include "game/core/entities/ID.h"
 #include "game/palette/IETrash.h"
 #include "game/progression/CatDataManager.h"
 #include "game/services/ads/AdsHandler.h"
@@ -276,7 +269,7 @@ engine::Routine IObject::Lift() {
 }
 
 IObject* IObject::OnPointerDrag(engine::Vec2 point, int pointerId) {
-  if (isInsideWater) DragInWater();
+  if (isInsideWater) water_.Drag();
   if (pointerId != draggingPointerId) return nullptr;
   touchPoint = point;
   if (!isStatic)
@@ -291,13 +284,7 @@ void IObject::AutoScrolled() {
 }
 
 IObject* IObject::OnPointerUp(engine::Vec2, int pointerId) {
-  if (isInsideWater)
-    if (auto* water = dynamic_cast<IEWater*>(Parent())) {
-      engine::Vec3 p = Position();
-      engine::BoxCollider2D* box = MainCollider();
-      float ox = box ? box->Offset().x : 0;
-      water->SplashWaterAtPosition(p.x + ox, p.y + waterHeightOffset, p.z - 1, 0.05f);
-    }
+  if (isInsideWater) water_.Splash();
   if (pointerId != draggingPointerId) return nullptr;
   draggingPointerId = EMPTY;
   if (!isStatic) OnReleased();
@@ -318,19 +305,8 @@ void IObject::IUpdate() {
     float dt = static_cast<float>(GetWorld().DeltaTime());
     SetPosition({p.x + speed.x * speedMultiplier.x * dt, p.y + speed.y * speedMultiplier.y * dt, p.z});
   }
-  if (InsideWaterEntity()) UpdateInWater();
-}
-
-bool IObject::InsideWaterEntity() const { return dynamic_cast<IEWater*>(Parent()) != nullptr; }
-
-float IObject::WaterHeight() { return canSink ? 0 : Position().y + waterHeightOffset; }
-
-void IObject::UpdateInWater() {
-  waterData.SetWaterHeight(GetWorld(), WaterHeight());
-  if (canSink) return;
-  if (IsSelected() && dragVector.x != 0) rotation = engine::Quat::Euler(0, 0, dragVector.x > 0 ? 7.0f : -7.0f);
-  rotation = engine::Quat::Slerp(rotation, engine::Quat::Identity(), 0.1f);
-  transform().SetLocalRotation(engine::Quat::Slerp(transform().LocalRotation(), rotation, 0.2f));
+  // Only an object held by an entity can lie in water: the test spares most objects the call.
+  if (Parent() && water_.InsideWaterEntity()) water_.Update();
 }
 
 void IObject::UpdateHover() {
@@ -341,9 +317,9 @@ void IObject::UpdateHover() {
     }
   }
   if (hoverInteractor) return;
-  int count = CastColliders();
+  int count = drop_.CastColliders();
   for (int i = 0; i < count; ++i) {
-    IEntity* candidate = CandidateAt(i);
+    IEntity* candidate = drop_.CandidateAt(i);
     if (candidate && onReleaseFilter.IsMatch(candidate->id) && OnHoverEnter(candidate)) {
       hoverInteractor = candidate;
       return;
@@ -363,130 +339,17 @@ void IObject::OnHoverExit(IEntity* entity) {
 
 // --- Water --------------------------------------------------------------------------------------------
 
-void IObject::DragInWater() {
-  auto* water = dynamic_cast<IEWater*>(Parent());
-  InteractiveSystem* hub = GetISystem();
-  if (!water) return;
-  engine::Vec3 p = Position();
-  if (IEMainGround* ground = hub ? hub->mainGround.Get() : nullptr) {
-    float z = ground->GetZOrder(p.y + waterHeightOffset);
-    if (canSink) {
-      float wz = water->Position().z, wd = water->depth;
-      float lo = std::min(wz, -wd), hi = std::max(wz, -wd);
-      float span = -wd - wz;
-      float t = span != 0 ? (std::clamp(z, lo, hi) - wz) / span : 0;
-      z = (wz + wd) + t * (2 - wd);
-      GetWorld().GetLog().Infof("Sinking z is :: {}", engine::FormatFloat(z));
-    }
-    SetPosition({p.x, p.y, z});
-    p = Position();
-  }
-  if (p.y > water->WaterLine()) {
-    water->SplashWaterAtPosition(p.x, p.y, p.z, 1);
-    isInsideWater = false;
-    OnSelected();
-  }
-  if (water->Left() > Left() || water->Right() < Right() || Bottom() < water->Bottom() ||
-      water->WaterLine() < p.y + waterHeightOffset) {
-    isInsideWater = false;
-    OnSelected();
-  }
-}
+void IObject::StartFloating(float height) { water_.StartFloating(height); }
 
-void IObject::StartFloating(float height) {
-  StopFloating();
-  engine::RoutineHandle started = StartRoutine(Float(height));
-  if (GetWorld().Routines().IsRunning(started)) floatRoutine = started;
-}
+void IObject::StopFloating() { water_.StopFloating(); }
 
-void IObject::StopFloating() {
-  if (floatRoutine) StopRoutine(floatRoutine);
-  floatRoutine = {};
-}
+void IObject::SetWaterMaterial(engine::Color color) { water_.SetWaterMaterial(color); }
 
-engine::Routine IObject::Float(float height) {
-  engine::Vec3 p = Position();
-  float phase = GetWorld().Rand().Range(0.0f, 3.0f);
-  while (true) {
-    float lift = height * std::sin(static_cast<float>(GetWorld().Time()) * 1.35f + phase);
-    SetPosition({p.x, p.y + lift, p.z});
-    co_await engine::WaitNextFrame();
-  }
-}
-
-void IObject::SetWaterMaterial(engine::Color color) {
-  spriteRenderersList.clear();
-  engine::Material* water = waterData.WaterMaterial(GetWorld());
-  for (engine::SpriteRenderer* r : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-    r->SetSharedMaterial(water);
-    spriteRenderersList.emplace_back(r);
-  }
-  waterData.SetWaterHeight(GetWorld(), WaterHeight());
-  waterData.SetWaterColor(GetWorld(), color);
-}
-
-void IObject::SetDefaultMaterial() {
-  for (auto& r : spriteRenderersList)
-    if (r) r->SetSharedMaterial(waterData.defaultMat.Get());
-  SetLocalRotation(engine::Quat::Identity());
-  if (!canSink) {
-    if (engine::SceneObject* foam = waterData.foam.Get()) GetWorld().Destroy(foam);
-    if (engine::SceneObject* wave = waterData.wave.Get()) GetWorld().Destroy(wave);
-  }
-}
+void IObject::SetDefaultMaterial() { water_.SetDefaultMaterial(); }
 
 // --- Drop protocol ------------------------------------------------------------------------------------
 
-int IObject::CastColliders() {
-  engine::Collider2D* own = InteracteeCollider();
-  if (!own) return 0;
-  if (colliders.size() != CollidersCapacity) colliders.resize(CollidersCapacity);
-  int count = GetWorld().System<engine::Physics2D>().OverlapCollider(*own, contactFilter, colliders);
-  // Results come nearest first; within a run of close depths the nearest in space comes first.
-  // Depths and distances are read once; the exchange sort then swaps them along with the results.
-  engine::Vec3 me = Position();
-  depths_.resize(count);
-  distances_.resize(count);
-  for (int i = 0; i < count; ++i) {
-    engine::Collider2D* c = colliders[i].Get();
-    engine::Vec3 at = c ? c->transform().Position() : me;
-    depths_[i] = at.z;
-    distances_[i] = engine::Vec3::Distance(me, at);
-  }
-  auto sortRun = [&](int first, int last) {  // [first, last]
-    for (int i = first; i < last; ++i)
-      for (int j = i + 1; j <= last; ++j)
-        if (distances_[j] < distances_[i]) {
-          std::swap(colliders[i], colliders[j]);
-          std::swap(distances_[i], distances_[j]);
-        }
-  };
-  int runStart = 0;
-  for (int i = 1; i < count; ++i) {
-    if (depths_[i] - depths_[i - 1] < CloseDepth) continue;
-    sortRun(runStart, i - 1);
-    runStart = i;
-  }
-  sortRun(runStart, count - 1);
-  return count;
-}
-
-IEntity* IObject::CandidateAt(int index) {
-  InteractiveSystem* hub = GetISystem();
-  engine::Collider2D* collider = colliders[index].Get();
-  if (!hub || !collider) return nullptr;
-  IEntity* entity = hub->GetIEntityByInstanceId(collider->InstanceId());
-  if (!entity || entity == this || entity->transform().IsChildOf(transform())) return nullptr;
-  return entity;
-}
-
-std::vector<IEntity*> IObject::GetCastedInteractors() {
-  std::vector<IEntity*> out;
-  int count = CastColliders();
-  for (int i = 0; i < count; ++i)
-    if (IEntity* entity = CandidateAt(i)) out.push_back(entity);
-  return out;
-}
+std::vector<IEntity*> IObject::GetCastedInteractors() { return drop_.GetCastedInteractors(); }
 
 void IObject::OnReleased() {
   if (isInsideWater) {
@@ -494,52 +357,8 @@ void IObject::OnReleased() {
     return;
   }
   if (isStatic) return;
-  InteractiveSystem* hub = GetISystem();
-  IEntity* taker = nullptr;
-  IEntity* obstructor = nullptr;
-  IEntity* partner = hoverInteractor.Get();
-  if (partner) OnHoverExit(partner);
-  if (partner && OnHandleInteractor(partner)) {
-    taker = partner;
-  } else {
-    Core::Systems::IComboSystem* combo = hub ? hub->ComboSystem.Get() : nullptr;
-    ::MergerSystem* merger = hub ? hub->mergerSystem.Get() : nullptr;
-    int count = CastColliders();
-    for (int i = 0; i < count && !taker && !obstructor; ++i) {
-      // Resolved one by one: an earlier candidate's answer may have removed a later one.
-      IEntity* c = CandidateAt(i);
-      if (!c) continue;
-      if (onReleaseFilter.IsMatch(c->id) && OnHandleInteractor(c)) {
-        // A candidate that hung itself on this object while accepting does not take it.
-        if (c->transform().Parent() != &transform()) taker = c;
-      } else if (combo && combo->HandleCombination(this, c)) {
-        hoverInteractor.Reset();
-        return;
-      } else if (c->OnObstructInteractee(this)) {
-        obstructor = c;
-      } else if (merger && merger->OnMergerSystem(this, c)) {
-        taker = c;
-      }
-    }
-  }
-  engine::Log& log = GetWorld().GetLog();
-  const std::string& name = Owner().Name();
-  if (taker) {
-    AnalyticsManager::Builder("Interaction").Add("Interactee", name).Add("Interactor", taker->Owner().Name()).Send();
-    log.Info(name + " handled By " + taker->Owner().Name() + " " +
-             std::string(engine::TypeRegistry::Global().NameOf(*taker)));
-    if (hub && hub->Audio) hub->Audio->PlayOneShot("release", 1);
-  } else if (obstructor) {
-    AnalyticsManager::Builder("Obstruction")
-        .Add("Interactee", name)
-        .Add("Obstructor", obstructor->Owner().Name())
-        .Send();
-    log.Info(name + " obstructed By " + obstructor->Owner().Name());
-  } else if (hub && hub->mainGround) {
-    hub->mainGround->OnHandleInteractee(this);
-  }
-  hoverInteractor.Reset();
-  if (InsideWaterEntity()) isInsideWater = true;
+  if (!drop_.Resolve()) return;
+  if (water_.InsideWaterEntity()) isInsideWater = true;
 }
 
 bool IObject::OnHandleInteractor(IEntity* entity) { return entity && entity->OnHandleInteractee(this); }
@@ -740,45 +559,22 @@ void IObject::ReturnToRecordPose() {
   transform().SetPose(recordPose_->position, recordPose_->rotation);
 }
 
-void IObject::OnDestroy() { waterData.Release(GetWorld()); }
+void IObject::OnDestroy() { water_.Release(); }
 
 // --- Hidden scenes ------------------------------------------------------------------------------------
 
 void IObject::TriggerHiddenScene(IslandNames world, const std::string& sceneName, const std::string& sceneId,
                                  const std::string& bundleName) {
-  AnalyticsManager::Builder("Scene_Opened").Add("scene_id", FW_JSONHelper::IslandName(world) + "_" + sceneName).Send();
-  GameManager_2::LoadScene(sceneName, HiddenSceneConfiguration(world, sceneId, bundleName));
+  HiddenSceneTrigger::Trigger(world, sceneName, sceneId, bundleName);
 }
 
 SceneConfig IObject::HiddenSceneConfiguration(IslandNames world, const std::string& sceneId,
                                               const std::string& bundleName) {
-  SceneConfig config = NewSceneConfig();
-  (*config)["playMode"] = true;
-  FW_JSONHelper::SetSceneIDName(*config, sceneId);
-  FW_JSONHelper::SetBundleName(*config, bundleName);
-  FW_JSONHelper::SetWorldName(*config, world);
-  FW_JSONHelper::SetNextSceneType(*config, SceneType::GAME_SCENE);
-  return config;
+  return HiddenSceneTrigger::Configuration(world, sceneId, bundleName);
 }
 
 bool IObject::OnMessage(std::string_view name, const engine::MessageArg& arg) {
-  if (name != "TriggerHiddenScene") return false;
-  std::vector<std::string> parts;
-  std::string_view text = arg.text;
-  for (size_t start = 0;;) {
-    size_t comma = text.find(',', start);
-    parts.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  std::optional<IslandNames> world = parts.size() == 4 ? IslandFromName(parts[0]) : std::nullopt;
-  if (!world || parts[1].empty()) {
-    GetWorld().GetLog().Warning("TriggerHiddenScene on '" + Owner().Name() +
-                                "' needs \"world,scene name,scene id,bundle name\", got \"" + arg.text + "\"");
-    return true;
-  }
-  TriggerHiddenScene(*world, parts[1], parts[2], parts[3]);
-  return true;
+  return HiddenSceneTrigger::OnMessage(*this, name, arg);
 }
 
 }  // namespace Core::Entities

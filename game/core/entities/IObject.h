@@ -12,10 +12,11 @@
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/ContactFilter2D.h"
+#include "game/core/entities/DropResolver.h"
 #include "game/core/entities/IEntity.h"
+#include "game/core/entities/WaterBehaviour.h"
+#include "game/core/entities/WaterData.h"
 #include "game/core/scenes/SceneConfig.h"
-#include "game/objects/town/WaterData.h"
-#include "game/palette/IslandNames.h"
 
 namespace engine {
 class Collider2D;
@@ -24,6 +25,7 @@ class SpriteRenderer;
 namespace Library {
 class LerpFunction;
 }
+enum class IslandNames;
 
 namespace Core::Entities {
 
@@ -31,6 +33,9 @@ namespace Core::Entities {
 // (-999 when none), follows it with a smoothed lag, tracks the entity it hovers over and, when let
 // go, runs the drop protocol that decides who takes it. It is keyed in its hub by its touch
 // collider, moves through MoveTo and DropTo and saves the base object record of the scene file.
+// The drop protocol, the life in water and the hidden-scene trigger each live in a class of their
+// own (DropResolver, WaterBehaviour, HiddenSceneTrigger); the operations here hand on to them, and
+// they call back into the object's hooks.
 class IObject : public IEntity {
  public:
   static constexpr int CollidersCapacity = 100;
@@ -218,21 +223,11 @@ class IObject : public IEntity {
   engine::Routine Move(engine::Vec3 target, std::shared_ptr<Library::LerpFunction> description, bool isLocal);
   engine::Routine Fall(engine::Vec3 target);
   engine::Routine Lift();
-  engine::Routine Float(float height);
   engine::Routine ScaleTo(engine::Vec3 target);
   engine::Routine RotateTo(engine::Quat target);
   engine::Collider2D* FetchCollider(const char* childName, const engine::Collider2D* shapeFrom,
                                     std::string_view layerName);
-  // Runs the partner query into colliders and orders close depths by distance; gives the count.
-  int CastColliders();
-  // The entity a query result stands for, when it may take part (not this object or its own parts).
-  IEntity* CandidateAt(int index);
   void UpdateHover();
-  void UpdateInWater();
-  // The water line a floating object shows; 0 for one that sinks.
-  float WaterHeight();
-  void DragInWater();
-  bool InsideWaterEntity() const;
 
   struct RecordPose {
     engine::Vec3 position;
@@ -245,9 +240,10 @@ class IObject : public IEntity {
   };
 
   engine::RoutineHandle lift_;
-  std::vector<float> depths_, distances_;  // scratch of the partner query's ordering
   std::optional<RecordPose> recordPose_;
   std::optional<RunningMove> runningMove_;  // what moveRoutine is doing
+  DropResolver drop_{*this};
+  WaterBehaviour water_{*this};
 };
 
 }  // namespace Core::Entities

@@ -6,7 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/core/scenes/SceneType.h"
-#include "game/palette/IslandNames.h"
+#include "game/core/scenes/IslandNames.h"
 
 // Typed access to the keys of a scene configuration. A setter removes its key and adds it again,
 // so the key always ends up last in the object.

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/palette/IslandNames.h"
+#include "game/core/scenes/IslandNames.h"
 #include "game/progression/GameSceneDataAsset.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "game/core/entities/IObject.h"
 #include "game/core/scenes/SceneConfig.h"
-#include "game/palette/IslandNames.h"
+#include "game/core/scenes/IslandNames.h"
 
 namespace Core::Enitites {
 

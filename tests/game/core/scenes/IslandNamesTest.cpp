@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/palette/IslandNames.h"
+#include "game/core/scenes/IslandNames.h"
 
 namespace {
 

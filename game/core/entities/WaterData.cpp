@@ -1,4 +1,4 @@
-#include "game/objects/town/WaterData.h"
+#include "game/core/entities/WaterData.h"
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/World.h"

@@ -1,0 +1,125 @@
+#include "game/core/entities/DropResolver.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "game/core/entities/IEMainGround.h"
+#include "game/core/entities/IObject.h"
+#include "game/core/interaction/IComboSystem.h"
+#include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/interaction/SoundManager.h"
+#include "game/objects/town/MergerSystem.h"
+#include "game/services/analytics/AnalyticsManager.h"
+
+namespace Core::Entities {
+
+using Core::Systems::InteractiveSystem;
+using QuilletPlugin::Modules::Analytics::AnalyticsManager;
+
+int DropResolver::CastColliders() {
+  engine::Collider2D* own = object_.InteracteeCollider();
+  if (!own) return 0;
+  auto& colliders = object_.colliders;
+  if (colliders.size() != IObject::CollidersCapacity) colliders.resize(IObject::CollidersCapacity);
+  int count = object_.GetWorld().System<engine::Physics2D>().OverlapCollider(*own, object_.contactFilter, colliders);
+  // Results come nearest first; within a run of close depths the nearest in space comes first.
+  // Depths and distances are read once; the exchange sort then swaps them along with the results.
+  engine::Vec3 me = object_.Position();
+  depths_.resize(count);
+  distances_.resize(count);
+  for (int i = 0; i < count; ++i) {
+    engine::Collider2D* c = colliders[i].Get();
+    engine::Vec3 at = c ? c->transform().Position() : me;
+    depths_[i] = at.z;
+    distances_[i] = engine::Vec3::Distance(me, at);
+  }
+  auto sortRun = [&](int first, int last) {  // [first, last]
+    for (int i = first; i < last; ++i)
+      for (int j = i + 1; j <= last; ++j)
+        if (distances_[j] < distances_[i]) {
+          std::swap(colliders[i], colliders[j]);
+          std::swap(distances_[i], distances_[j]);
+        }
+  };
+  int runStart = 0;
+  for (int i = 1; i < count; ++i) {
+    if (depths_[i] - depths_[i - 1] < IObject::CloseDepth) continue;
+    sortRun(runStart, i - 1);
+    runStart = i;
+  }
+  sortRun(runStart, count - 1);
+  return count;
+}
+
+IEntity* DropResolver::CandidateAt(int index) {
+  InteractiveSystem* hub = object_.GetISystem();
+  engine::Collider2D* collider = object_.colliders[index].Get();
+  if (!hub || !collider) return nullptr;
+  IEntity* entity = hub->GetIEntityByInstanceId(collider->InstanceId());
+  if (!entity || entity == &object_ || entity->transform().IsChildOf(object_.transform())) return nullptr;
+  return entity;
+}
+
+std::vector<IEntity*> DropResolver::GetCastedInteractors() {
+  std::vector<IEntity*> out;
+  int count = CastColliders();
+  for (int i = 0; i < count; ++i)
+    if (IEntity* entity = CandidateAt(i)) out.push_back(entity);
+  return out;
+}
+
+bool DropResolver::Resolve() {
+  IObject& object = object_;
+  InteractiveSystem* hub = object.GetISystem();
+  IEntity* taker = nullptr;
+  IEntity* obstructor = nullptr;
+  IEntity* partner = object.hoverInteractor.Get();
+  if (partner) object.OnHoverExit(partner);
+  if (partner && object.OnHandleInteractor(partner)) {
+    taker = partner;
+  } else {
+    Core::Systems::IComboSystem* combo = hub ? hub->ComboSystem.Get() : nullptr;
+    ::MergerSystem* merger = hub ? hub->mergerSystem.Get() : nullptr;
+    int count = CastColliders();
+    for (int i = 0; i < count && !taker && !obstructor; ++i) {
+      // Resolved one by one: an earlier candidate's answer may have removed a later one.
+      IEntity* c = CandidateAt(i);
+      if (!c) continue;
+      if (object.onReleaseFilter.IsMatch(c->id) && object.OnHandleInteractor(c)) {
+        // A candidate that hung itself on this object while accepting does not take it.
+        if (c->transform().Parent() != &object.transform()) taker = c;
+      } else if (combo && combo->HandleCombination(&object, c)) {
+        object.hoverInteractor.Reset();
+        return false;
+      } else if (c->OnObstructInteractee(&object)) {
+        obstructor = c;
+      } else if (merger && merger->OnMergerSystem(&object, c)) {
+        taker = c;
+      }
+    }
+  }
+  engine::Log& log = object.GetWorld().GetLog();
+  const std::string& name = object.Owner().Name();
+  if (taker) {
+    AnalyticsManager::Builder("Interaction").Add("Interactee", name).Add("Interactor", taker->Owner().Name()).Send();
+    log.Info(name + " handled By " + taker->Owner().Name() + " " +
+             std::string(engine::TypeRegistry::Global().NameOf(*taker)));
+    if (hub && hub->Audio) hub->Audio->PlayOneShot("release", 1);
+  } else if (obstructor) {
+    AnalyticsManager::Builder("Obstruction")
+        .Add("Interactee", name)
+        .Add("Obstructor", obstructor->Owner().Name())
+        .Send();
+    log.Info(name + " obstructed By " + obstructor->Owner().Name());
+  } else if (hub && hub->mainGround) {
+    hub->mainGround->OnHandleInteractee(&object);
+  }
+  object.hoverInteractor.Reset();
+  return true;
+}
+
+}  // namespace Core::Entities
