@@ -13,7 +13,7 @@ class Animator;
 // in the order they were enabled.
 class AnimatorSystem final : public EngineSystem {
  public:
-  using EngineSystem::EngineSystem;
+  explicit AnimatorSystem(World& world) : EngineSystem(world, SystemPhase::Animation) {}
 
   void Add(Animator& animator);
   void Remove(Animator& animator);

@@ -30,7 +30,7 @@ struct AudioPlay {
 // play. Clips are found by name across the loaded bundles.
 class AudioSystem final : public EngineSystem {
  public:
-  using EngineSystem::EngineSystem;
+  explicit AudioSystem(World& world) : EngineSystem(world, SystemPhase::Audio) {}
 
   // The audio clip with that path or name in the first loaded bundle that has one; logged when none.
   AudioClip* FindClip(std::string_view name) const;

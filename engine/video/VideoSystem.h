@@ -20,7 +20,7 @@ class VideoPlayer;
 // address opens with defaultUrlLength seconds. Tests make clips or URLs fail with SetFailing.
 class VideoSystem final : public EngineSystem {
  public:
-  using EngineSystem::EngineSystem;
+  explicit VideoSystem(World& world) : EngineSystem(world, SystemPhase::Video) {}
 
   float defaultUrlLength = 10;
 
