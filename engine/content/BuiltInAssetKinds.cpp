@@ -6,7 +6,6 @@
 #include "engine/content/AssetKinds.h"
 #include "engine/content/Content.h"
 #include "engine/content/ObjectBuilder.h"
-#include "engine/core/SceneObjectInternal.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
@@ -33,7 +32,7 @@ std::unique_ptr<Object> LoadTemplate(AssetLoadContext& ctx) {
   ObjectBuilder builder(ctx.world, ctx.label, &ctx.bundle);
   auto root = builder.BuildOne(*node);
   if (!root) return nullptr;
-  SceneObjectInternal::MarkTemplate(*root);
+  root->MarkTemplate();
   return root;
 }
 

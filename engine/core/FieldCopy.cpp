@@ -9,7 +9,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/JsonFields.h"
-#include "engine/core/SceneObjectInternal.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
@@ -140,7 +139,7 @@ std::unique_ptr<SceneObject> CopyStructure(World& world, const SceneObject& src,
   map[&src] = dst.get();
   dst->SetLayer(src.Layer());
   dst->SetTag(src.Tag());
-  SceneObjectInternal::SetActiveSelfQuiet(*dst, src.ActiveSelf());
+  dst->SetActiveSelfQuiet(src.ActiveSelf());
   const Transform& t = src.transform();
   dst->transform().SetLocalPose(t.LocalPosition(), t.LocalRotation());
   dst->transform().SetLocalScale(t.LocalScale());
@@ -157,7 +156,7 @@ std::unique_ptr<SceneObject> CopyStructure(World& world, const SceneObject& src,
     pairs.emplace_back(c.get(), copy.get());
     dst->AddComponent(std::move(copy));
   }
-  for (const auto& child : src.Children()) SceneObjectInternal::Adopt(*dst, CopyStructure(world, *child, map, pairs));
+  for (const auto& child : src.Children()) dst->AdoptChild(CopyStructure(world, *child, map, pairs));
   return dst;
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

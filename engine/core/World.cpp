@@ -11,7 +11,7 @@
 #include "engine/core/FieldCopy.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/core/SceneObjectInternal.h"
+#include "engine/core/ActivationChanges.h"
 #include "engine/core/ServiceSlot.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
@@ -277,7 +277,7 @@ SceneObject* World::AttachCopy(std::unique_ptr<SceneObject> copy, SceneObject* p
                               const Quat* rotation) {
   SceneObject* o = copy.get();
   if (parent) {
-    SceneObjectInternal::Adopt(*parent, std::move(copy));
+    parent->LinkChild(std::move(copy));
     o->SetSceneRecursive(parent->scene_);
   } else {
     Scene* scene = active_ ? active_ : persistent_.get();
@@ -332,7 +332,7 @@ void World::RunDestroys() {
 
 static void CollectSubtree(SceneObject& o, std::vector<SceneObject*>& out) {
   out.push_back(&o);
-  for (auto& child : SceneObjectInternal::Children(o)) CollectSubtree(*child, out);
+  for (auto& child : o.Children()) CollectSubtree(*child, out);
 }
 
 void World::DestroyObjectNow(SceneObject& object) {

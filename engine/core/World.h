@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/log/Log.h"
 #include "engine/math/Quat.h"
 
 namespace engine {

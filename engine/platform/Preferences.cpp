@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {
