@@ -1,9 +1,7 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/core/ComponentTicker.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -22,7 +20,7 @@ class AnimatorSystem final : public EngineSystem {
   void OnComponentDestroyed(Component& component) override;
 
  private:
-  std::vector<Ref<Animator>> animators_;
+  ComponentTicker<Animator> animators_;
 };
 
 }  // namespace engine

@@ -4,10 +4,9 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "engine/core/ComponentTicker.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -51,7 +50,7 @@ class AudioSystem final : public EngineSystem {
   void OnComponentDestroyed(Component& component) override;
 
  private:
-  std::vector<Ref<AudioSource>> sources_;
+  ComponentTicker<AudioSource> sources_;
   std::deque<AudioPlay> plays_;
   float listenerVolume_ = 1;
 };
