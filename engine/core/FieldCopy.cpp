@@ -43,8 +43,9 @@ class PointerCodec final : public RefCodec {
 // A component's fields as its VisitFields walks them: names and values in visiting order, list
 // sizes before their elements, a mark for each nested record. Copying through it needs no JSON.
 struct StructMark {};
-using TapeValue = std::variant<bool, int, float, double, std::string, Vec2, Vec3, Quat, Color, nlohmann::json,
-                               Object*, size_t, StructMark>;
+#define TAPE_ALTERNATIVE(T) T,
+using TapeValue = std::variant<ENGINE_FIELD_VALUE_TYPES(TAPE_ALTERNATIVE) Object*, size_t, StructMark>;
+#undef TAPE_ALTERNATIVE
 struct TapeEntry {
   std::string name;
   TapeValue value;
@@ -53,16 +54,10 @@ struct TapeEntry {
 class TapeWriter final : public FieldVisitor {
  public:
   explicit TapeWriter(std::vector<TapeEntry>& tape) : tape_(tape) {}
-  void Field(std::string_view n, bool& v) override { Put(n, v); }
-  void Field(std::string_view n, int& v) override { Put(n, v); }
-  void Field(std::string_view n, float& v) override { Put(n, v); }
-  void Field(std::string_view n, double& v) override { Put(n, v); }
-  void Field(std::string_view n, std::string& v) override { Put(n, v); }
-  void Field(std::string_view n, Vec2& v) override { Put(n, v); }
-  void Field(std::string_view n, Vec3& v) override { Put(n, v); }
-  void Field(std::string_view n, Quat& v) override { Put(n, v); }
-  void Field(std::string_view n, Color& v) override { Put(n, v); }
-  void Field(std::string_view n, nlohmann::json& v) override { Put(n, v); }
+#define TAPE_PUT(T) \
+  void Field(std::string_view n, T& v) override { Put(n, v); }
+  ENGINE_FIELD_VALUE_TYPES(TAPE_PUT)
+#undef TAPE_PUT
   void Reference(std::string_view n, RefSlot& slot) override { Put(n, slot.Get()); }
   void List(std::string_view n, ListSlot& slot) override {
     const size_t size = slot.Size();
@@ -90,16 +85,10 @@ class TapeReader final : public FieldVisitor {
   TapeReader(const std::vector<TapeEntry>& tape, const CopyMap& map) : tape_(tape), map_(map) {}
   bool Complete() const { return ok_ && next_ == tape_.size(); }
 
-  void Field(std::string_view n, bool& v) override { Take(n, v); }
-  void Field(std::string_view n, int& v) override { Take(n, v); }
-  void Field(std::string_view n, float& v) override { Take(n, v); }
-  void Field(std::string_view n, double& v) override { Take(n, v); }
-  void Field(std::string_view n, std::string& v) override { Take(n, v); }
-  void Field(std::string_view n, Vec2& v) override { Take(n, v); }
-  void Field(std::string_view n, Vec3& v) override { Take(n, v); }
-  void Field(std::string_view n, Quat& v) override { Take(n, v); }
-  void Field(std::string_view n, Color& v) override { Take(n, v); }
-  void Field(std::string_view n, nlohmann::json& v) override { Take(n, v); }
+#define TAPE_TAKE(T) \
+  void Field(std::string_view n, T& v) override { Take(n, v); }
+  ENGINE_FIELD_VALUE_TYPES(TAPE_TAKE)
+#undef TAPE_TAKE
   void Reference(std::string_view n, RefSlot& slot) override {
     Object* original = nullptr;
     if (!Take(n, original)) return;
