@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "../interaction/HubFixture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/entities/ID.h"
@@ -59,6 +61,7 @@ struct Correction {
   float bottomLimit;  // as the camera gave it, or set for the case
   engine::Vec3 expected;
 };
+void PrintTo(const Correction& c, std::ostream* os) { *os << c.name; }
 
 class MainGroundCorrection : public GroundTest, public testing::WithParamInterface<Correction> {};
 

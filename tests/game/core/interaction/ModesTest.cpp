@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,7 @@ struct Screen {
   const char* name;
   int width, height;
 };
+void PrintTo(const Screen& c, std::ostream* os) { *os << c.name; }
 
 class ThumbnailTest : public ModesTest, public testing::WithParamInterface<Screen> {
  protected:
@@ -444,6 +446,7 @@ struct BinHoverCase {
   json configuration;
   bool highlights;
 };
+void PrintTo(const BinHoverCase& c, std::ostream* os) { *os << c.name; }
 
 class TrashHover : public ModesTest, public testing::WithParamInterface<BinHoverCase> {};
 

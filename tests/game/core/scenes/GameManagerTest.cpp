@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/DeviceProfile.h"
 #include "engine/platform/Preferences.h"
@@ -19,6 +22,7 @@ struct CountCase {
   int stored;  // -1: no value stored
   int expected;
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << "stored " << c.stored << ", expected " << c.expected; }
 
 class ShellCountTest : public ShellTest, public testing::WithParamInterface<CountCase> {};
 
@@ -28,7 +32,11 @@ TEST_P(ShellCountTest, EveryStartRaisesTheLaunchCounter) {
   EXPECT_EQ(world().Prefs().GetInt(GameManager_2::COUNT, 0), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, ShellCountTest, testing::Values(CountCase{-1, 6}, CountCase{9, 10}));
+INSTANTIATE_TEST_SUITE_P(Starts, ShellCountTest, testing::Values(CountCase{-1, 6}, CountCase{9, 10}),
+                         [](const testing::TestParamInfo<CountCase>& info) {
+                           return info.param.stored < 0 ? std::string("NothingStored")
+                                                        : "Stored" + std::to_string(info.param.stored);
+                         });
 
 TEST_F(ShellTest, CreationStartsTheRun) {
   GameManager_2* shell = MakeShell(true);
@@ -86,6 +94,9 @@ struct BackTimingCase {
   int secondsAfterFirstFrame;
   bool showInterstitial;
 };
+void PrintTo(const BackTimingCase& c, std::ostream* os) {
+  *os << c.secondsAfterFirstFrame << " s after the first frame" << (c.showInterstitial ? ", interstitial" : "");
+}
 
 class ShellBackTimingTest : public ShellTest, public testing::WithParamInterface<BackTimingCase> {};
 
@@ -103,7 +114,10 @@ TEST_P(ShellBackTimingTest, BackInASceneReturnsHomeWithTheInterstitialFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Interval120, ShellBackTimingTest,
-                         testing::Values(BackTimingCase{100, false}, BackTimingCase{130, true}));
+                         testing::Values(BackTimingCase{100, false}, BackTimingCase{130, true}),
+                         [](const testing::TestParamInfo<BackTimingCase>& info) {
+                           return "After" + std::to_string(info.param.secondsAfterFirstFrame) + "Seconds";
+                         });
 
 TEST_F(ShellTest, LoadSceneOfTheTopSceneDoesNotPush) {
   GameManager_2* shell = MakeShell();
