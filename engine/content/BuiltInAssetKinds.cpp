@@ -1,3 +1,4 @@
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -9,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -92,6 +94,13 @@ std::string AssetNameFromRecord(const nlohmann::json& record) {
 
 void SetIdentityFromRecord(Asset& asset, const nlohmann::json& record) {
   asset.SetIdentity(AssetNameFromRecord(record), GetString(record, "path", ""));
+}
+
+float PlayableLengthFromRecord(AssetLoadContext& ctx, std::string_view clipKind) {
+  const float length = GetFloat(ctx.record, "length", -1);
+  if (length >= 0 && std::isfinite(length)) return length;
+  ctx.log.Warningf("{}: {} needs a \"length\" of 0 or more seconds; 0 is used", ctx.label, clipKind);
+  return 0;
 }
 
 void RegisterAssetKind(std::string kind, AssetKindLoader loader) { Kinds()[std::move(kind)] = std::move(loader); }
