@@ -1,8 +1,8 @@
 #include "engine/core/SceneObject.h"
 
+#include "engine/core/ActivationChanges.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
-#include "engine/core/ActivationChanges.h"
 #include "engine/core/World.h"
 
 namespace engine {

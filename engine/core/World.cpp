@@ -6,12 +6,12 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/ObjectBuilder.h"
+#include "engine/core/ActivationChanges.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/FieldCopy.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/core/ActivationChanges.h"
 #include "engine/core/ServiceSlot.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
