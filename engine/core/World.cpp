@@ -225,9 +225,12 @@ void World::CompactComponents() {
 
 // --- Activation -----------------------------------------------------------------------------------
 
-void World::ActivateTree(SceneObject& root) { ActivateTrees({&root}); }
+void World::ActivateTree(SceneObject& root) {
+  SceneObject* roots[] = {&root};
+  ActivateTrees(roots);
+}
 
-void World::ActivateTrees(const std::vector<SceneObject*>& roots) {
+void World::ActivateTrees(std::span<SceneObject* const> roots) {
   // Every object of the batch gets its creation hooks before any enable hook.
   SceneObject::ActivationChanges changes;
   for (SceneObject* root : roots) root->RefreshActive(changes);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -192,7 +193,7 @@ class World {
   void DestroyComponentNow(Component& component);
   void NotifyTransformChanged(SceneObject& object);
   void ActivateTree(SceneObject& root);
-  void ActivateTrees(const std::vector<SceneObject*>& roots);
+  void ActivateTrees(std::span<SceneObject* const> roots);
   SceneObject* AttachCopy(std::unique_ptr<SceneObject> copy, SceneObject* parent, const Vec3* position = nullptr,
                          const Quat* rotation = nullptr);
   std::unique_ptr<SceneObject> CopyTree(const SceneObject& original);
