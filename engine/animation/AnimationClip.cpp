@@ -5,9 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/AssetKinds.h"
-#include "engine/content/AssetKinds.h"
-#include "engine/core/Log.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/core/ComponentTicker.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -13,7 +11,7 @@ class Animator;
 // in the order they were enabled.
 class AnimatorSystem final : public EngineSystem {
  public:
-  using EngineSystem::EngineSystem;
+  explicit AnimatorSystem(World& world) : EngineSystem(world, SystemPhase::Animation) {}
 
   void Add(Animator& animator);
   void Remove(Animator& animator);
@@ -22,7 +20,7 @@ class AnimatorSystem final : public EngineSystem {
   void OnComponentDestroyed(Component& component) override;
 
  private:
-  std::vector<Ref<Animator>> animators_;
+  ComponentTicker<Animator> animators_;
 };
 
 }  // namespace engine

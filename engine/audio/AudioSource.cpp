@@ -1,6 +1,5 @@
 #include "engine/audio/AudioSource.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
@@ -12,11 +11,6 @@
 namespace engine {
 
 ENGINE_REGISTER_TYPE(AudioSource, "AudioSource");
-
-namespace {
-// Ends are compared with this slack so that a frame-stepped clock lands on a clip's length.
-constexpr double kSlack = 1e-6;
-}  // namespace
 
 void AudioSource::VisitFields(FieldVisitor& v) {
   v.Field("clip", clip);
@@ -50,10 +44,7 @@ void AudioSource::Play() {
     GetWorld().GetLog().Warningf("AudioSource on '{}': Play without a clip", Name());
     return;
   }
-  playing_ = true;
-  paused_ = false;
-  time_ = 0;
-  startFrame_ = GetWorld().FrameCount();
+  main_.Restart(GetWorld().FrameCount());
   GetWorld().System<AudioSystem>().Record(
       {c->Name(), Owner().Name(), volume, false, loop, mute, GetWorld().FrameCount()});
 }
@@ -70,24 +61,19 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
 }
 
 void AudioSource::Stop() {
-  playing_ = false;
-  paused_ = false;
-  time_ = 0;
+  main_.Stop();
   oneShots_.clear();
 }
 
 void AudioSource::Pause() {
-  if (IsPlaying()) paused_ = true;
+  if (IsPlaying()) main_.Pause();
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() { main_.Resume(); }
 
-bool AudioSource::IsPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
+bool AudioSource::IsPlaying() const { return !main_.Paused() && (main_.Running() || !oneShots_.empty()); }
 
-void AudioSource::SetTime(float seconds) {
-  const double length = clip ? clip->length : 0;
-  time_ = std::isfinite(seconds) ? std::clamp(static_cast<double>(seconds), 0.0, length) : 0.0;
-}
+void AudioSource::SetTime(float seconds) { main_.SetTime(seconds, clip ? clip->length : 0); }
 
 float AudioSource::AudibleVolume() const {
   if (mute) return 0;
@@ -96,25 +82,15 @@ float AudioSource::AudibleVolume() const {
 }
 
 void AudioSource::Advance(double seconds) {
-  if (paused_ || seconds <= 0) return;
+  if (main_.Paused() || seconds <= 0) return;
   const int64_t frame = GetWorld().FrameCount();
-  const double played = seconds * std::fabs(pitch);
-  if (playing_ && startFrame_ != frame) {
-    const double length = clip ? clip->length : 0;
-    time_ += played;
-    if (time_ + kSlack >= length) {
-      if (loop && length > 0) {
-        time_ = std::fmod(time_, length);
-        if (length - time_ <= kSlack) time_ = 0;
-      } else {
-        playing_ = false;
-        time_ = 0;
-      }
-    }
-  }
+  const double rate = std::fabs(pitch);
+  // A main clip that plays out returns to its beginning.
+  if (main_.Advance(seconds, rate, frame, clip ? clip->length : 0, loop) && !main_.Running()) main_.Stop();
+  const double played = seconds * rate;
   for (Voice& v : oneShots_)
     if (v.startFrame != frame) v.remaining -= played;
-  std::erase_if(oneShots_, [](const Voice& v) { return v.remaining <= kSlack; });
+  std::erase_if(oneShots_, [](const Voice& v) { return v.remaining <= PlaybackClock::kEndSlack; });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/PlaybackClock.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -39,9 +40,9 @@ class AudioSource : public Component {
 
   // True while the main clip or a one-shot sounds (not while paused).
   bool IsPlaying() const;
-  bool IsPaused() const { return paused_; }
+  bool IsPaused() const { return main_.Paused(); }
   // Seconds into the main clip.
-  float Time() const { return static_cast<float>(time_); }
+  float Time() const { return static_cast<float>(main_.Time()); }
   void SetTime(float seconds);
   // What the listener hears: 0 when muted, else volume times the listener volume.
   float AudibleVolume() const;
@@ -52,10 +53,7 @@ class AudioSource : public Component {
  private:
   bool CanPlay(const char* action) const;
 
-  bool playing_ = false;
-  bool paused_ = false;
-  double time_ = 0;
-  int64_t startFrame_ = -1;  // frame the main clip started in: that frame does not count
+  PlaybackClock main_;  // the main clip; its pause holds the one-shots too
   struct Voice {
     double remaining;  // seconds of clip left at pitch 1
     int64_t startFrame;

@@ -33,26 +33,15 @@ void AudioSystem::Record(AudioPlay play) {
   if (plays_.size() > kMaxPlays) plays_.pop_front();
 }
 
-void AudioSystem::Add(AudioSource& source) {
-  for (const auto& s : sources_)
-    if (s.Get() == &source) return;
-  sources_.emplace_back(&source);
-}
+void AudioSystem::Add(AudioSource& source) { sources_.Add(source); }
 
-void AudioSystem::Remove(AudioSource& source) {
-  std::erase_if(sources_, [&](const Ref<AudioSource>& s) { return !s || s.Get() == &source; });
-}
+void AudioSystem::Remove(AudioSource& source) { sources_.Remove(source); }
 
 void AudioSystem::OnFrame() {
   const double dt = world_.UnscaledDeltaTime();
-  const std::vector<Ref<AudioSource>> sources = sources_;
-  for (const auto& ref : sources)
-    if (AudioSource* s = ref.Get(); s && s->IsActiveAndEnabled()) s->Advance(dt);
-  std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
+  sources_.AdvanceAll([dt](AudioSource& s) { s.Advance(dt); });
 }
 
-void AudioSystem::OnComponentDestroyed(Component& component) {
-  if (auto* source = dynamic_cast<AudioSource*>(&component)) Remove(*source);
-}
+void AudioSystem::OnComponentDestroyed(Component& component) { sources_.Forget(component); }
 
 }  // namespace engine

@@ -4,10 +4,9 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "engine/core/ComponentTicker.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -30,7 +29,7 @@ struct AudioPlay {
 // play. Clips are found by name across the loaded bundles.
 class AudioSystem final : public EngineSystem {
  public:
-  using EngineSystem::EngineSystem;
+  explicit AudioSystem(World& world) : EngineSystem(world, SystemPhase::Audio) {}
 
   // The audio clip with that path or name in the first loaded bundle that has one; logged when none.
   AudioClip* FindClip(std::string_view name) const;
@@ -51,7 +50,7 @@ class AudioSystem final : public EngineSystem {
   void OnComponentDestroyed(Component& component) override;
 
  private:
-  std::vector<Ref<AudioSource>> sources_;
+  ComponentTicker<AudioSource> sources_;
   std::deque<AudioPlay> plays_;
   float listenerVolume_ = 1;
 };

@@ -33,6 +33,9 @@ class Asset;
 std::string AssetNameFromRecord(const nlohmann::json& record);
 // Gives the asset that name and the record's path.
 void SetIdentityFromRecord(Asset& asset, const nlohmann::json& record);
+// The "length" in seconds of a sound or video record; 0, logged as a fault of that kind of clip, when
+// it is missing, negative or not a number.
+float PlayableLengthFromRecord(AssetLoadContext& ctx, std::string_view clipKind);
 
 // Loaders by the "kind" of a bundle record. "template", "data" and "text" are built in; the engine's
 // presentation parts add their own ("sprite", "clip", ...).

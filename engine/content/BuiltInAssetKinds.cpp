@@ -1,3 +1,4 @@
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -6,10 +7,10 @@
 #include "engine/content/AssetKinds.h"
 #include "engine/content/Content.h"
 #include "engine/content/ObjectBuilder.h"
-#include "engine/core/SceneObjectInternal.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ std::unique_ptr<Object> LoadTemplate(AssetLoadContext& ctx) {
   ObjectBuilder builder(ctx.world, ctx.label, &ctx.bundle);
   auto root = builder.BuildOne(*node);
   if (!root) return nullptr;
-  SceneObjectInternal::MarkTemplate(*root);
+  root->MarkTemplate();
   return root;
 }
 
@@ -93,6 +94,13 @@ std::string AssetNameFromRecord(const nlohmann::json& record) {
 
 void SetIdentityFromRecord(Asset& asset, const nlohmann::json& record) {
   asset.SetIdentity(AssetNameFromRecord(record), GetString(record, "path", ""));
+}
+
+float PlayableLengthFromRecord(AssetLoadContext& ctx, std::string_view clipKind) {
+  const float length = GetFloat(ctx.record, "length", -1);
+  if (length >= 0 && std::isfinite(length)) return length;
+  ctx.log.Warningf("{}: {} needs a \"length\" of 0 or more seconds; 0 is used", ctx.label, clipKind);
+  return 0;
 }
 
 void RegisterAssetKind(std::string kind, AssetKindLoader loader) { Kinds()[std::move(kind)] = std::move(loader); }

@@ -6,7 +6,6 @@
 #include "engine/content/AssetBundle.h"
 #include "engine/content/Content.h"
 #include "engine/core/FieldCopy.h"
-#include "engine/core/SceneObjectInternal.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
@@ -116,7 +115,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildNode(const json& node, const st
     if (id->is_string()) codec_.AddId(id->get<std::string>(), o.get());
     else log.Warningf("{}: {}: 'id' must be a string", label_, here);
   }
-  if (node.contains("active")) SceneObjectInternal::SetActiveSelfQuiet(*o, GetBool(node, "active", true));
+  if (node.contains("active")) o->SetActiveSelfQuiet(GetBool(node, "active", true));
   if (auto l = node.find("layer"); l != node.end()) {
     int layer = -1;
     if (l->is_string()) layer = world_.GetContent().Build().LayerIndex(l->get<std::string>());
@@ -146,7 +145,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildNode(const json& node, const st
     } else {
       for (size_t i = 0; i < children->size(); ++i)
         if (auto child = BuildNode((*children)[i], here + "/children[" + std::to_string(i) + "]"))
-          SceneObjectInternal::Adopt(*o, std::move(child));
+          o->AdoptChild(std::move(child));
     }
   }
   return o;

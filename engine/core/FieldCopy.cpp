@@ -9,7 +9,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/JsonFields.h"
-#include "engine/core/SceneObjectInternal.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
@@ -44,8 +43,9 @@ class PointerCodec final : public RefCodec {
 // A component's fields as its VisitFields walks them: names and values in visiting order, list
 // sizes before their elements, a mark for each nested record. Copying through it needs no JSON.
 struct StructMark {};
-using TapeValue = std::variant<bool, int, float, double, std::string, Vec2, Vec3, Quat, Color, nlohmann::json,
-                               Object*, size_t, StructMark>;
+#define TAPE_ALTERNATIVE(T) T,
+using TapeValue = std::variant<ENGINE_FIELD_VALUE_TYPES(TAPE_ALTERNATIVE) Object*, size_t, StructMark>;
+#undef TAPE_ALTERNATIVE
 struct TapeEntry {
   std::string name;
   TapeValue value;
@@ -54,16 +54,10 @@ struct TapeEntry {
 class TapeWriter final : public FieldVisitor {
  public:
   explicit TapeWriter(std::vector<TapeEntry>& tape) : tape_(tape) {}
-  void Field(std::string_view n, bool& v) override { Put(n, v); }
-  void Field(std::string_view n, int& v) override { Put(n, v); }
-  void Field(std::string_view n, float& v) override { Put(n, v); }
-  void Field(std::string_view n, double& v) override { Put(n, v); }
-  void Field(std::string_view n, std::string& v) override { Put(n, v); }
-  void Field(std::string_view n, Vec2& v) override { Put(n, v); }
-  void Field(std::string_view n, Vec3& v) override { Put(n, v); }
-  void Field(std::string_view n, Quat& v) override { Put(n, v); }
-  void Field(std::string_view n, Color& v) override { Put(n, v); }
-  void Field(std::string_view n, nlohmann::json& v) override { Put(n, v); }
+#define TAPE_PUT(T) \
+  void Field(std::string_view n, T& v) override { Put(n, v); }
+  ENGINE_FIELD_VALUE_TYPES(TAPE_PUT)
+#undef TAPE_PUT
   void Reference(std::string_view n, RefSlot& slot) override { Put(n, slot.Get()); }
   void List(std::string_view n, ListSlot& slot) override {
     const size_t size = slot.Size();
@@ -91,16 +85,10 @@ class TapeReader final : public FieldVisitor {
   TapeReader(const std::vector<TapeEntry>& tape, const CopyMap& map) : tape_(tape), map_(map) {}
   bool Complete() const { return ok_ && next_ == tape_.size(); }
 
-  void Field(std::string_view n, bool& v) override { Take(n, v); }
-  void Field(std::string_view n, int& v) override { Take(n, v); }
-  void Field(std::string_view n, float& v) override { Take(n, v); }
-  void Field(std::string_view n, double& v) override { Take(n, v); }
-  void Field(std::string_view n, std::string& v) override { Take(n, v); }
-  void Field(std::string_view n, Vec2& v) override { Take(n, v); }
-  void Field(std::string_view n, Vec3& v) override { Take(n, v); }
-  void Field(std::string_view n, Quat& v) override { Take(n, v); }
-  void Field(std::string_view n, Color& v) override { Take(n, v); }
-  void Field(std::string_view n, nlohmann::json& v) override { Take(n, v); }
+#define TAPE_TAKE(T) \
+  void Field(std::string_view n, T& v) override { Take(n, v); }
+  ENGINE_FIELD_VALUE_TYPES(TAPE_TAKE)
+#undef TAPE_TAKE
   void Reference(std::string_view n, RefSlot& slot) override {
     Object* original = nullptr;
     if (!Take(n, original)) return;
@@ -140,7 +128,7 @@ std::unique_ptr<SceneObject> CopyStructure(World& world, const SceneObject& src,
   map[&src] = dst.get();
   dst->SetLayer(src.Layer());
   dst->SetTag(src.Tag());
-  SceneObjectInternal::SetActiveSelfQuiet(*dst, src.ActiveSelf());
+  dst->SetActiveSelfQuiet(src.ActiveSelf());
   const Transform& t = src.transform();
   dst->transform().SetLocalPose(t.LocalPosition(), t.LocalRotation());
   dst->transform().SetLocalScale(t.LocalScale());
@@ -157,7 +145,7 @@ std::unique_ptr<SceneObject> CopyStructure(World& world, const SceneObject& src,
     pairs.emplace_back(c.get(), copy.get());
     dst->AddComponent(std::move(copy));
   }
-  for (const auto& child : src.Children()) SceneObjectInternal::Adopt(*dst, CopyStructure(world, *child, map, pairs));
+  for (const auto& child : src.Children()) dst->AdoptChild(CopyStructure(world, *child, map, pairs));
   return dst;
 }
 

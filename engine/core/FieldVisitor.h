@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -17,6 +18,14 @@ namespace engine {
 class FieldVisitor;
 class SceneObject;
 class Component;
+
+// The value types a field can hold, listed once: every visitor takes each of them (nlohmann::json is
+// a free-form JSON value). X is a macro applied to each type.
+#define ENGINE_FIELD_VALUE_TYPES(X) \
+  X(bool) X(int) X(float) X(double) X(std::string) X(Vec2) X(Vec3) X(Quat) X(Color) X(nlohmann::json)
+
+// Declares a visitor's own Field for one value type (with ENGINE_FIELD_VALUE_TYPES).
+#define ENGINE_FIELD_OVERRIDE(T) void Field(std::string_view name, T& v) override;
 
 // Type-erased access to one reference field.
 class RefSlot {
@@ -58,16 +67,9 @@ class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;
 
-  virtual void Field(std::string_view name, bool& v) = 0;
-  virtual void Field(std::string_view name, int& v) = 0;
-  virtual void Field(std::string_view name, float& v) = 0;
-  virtual void Field(std::string_view name, double& v) = 0;
-  virtual void Field(std::string_view name, std::string& v) = 0;
-  virtual void Field(std::string_view name, Vec2& v) = 0;
-  virtual void Field(std::string_view name, Vec3& v) = 0;
-  virtual void Field(std::string_view name, Quat& v) = 0;
-  virtual void Field(std::string_view name, Color& v) = 0;
-  virtual void Field(std::string_view name, nlohmann::json& v) = 0;  // free-form JSON
+#define ENGINE_FIELD_PURE(T) virtual void Field(std::string_view name, T& v) = 0;
+  ENGINE_FIELD_VALUE_TYPES(ENGINE_FIELD_PURE)
+#undef ENGINE_FIELD_PURE
   virtual void Reference(std::string_view name, RefSlot& slot) = 0;
   virtual void List(std::string_view name, ListSlot& slot) = 0;
   virtual void Struct(std::string_view name, StructSlot& slot) = 0;

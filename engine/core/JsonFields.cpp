@@ -3,8 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -163,16 +163,22 @@ json& JsonFieldWriter::Slot(std::string_view name) {
   return out_[std::string(name)];
 }
 
-void JsonFieldWriter::Field(std::string_view name, bool& v) { Slot(name) = v; }
-void JsonFieldWriter::Field(std::string_view name, int& v) { Slot(name) = v; }
-void JsonFieldWriter::Field(std::string_view name, float& v) { Slot(name) = v; }
-void JsonFieldWriter::Field(std::string_view name, double& v) { Slot(name) = v; }
-void JsonFieldWriter::Field(std::string_view name, std::string& v) { Slot(name) = v; }
-void JsonFieldWriter::Field(std::string_view name, Vec2& v) { Slot(name) = ToJson(v); }
-void JsonFieldWriter::Field(std::string_view name, Vec3& v) { Slot(name) = ToJson(v); }
-void JsonFieldWriter::Field(std::string_view name, Quat& v) { Slot(name) = ToJson(v); }
-void JsonFieldWriter::Field(std::string_view name, Color& v) { Slot(name) = json::array({v.r, v.g, v.b, v.a}); }
-void JsonFieldWriter::Field(std::string_view name, json& v) { Slot(name) = v; }
+namespace {
+// Plain values are JSON as they stand; vectors, rotations and colours are lists of numbers.
+template <class T>
+json Encoded(const T& v) {
+  return v;
+}
+json Encoded(Vec2 v) { return ToJson(v); }
+json Encoded(Vec3 v) { return ToJson(v); }
+json Encoded(Quat v) { return ToJson(v); }
+json Encoded(Color v) { return json::array({v.r, v.g, v.b, v.a}); }
+}  // namespace
+
+#define WRITE_FIELD(T) \
+  void JsonFieldWriter::Field(std::string_view name, T& v) { Slot(name) = Encoded(v); }
+ENGINE_FIELD_VALUE_TYPES(WRITE_FIELD)
+#undef WRITE_FIELD
 void JsonFieldWriter::Reference(std::string_view name, RefSlot& slot) { Slot(name) = codec_.Encode(slot.Get()); }
 
 void JsonFieldWriter::List(std::string_view name, ListSlot& slot) {

@@ -26,16 +26,7 @@ class JsonFieldReader final : public FieldVisitor {
  public:
   JsonFieldReader(const nlohmann::json& node, RefCodec& codec, Log* log, std::string context);
 
-  void Field(std::string_view name, bool& v) override;
-  void Field(std::string_view name, int& v) override;
-  void Field(std::string_view name, float& v) override;
-  void Field(std::string_view name, double& v) override;
-  void Field(std::string_view name, std::string& v) override;
-  void Field(std::string_view name, Vec2& v) override;
-  void Field(std::string_view name, Vec3& v) override;
-  void Field(std::string_view name, Quat& v) override;
-  void Field(std::string_view name, Color& v) override;
-  void Field(std::string_view name, nlohmann::json& v) override;
+  ENGINE_FIELD_VALUE_TYPES(ENGINE_FIELD_OVERRIDE)
   void Reference(std::string_view name, RefSlot& slot) override;
   void List(std::string_view name, ListSlot& slot) override;
   void Struct(std::string_view name, StructSlot& slot) override;
@@ -60,16 +51,7 @@ class JsonFieldWriter final : public FieldVisitor {
  public:
   JsonFieldWriter(nlohmann::json& out, RefCodec& codec) : out_(out), codec_(codec) {}
 
-  void Field(std::string_view name, bool& v) override;
-  void Field(std::string_view name, int& v) override;
-  void Field(std::string_view name, float& v) override;
-  void Field(std::string_view name, double& v) override;
-  void Field(std::string_view name, std::string& v) override;
-  void Field(std::string_view name, Vec2& v) override;
-  void Field(std::string_view name, Vec3& v) override;
-  void Field(std::string_view name, Quat& v) override;
-  void Field(std::string_view name, Color& v) override;
-  void Field(std::string_view name, nlohmann::json& v) override;
+  ENGINE_FIELD_VALUE_TYPES(ENGINE_FIELD_OVERRIDE)
   void Reference(std::string_view name, RefSlot& slot) override;
   void List(std::string_view name, ListSlot& slot) override;
   void Struct(std::string_view name, StructSlot& slot) override;

@@ -31,7 +31,6 @@ class Scene {
  private:
   friend class World;
   friend class SceneObject;
-  friend struct SceneObjectInternal;
 
   World* world_;
   std::string name_;

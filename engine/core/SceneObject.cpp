@@ -1,8 +1,8 @@
 #include "engine/core/SceneObject.h"
 
+#include "engine/core/ActivationChanges.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneObjectInternal.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -61,7 +61,29 @@ void SceneObject::SetSceneRecursive(Scene* scene) {
   for (auto& child : children_) child->SetSceneRecursive(scene);
 }
 
+bool SceneObject::RefuseInScene(const char* operation) const {
+  if (!scene_) return false;
+  world_->GetLog().Warningf("{} refused: '{}' is in a scene", operation, name_);
+  return true;
+}
+
+SceneObject* SceneObject::LinkChild(std::unique_ptr<SceneObject> child) {
+  child->LinkParent(this);
+  children_.push_back(std::move(child));
+  return children_.back().get();
+}
+
+SceneObject* SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
+  if (!child || RefuseInScene("AdoptChild") || child->RefuseInScene("AdoptChild")) return nullptr;
+  return LinkChild(std::move(child));
+}
+
+void SceneObject::SetActiveSelfQuiet(bool active) {
+  if (!RefuseInScene("SetActiveSelfQuiet")) activeSelf_ = active;
+}
+
 void SceneObject::MarkTemplate() {
+  if (RefuseInScene("MarkTemplate")) return;
   isTemplate_ = true;
   for (auto& child : children_) child->MarkTemplate();
 }
@@ -94,9 +116,9 @@ std::string SceneObject::Path() const {
   return path;
 }
 
-static std::vector<std::unique_ptr<SceneObject>>* ContainerOf(Scene* scene, SceneObject* parent) {
-  if (parent) return &SceneObjectInternal::Children(*parent);
-  if (scene) return &SceneObjectInternal::Roots(*scene);
+std::vector<std::unique_ptr<SceneObject>>* SceneObject::ContainerOf(Scene* scene, SceneObject* parent) {
+  if (parent) return &parent->children_;
+  if (scene) return &scene->roots_;
   return nullptr;
 }
 

@@ -115,6 +115,15 @@ class SceneObject final : public Object {
     return nullptr;
   }
 
+  // --- Building a tree outside any scene (content loading, copies) ------------------------------
+  // No hooks run; each is refused with a log line on an object that is in a scene.
+  // Adds a detached child after this object's children.
+  SceneObject* AdoptChild(std::unique_ptr<SceneObject> child);
+  // Sets the own active flag alone: the hooks follow when the tree goes live.
+  void SetActiveSelfQuiet(bool active);
+  // Turns this tree into a template: it never runs and is only copied.
+  void MarkTemplate();
+
   // False once a component is being destroyed (it then no longer shows in lookups).
   static bool IsLive(const Component& c);
 
@@ -126,13 +135,14 @@ class SceneObject final : public Object {
   friend class Scene;
   friend class Component;
   friend class Transform;
-  friend struct SceneObjectInternal;
 
   void SetSceneRecursive(Scene* scene);
   void LinkParent(SceneObject* parent);  // sets the parent pointer alone; the world pose follows it
   struct ActivationChanges;
   void RefreshActive(ActivationChanges& changes);
-  void MarkTemplate();
+  static std::vector<std::unique_ptr<SceneObject>>* ContainerOf(Scene* scene, SceneObject* parent);
+  bool RefuseInScene(const char* operation) const;
+  SceneObject* LinkChild(std::unique_ptr<SceneObject> child);
 
   World* world_;
   Scene* scene_ = nullptr;

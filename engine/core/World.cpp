@@ -6,12 +6,12 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/ObjectBuilder.h"
+#include "engine/core/ActivationChanges.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/FieldCopy.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/core/SceneObjectInternal.h"
 #include "engine/core/ServiceSlot.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
@@ -77,8 +77,12 @@ World::~World() {
   content_.reset();
   scenes_.clear();
   persistent_.reset();
-  while (!systems_.empty()) systems_.pop_back();
-  systemsByType_.clear();
+  // Later phases go first: a passive system (the UI) still reaches the input and render systems.
+  while (!systems_.empty()) {
+    const EngineSystem& last = *systems_.back();
+    systemsByType_.erase(typeid(last));
+    systems_.pop_back();
+  }
   if (prefs_) prefs_->Save();
   prefs_.reset();
   ResetAllServiceSlots();
@@ -97,6 +101,16 @@ void World::SetFixedDeltaTime(double dt) { fixedDelta_ = dt > 0.0001 ? dt : 0.00
 
 void World::SetTargetFrameRate(double fps) {
   if (fps > 0) frameRate_ = fps;
+}
+
+template <class Hook>
+void World::RunSystems(Hook hook) {
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    EngineSystem* system = systems_[i].get();
+    hook(*system);
+    // A system made by the hook stands before or after this one by its phase: skip to this one.
+    while (systems_[i].get() != system) ++i;
+  }
 }
 
 void World::Step() { Step(1.0 / frameRate_); }
@@ -145,7 +159,7 @@ void World::Step(double unscaledDelta) {
   inFrame_ = true;
   AdvanceTime(unscaledDelta < 0 ? 0 : unscaledDelta);
   mainThread_->Drain();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
+  RunSystems([](EngineSystem& s) { s.OnInput(); });
 
   fixedAccumulator_ += delta_;
   int steps = 0;
@@ -157,7 +171,7 @@ void World::Step(double unscaledDelta) {
       if (Component* c = components_[i]; c && (c->frameHooks_ & Component::kFixedStepHook) && c->started_ &&
                                           c->IsActiveAndEnabled())
         c->OnFixedStep();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep();
+    RunSystems([](EngineSystem& s) { s.OnFixedStep(); });
     inFixedStep_ = false;
   }
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
@@ -168,13 +182,13 @@ void World::Step(double unscaledDelta) {
         c && (c->frameHooks_ & Component::kFrameHook) && c->started_ && c->IsActiveAndEnabled())
       c->OnFrame();
   routines_->Resume(false);
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrame();
+  RunSystems([](EngineSystem& s) { s.OnFrame(); });
   for (size_t i = 0; i < components_.size(); ++i)
     if (Component* c = components_[i];
         c && (c->frameHooks_ & Component::kLateFrameHook) && c->started_ && c->IsActiveAndEnabled())
       c->OnLateFrame();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateFrame();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
+  RunSystems([](EngineSystem& s) { s.OnLateFrame(); });
+  RunSystems([](EngineSystem& s) { s.OnEndOfFrame(); });
   routines_->Resume(true);
   RunDestroys();
   ProcessSceneLoads();
@@ -230,9 +244,12 @@ void World::CompactComponents() {
 
 // --- Activation -----------------------------------------------------------------------------------
 
-void World::ActivateTree(SceneObject& root) { ActivateTrees({&root}); }
+void World::ActivateTree(SceneObject& root) {
+  SceneObject* roots[] = {&root};
+  ActivateTrees(roots);
+}
 
-void World::ActivateTrees(const std::vector<SceneObject*>& roots) {
+void World::ActivateTrees(std::span<SceneObject* const> roots) {
   // Every object of the batch gets its creation hooks before any enable hook.
   SceneObject::ActivationChanges changes;
   for (SceneObject* root : roots) root->RefreshActive(changes);
@@ -282,7 +299,7 @@ SceneObject* World::AttachCopy(std::unique_ptr<SceneObject> copy, SceneObject* p
                               const Quat* rotation) {
   SceneObject* o = copy.get();
   if (parent) {
-    SceneObjectInternal::Adopt(*parent, std::move(copy));
+    parent->LinkChild(std::move(copy));
     o->SetSceneRecursive(parent->scene_);
   } else {
     Scene* scene = active_ ? active_ : persistent_.get();
@@ -337,7 +354,7 @@ void World::RunDestroys() {
 
 static void CollectSubtree(SceneObject& o, std::vector<SceneObject*>& out) {
   out.push_back(&o);
-  for (auto& child : SceneObjectInternal::Children(o)) CollectSubtree(*child, out);
+  for (auto& child : o.Children()) CollectSubtree(*child, out);
 }
 
 void World::DestroyObjectNow(SceneObject& object) {
@@ -365,7 +382,7 @@ void World::DestroyObjectNow(SceneObject& object) {
   for (auto& ref : components)
     if (Component* c = ref.Get()) {
       c->destroyed_ = true;
-      for (auto& s : systems_) s->OnComponentDestroyed(*c);
+      RunSystems([c](EngineSystem& s) { s.OnComponentDestroyed(*c); });
       UnregisterComponent(*c);
     }
   SceneObject* parent = object.parent_;
@@ -395,7 +412,7 @@ void World::DestroyComponentNow(Component& c) {
   if (c.created_) c.OnDestroy();
   if (!ref) return;
   c.destroyed_ = true;
-  for (auto& s : systems_) s->OnComponentDestroyed(c);
+  RunSystems([&c](EngineSystem& s) { s.OnComponentDestroyed(c); });
   UnregisterComponent(c);
   auto& list = owner.components_;
   for (auto it = list.begin(); it != list.end(); ++it)
@@ -655,10 +672,14 @@ void World::ProcessSceneLoads() {
 
 EngineSystem* World::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
   EngineSystem* s = system.get();
-  systems_.push_back(std::move(system));
+  // After every system of its phase or an earlier one: one phase keeps the order of creation.
+  auto at = std::upper_bound(systems_.begin(), systems_.end(), s->Phase(),
+                             [](SystemPhase phase, const auto& other) { return phase < other->Phase(); });
+  systems_.insert(at, std::move(system));
   systemsByType_[type] = s;
   return s;
 }
+
 
 EngineSystem* World::FindSystem(std::type_index type) const {
   auto it = systemsByType_.find(type);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -10,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/log/Log.h"
 #include "engine/math/Quat.h"
 
 namespace engine {
@@ -53,8 +54,26 @@ class World {
   static World* Current();
 
   // --- Frame loop -------------------------------------------------------------------------------
-  // One frame: input, fixed steps, start hooks, frame hooks, routines, systems, late hooks,
-  // end-of-frame work, destroys, scene load progress.
+  // One frame, in this order (engine systems by their SystemPhase, see EngineSystem.h):
+  //   1. Time advances; work handed to the main thread runs.
+  //   2. Input phase: Input dispatches the injected pointer and back-key events to the UI and the
+  //      world (OnInput).
+  //   3. Fixed steps, as many as the scaled time allows (at most 8): in each, the components'
+  //      OnFixedStep, then the Physics phase: Physics2D steps the bodies and reports contacts.
+  //   4. OnStart of the components enabled since the last frame.
+  //   5. The components' OnFrame, then the routines.
+  //   6. The systems' OnFrame, phase by phase: Audio (AudioSystem advances the sources by unscaled
+  //      time), Animation (AnimatorSystem advances the animators), Tweens (Tweens moves the tweens),
+  //      Video (VideoSystem prepares and advances the players).
+  //   7. The components' OnLateFrame, then the systems' OnLateFrame.
+  //   8. Render phase: RenderSystem draws the frame's picture when asked and completes screen
+  //      read-backs (OnEndOfFrame).
+  //   9. End-of-frame routines.
+  //  10. Destroys that are due, one stage of every scene load and unload, then ended routines are
+  //      swept.
+  // Passive systems (UiSystem, AnalyticsService, the game's per-world state) have no frame work.
+  // A system made during a phase takes part from its own phase on: later in this frame when its
+  // phase is still to come, else from the next frame.
   void Step();
   void Step(double unscaledDelta);
   void StepFrames(int frames);
@@ -152,7 +171,7 @@ class World {
   MainThreadQueue& MainThread() const { return *mainThread_; }
   RoutineScheduler& Routines() const { return *routines_; }
 
-  // An engine system, created on first use; systems take part in the frame in creation order.
+  // An engine system, created on first use; systems take part in the frame by phase.
   template <class T>
   T& System();
   template <class T>
@@ -189,12 +208,15 @@ class World {
   void NotifyTransformChanged(SceneObject& object);
   void NotifyLayerChanged(SceneObject& object);
   void ActivateTree(SceneObject& root);
-  void ActivateTrees(const std::vector<SceneObject*>& roots);
+  void ActivateTrees(std::span<SceneObject* const> roots);
   SceneObject* AttachCopy(std::unique_ptr<SceneObject> copy, SceneObject* parent, const Vec3* position = nullptr,
                          const Quat* rotation = nullptr);
   std::unique_ptr<SceneObject> CopyTree(const SceneObject& original);
   void ClearScene(Scene& scene);
   EngineSystem* AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+  // Calls the hook on every system in phase order.
+  template <class Hook>
+  void RunSystems(Hook hook);
   EngineSystem* FindSystem(std::type_index type) const;
 
   WorldOptions options_;
@@ -207,7 +229,7 @@ class World {
   std::unique_ptr<MainThreadQueue> mainThread_;
   std::unique_ptr<Content> content_;
   std::unique_ptr<RoutineScheduler> routines_;
-  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;  // by phase, then in creation order
   std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;

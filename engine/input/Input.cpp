@@ -20,7 +20,7 @@ const char* KindName(int kind) {
 }
 }  // namespace
 
-Input::Input(World& world) : EngineSystem(world) {
+Input::Input(World& world) : EngineSystem(world, SystemPhase::Input) {
   for (int id = kMousePointerId; id < kMaxTouches; ++id) Slot(id)->record.pointerId = id;
 }
 

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-Physics2D::Physics2D(World& world) : EngineSystem(world), impl_(std::make_unique<PhysicsWorld>(world)) {
+Physics2D::Physics2D(World& world) : EngineSystem(world, SystemPhase::Physics), impl_(std::make_unique<PhysicsWorld>(world)) {
   world.TrackTransformChanges();
 }
 

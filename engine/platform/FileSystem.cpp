@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 
 namespace fs = std::filesystem;
 

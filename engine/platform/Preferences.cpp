@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/log/Log.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {

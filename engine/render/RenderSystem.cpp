@@ -10,7 +10,7 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(World& world) : EngineSystem(world) {}
+RenderSystem::RenderSystem(World& world) : EngineSystem(world, SystemPhase::Render) {}
 
 RenderSystem::~RenderSystem() = default;
 

@@ -27,7 +27,7 @@ struct AnalyticsEvent {
 // keeps them all so tests and the runner can see what was sent. Names and values pass unchanged.
 class AnalyticsService : public EngineSystem {
  public:
-  using EngineSystem::EngineSystem;
+  explicit AnalyticsService(World& world) : EngineSystem(world, SystemPhase::Passive) {}
 
   void LogEvent(std::string name, std::vector<AnalyticsParam> params);
 

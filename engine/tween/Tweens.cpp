@@ -60,7 +60,7 @@ void SetLocalEuler(Transform& t, Vec3 v) { t.SetLocalEulerAngles(v); }
 
 }  // namespace
 
-Tweens::Tweens(World& world) : EngineSystem(world) {}
+Tweens::Tweens(World& world) : EngineSystem(world, SystemPhase::Tweens) {}
 
 Tweens::~Tweens() = default;
 

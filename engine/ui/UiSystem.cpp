@@ -16,7 +16,7 @@
 
 namespace engine {
 
-UiSystem::UiSystem(World& world) : EngineSystem(world) {
+UiSystem::UiSystem(World& world) : EngineSystem(world, SystemPhase::Passive) {
   world.System<Input>().SetUiRouter(this);
   world.System<RenderSystem>().DrawOverlays.Add(this, [this](Texture& screen) { PaintScreenCanvases(*this, screen); });
 }

@@ -1,7 +1,6 @@
 #include "engine/video/VideoPlayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
@@ -13,11 +12,6 @@
 namespace engine {
 
 ENGINE_REGISTER_TYPE(VideoPlayer, "VideoPlayer");
-
-namespace {
-// Ends are compared with this slack so that a frame-stepped clock lands on a video's length.
-constexpr double kSlack = 1e-6;
-}  // namespace
 
 void VideoPlayer::VisitFields(FieldVisitor& v) {
   v.Field("source", source);
@@ -50,7 +44,7 @@ void VideoPlayer::Play() {
     GetWorld().GetLog().Warningf("VideoPlayer on '{}': Play ignored, the player is disabled or inactive", Name());
     return;
   }
-  if (playing_) return;
+  if (clock_.IsPlaying()) return;
   if (prepared_) {
     StartPlaying();
     return;
@@ -60,22 +54,18 @@ void VideoPlayer::Play() {
 }
 
 void VideoPlayer::Pause() {
-  if (!playing_) return;
-  playing_ = false;
-  paused_ = true;
+  if (clock_.IsPlaying()) clock_.Pause();
 }
 
 void VideoPlayer::Stop() {
-  preparing_ = prepared_ = playing_ = paused_ = playWhenPrepared_ = false;
-  time_ = 0;
+  preparing_ = prepared_ = playWhenPrepared_ = false;
+  clock_.Stop();
 }
 
-void VideoPlayer::SetTime(double seconds) { time_ = std::isfinite(seconds) ? std::clamp(seconds, 0.0, Length()) : 0.0; }
+void VideoPlayer::SetTime(double seconds) { clock_.SetTime(seconds, Length()); }
 
 void VideoPlayer::StartPlaying() {
-  playing_ = true;
-  paused_ = false;
-  startFrame_ = GetWorld().FrameCount();
+  clock_.Start(GetWorld().FrameCount());
   Started.Invoke(*this);
 }
 
@@ -100,7 +90,7 @@ void VideoPlayer::FinishPrepare() {
   length_ = opened.length;
   PrepareCompleted.Invoke(*this);
   if (!self) return;
-  if (playWhenPrepared_ && prepared_ && !playing_) {
+  if (playWhenPrepared_ && prepared_ && !clock_.IsPlaying()) {
     playWhenPrepared_ = false;
     StartPlaying();
   }
@@ -113,17 +103,7 @@ void VideoPlayer::Advance(double seconds) {
     FinishPrepare();
     if (!self) return;
   }
-  if (!playing_ || startFrame_ == frame || seconds <= 0) return;
-  time_ += seconds * std::max(0.f, playbackSpeed);
-  if (time_ + kSlack < length_) return;
-  if (looping && length_ > 0) {
-    time_ = std::fmod(time_, length_);
-    if (length_ - time_ <= kSlack) time_ = 0;
-  } else {
-    time_ = length_;
-    playing_ = false;
-  }
-  LoopPointReached.Invoke(*this);
+  if (clock_.Advance(seconds, std::max(0.f, playbackSpeed), frame, length_, looping)) LoopPointReached.Invoke(*this);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/PlaybackClock.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -40,9 +41,9 @@ class VideoPlayer : public Component {
   void Stop();
 
   bool IsPrepared() const { return prepared_; }
-  bool IsPlaying() const { return playing_; }
-  bool IsPaused() const { return paused_; }
-  double Time() const { return time_; }
+  bool IsPlaying() const { return clock_.IsPlaying(); }
+  bool IsPaused() const { return clock_.Paused(); }
+  double Time() const { return clock_.Time(); }
   void SetTime(double seconds);  // clamped to the video's length
   double Length() const { return prepared_ ? length_ : 0; }
 
@@ -60,12 +61,9 @@ class VideoPlayer : public Component {
 
   bool preparing_ = false;
   bool prepared_ = false;
-  bool playing_ = false;
-  bool paused_ = false;
   bool playWhenPrepared_ = false;
   int64_t prepareFrame_ = -1;  // frame Prepare was asked in: it completes on a later one
-  int64_t startFrame_ = -1;    // frame playback started in: that frame does not count
-  double time_ = 0;
+  PlaybackClock clock_;
   double length_ = 0;
 };
 

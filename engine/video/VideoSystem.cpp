@@ -52,26 +52,15 @@ VideoSystem::Opened VideoSystem::OpenUrl(const std::string& url) const {
   return {true, defaultUrlLength, {}};
 }
 
-void VideoSystem::Add(VideoPlayer& player) {
-  for (const auto& p : players_)
-    if (p.Get() == &player) return;
-  players_.emplace_back(&player);
-}
+void VideoSystem::Add(VideoPlayer& player) { players_.Add(player); }
 
-void VideoSystem::Remove(VideoPlayer& player) {
-  std::erase_if(players_, [&](const Ref<VideoPlayer>& p) { return !p || p.Get() == &player; });
-}
+void VideoSystem::Remove(VideoPlayer& player) { players_.Remove(player); }
 
 void VideoSystem::OnFrame() {
   const double dt = world_.DeltaTime();
-  const std::vector<Ref<VideoPlayer>> players = players_;
-  for (const auto& ref : players)
-    if (VideoPlayer* p = ref.Get(); p && p->IsActiveAndEnabled()) p->Advance(dt);
-  std::erase_if(players_, [](const Ref<VideoPlayer>& p) { return !p; });
+  players_.AdvanceAll([dt](VideoPlayer& p) { p.Advance(dt); });
 }
 
-void VideoSystem::OnComponentDestroyed(Component& component) {
-  if (auto* player = dynamic_cast<VideoPlayer*>(&component)) Remove(*player);
-}
+void VideoSystem::OnComponentDestroyed(Component& component) { players_.Forget(component); }
 
 }  // namespace engine

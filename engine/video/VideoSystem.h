@@ -4,10 +4,9 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
+#include "engine/core/ComponentTicker.h"
 #include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -20,7 +19,7 @@ class VideoPlayer;
 // address opens with defaultUrlLength seconds. Tests make clips or URLs fail with SetFailing.
 class VideoSystem final : public EngineSystem {
  public:
-  using EngineSystem::EngineSystem;
+  explicit VideoSystem(World& world) : EngineSystem(world, SystemPhase::Video) {}
 
   float defaultUrlLength = 10;
 
@@ -50,7 +49,7 @@ class VideoSystem final : public EngineSystem {
 
   std::unordered_map<std::string, UrlInfo> urls_;
   std::unordered_set<std::string> failing_;
-  std::vector<Ref<VideoPlayer>> players_;
+  ComponentTicker<VideoPlayer> players_;
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/content/Content.h"
@@ -52,6 +53,33 @@ TEST_F(SceneTest, LoadsAsynchronouslyWithProgressAndBecomesActive) {
   auto& ev = Recorder::Events();
   auto firstEnable = std::find_if(ev.begin(), ev.end(), [](auto& e) { return e.rfind("enable", 0) == 0; });
   EXPECT_EQ(std::count_if(ev.begin(), firstEnable, [](auto& e) { return e.rfind("create", 0) == 0; }), 3);
+}
+
+TEST_F(SceneTest, DetachedTreeOperationsAreRefusedOnLiveObjects) {
+  SceneObject* live = world().CreateObject("Live");
+  live->AddComponent<Recorder>();
+  Recorder::Events().clear();
+  EXPECT_EQ(live->AdoptChild(std::make_unique<SceneObject>(world(), "Built")), nullptr);
+  live->SetActiveSelfQuiet(false);
+  live->MarkTemplate();
+  EXPECT_EQ(live->ChildCount(), 0);
+  EXPECT_TRUE(live->ActiveSelf());
+  EXPECT_FALSE(live->IsTemplate());
+  EXPECT_TRUE(LogHas("AdoptChild refused: 'Live' is in a scene"));
+  EXPECT_TRUE(LogHas("MarkTemplate refused: 'Live' is in a scene"));
+
+  // A detached tree is built without hooks and runs once placed.
+  auto built = std::make_unique<SceneObject>(world(), "Built");
+  built->AddComponent<Recorder>();
+  auto child = std::make_unique<SceneObject>(world(), "Off");
+  child->AddComponent<Recorder>();
+  child->SetActiveSelfQuiet(false);
+  ASSERT_NE(built->AdoptChild(std::move(child)), nullptr);
+  EXPECT_TRUE(Recorder::Events().empty());
+  SceneObject* placed = world().Instantiate(*built);
+  EXPECT_THAT(Recorder::Events(), testing::ElementsAre("create:Built", "enable:Built"));
+  ASSERT_NE(placed->FindChild("Off"), nullptr);
+  EXPECT_FALSE(placed->FindChild("Off")->ActiveSelf());
 }
 
 TEST_F(SceneTest, LookupsAcrossScenes) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "TempFolder.h"
 

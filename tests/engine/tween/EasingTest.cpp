@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Log.h"
+#include "engine/log/Log.h"
 #include "engine/tween/Easing.h"
 
 using engine::Ease;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,7 @@ struct HudCase {
   bool coins;
   bool creatorCoins;
 };
+void PrintTo(const HudCase& c, std::ostream* os) { *os << c.name; }
 
 class HudSwitch : public testing_support::WorldTest, public testing::WithParamInterface<HudCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/HubWorld.h"
 #include "game/core/entities/ID.h"
 #include "game/objects/common/SleepPoint.h"
@@ -104,6 +106,7 @@ struct SleepCase {
   bool cat;
   engine::Vec3 expected;
 };
+void PrintTo(const SleepCase& c, std::ostream* os) { *os << c.name; }
 
 class BedSleepPointTest : public BedTest, public ::testing::WithParamInterface<SleepCase> {};
 

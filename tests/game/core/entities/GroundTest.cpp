@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/HubWorld.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/entities/ID.h"
@@ -52,6 +54,7 @@ struct Correction {
   float bottomLimit;  // as the camera gave it, or set for the case
   engine::Vec3 expected;
 };
+void PrintTo(const Correction& c, std::ostream* os) { *os << c.name; }
 
 class MainGroundCorrection : public GroundTest, public testing::WithParamInterface<Correction> {};
 

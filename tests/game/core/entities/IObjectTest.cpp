@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <sstream>
+#include <string>
 
 #include "support/HubWorld.h"
 #include "game/core/entities/ID.h"
@@ -89,6 +92,17 @@ struct DropToCase {
   float below;  // how far under the object the target lies
   bool falls;
 };
+void PrintTo(const DropToCase& c, std::ostream* os) { *os << "below " << c.below << (c.falls ? ", falls" : ", moves"); }
+
+// A number as part of a test name: "2_01" for 2.01, "Minus50" for -50.
+std::string NamePart(float value) {
+  std::ostringstream text;
+  text << std::fabs(value);
+  std::string part = (value < 0 ? "Minus" : "") + text.str();
+  for (char& ch : part)
+    if (ch == '.') ch = '_';
+  return part;
+}
 
 class DropToTest : public IObjectTest, public ::testing::WithParamInterface<DropToCase> {};
 
@@ -114,7 +128,10 @@ TEST_P(DropToTest, MoreThanTwoUnitsDownTheObjectFallsWithOneBounceAndOneSound) {
 
 INSTANTIATE_TEST_SUITE_P(Threshold, DropToTest,
                          ::testing::Values(DropToCase{1, false}, DropToCase{2, false}, DropToCase{2.01f, true},
-                                           DropToCase{6, true}));
+                                           DropToCase{6, true}),
+                         [](const ::testing::TestParamInfo<DropToCase>& info) {
+                           return "Below" + NamePart(info.param.below);
+                         });
 
 struct ClampCase {
   const char* scene;
@@ -122,6 +139,9 @@ struct ClampCase {
   float y;
   float expected;
 };
+void PrintTo(const ClampCase& c, std::ostream* os) {
+  *os << c.scene << ", top " << c.scrollTop << ", y " << c.y << " -> " << c.expected;
+}
 
 class ClampTest : public IObjectTest, public ::testing::WithParamInterface<ClampCase> {};
 
@@ -145,7 +165,11 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ClampTest,
                                            // A top under the floor: the floor wins, no inverted range.
                                            ClampCase{"Town", -40, 3, -20}, ClampCase{"Town", -40, -60, -20},
                                            ClampCase{"HomeScreen", 5, -50, -50},
-                                           ClampCase{"HospitalSceneSelect", 5, 50, 50}));
+                                           ClampCase{"HospitalSceneSelect", 5, 50, 50}),
+                         [](const ::testing::TestParamInfo<ClampCase>& info) {
+                           const ClampCase& c = info.param;
+                           return std::string(c.scene) + "_Top" + NamePart(c.scrollTop) + "_Y" + NamePart(c.y);
+                         });
 
 TEST_F(IObjectTest, ARecordIsGivenOnlyWithATemplateOrOffTheHub) {
   nlohmann::json none = probe->ToJSON(nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "support/HubWorld.h"
 #include "game/palette/CharacterPalette.h"
@@ -20,6 +21,7 @@ struct BackgroundTapCase {
   State characters;  // the character palette after the tap
   State decoration;  // the decoration palette after the tap
 };
+void PrintTo(const BackgroundTapCase& c, std::ostream* os) { *os << c.name; }
 
 class BackgroundTapTest : public hub_test::HubTest, public testing::WithParamInterface<BackgroundTapCase> {
  protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,7 @@ struct TapCase {
   std::vector<engine::Vec2> moves;  // offsets from the press, one event each
   bool tap;
 };
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 class InputTapRuleTest : public InputSystemTest, public ::testing::WithParamInterface<TapCase> {};
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,7 @@ struct Screen {
   const char* name;
   int width, height;
 };
+void PrintTo(const Screen& c, std::ostream* os) { *os << c.name; }
 
 class ThumbnailTest : public ModesTest, public testing::WithParamInterface<Screen> {
  protected:
@@ -461,6 +463,7 @@ struct BinHoverCase {
   json configuration;
   bool highlights;
 };
+void PrintTo(const BinHoverCase& c, std::ostream* os) { *os << c.name; }
 
 class TrashHover : public ModesTest, public testing::WithParamInterface<BinHoverCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ struct RecipeCase {
   std::string dropped, below;
   const char* made;  // the prepared object's name, or nullptr when no recipe applies
 };
+void PrintTo(const RecipeCase& c, std::ostream* os) { *os << c.name; }
 
 class RecipeMatching : public RecipeTest, public testing::WithParamInterface<RecipeCase> {};
 

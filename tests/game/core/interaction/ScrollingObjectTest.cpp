@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "support/HubWorld.h"
 #include "game/core/interaction/IInputSystem.h"
@@ -223,6 +224,7 @@ struct LevelCase {
   int level;
   float cameraY;  // after the release has settled
 };
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 
 class ScrollLevelTest : public ScrollingObjectTest, public ::testing::WithParamInterface<LevelCase> {};
 

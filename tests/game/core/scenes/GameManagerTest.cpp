@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/DeviceProfile.h"
 #include "engine/platform/FileSystem.h"
@@ -23,6 +26,7 @@ struct CountCase {
   int stored;  // -1: no value stored
   int expected;
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << "stored " << c.stored << ", expected " << c.expected; }
 
 class ShellCountTest : public ShellTest, public testing::WithParamInterface<CountCase> {};
 
@@ -35,7 +39,11 @@ TEST_P(ShellCountTest, EveryStartRaisesTheLaunchCounter) {
 INSTANTIATE_TEST_SUITE_P(Starts, ShellCountTest,
                          testing::Values(CountCase{-1, 6}, CountCase{9, 10},
                                          CountCase{std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()},
-                                         CountCase{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}));
+                                         CountCase{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}),
+                         [](const testing::TestParamInfo<CountCase>& info) {
+                           return info.param.stored < 0 ? std::string("NothingStored")
+                                                        : "Stored" + std::to_string(info.param.stored);
+                         });
 
 // The start clears what writes cut off in an earlier run left in the data folder and the store,
 // and nothing else.
@@ -108,6 +116,9 @@ struct BackTimingCase {
   int secondsAfterFirstFrame;
   bool showInterstitial;
 };
+void PrintTo(const BackTimingCase& c, std::ostream* os) {
+  *os << c.secondsAfterFirstFrame << " s after the first frame" << (c.showInterstitial ? ", interstitial" : "");
+}
 
 class ShellBackTimingTest : public ShellTest, public testing::WithParamInterface<BackTimingCase> {};
 
@@ -125,7 +136,10 @@ TEST_P(ShellBackTimingTest, BackInASceneReturnsHomeWithTheInterstitialFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Interval120, ShellBackTimingTest,
-                         testing::Values(BackTimingCase{100, false}, BackTimingCase{130, true}));
+                         testing::Values(BackTimingCase{100, false}, BackTimingCase{130, true}),
+                         [](const testing::TestParamInfo<BackTimingCase>& info) {
+                           return "After" + std::to_string(info.param.secondsAfterFirstFrame) + "Seconds";
+                         });
 
 TEST_F(ShellTest, LoadSceneOfTheTopSceneDoesNotPush) {
   GameManager_2* shell = MakeShell();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -150,6 +151,7 @@ struct WorldCase {
   IslandNames island;
   const char* configuration;
 };
+void PrintTo(const WorldCase& c, std::ostream* os) { *os << c.name; }
 
 class WorldTileTest : public TilesTest, public ::testing::WithParamInterface<WorldCase> {};
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+// What one activation pass found to do, shared by the object tree and the world that runs the hooks.
+struct SceneObject::ActivationChanges {
+  std::vector<Ref<Component>> create, enable, disable;
+  std::vector<Ref<SceneObject>> deactivated;
+};
+
+}  // namespace engine
