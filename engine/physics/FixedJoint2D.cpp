@@ -2,27 +2,15 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/physics/JointMath.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 ENGINE_REGISTER_TYPE(FixedJoint2D, "FixedJoint2D");
 
-void FixedJoint2D::SetFrequency(float hz) {
-  frequency_ = hz;
-  Rebuild();
-}
-
-void FixedJoint2D::SetDampingRatio(float ratio) {
-  dampingRatio_ = ratio;
-  Rebuild();
-}
-
 void FixedJoint2D::VisitFields(FieldVisitor& v) {
   Joint2D::VisitFields(v);
-  v.Field("frequency", frequency_);
-  v.Field("dampingRatio", dampingRatio_);
+  VisitSoftness(v);
 }
 
 b2Joint* FixedJoint2D::Build(const JointFrame& frame) {
@@ -32,7 +20,7 @@ b2Joint* FixedJoint2D::Build(const JointFrame& frame) {
   def.localAnchorA = ToB2(frame.connectedAnchor);
   def.localAnchorB = ToB2(frame.ownAnchor);
   def.referenceAngle = frame.own->GetAngle() - frame.connected->GetAngle();
-  b2AngularStiffness(def.stiffness, def.damping, joint::NonNegative(frequency_), joint::NonNegative(dampingRatio_),
+  b2AngularStiffness(def.stiffness, def.damping, BuildFrequency(), BuildDampingRatio(),
                      def.bodyA, def.bodyB);
   def.collideConnected = EnableCollision();
   return frame.own->GetWorld()->CreateJoint(&def);

@@ -4,27 +4,15 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/physics/JointMath.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 ENGINE_REGISTER_TYPE(SpringJoint2D, "SpringJoint2D");
 
-void SpringJoint2D::SetFrequency(float hz) {
-  frequency_ = hz;
-  Rebuild();
-}
-
-void SpringJoint2D::SetDampingRatio(float ratio) {
-  dampingRatio_ = ratio;
-  Rebuild();
-}
-
 void SpringJoint2D::VisitFields(FieldVisitor& v) {
   DistanceJointBase::VisitFields(v);
-  v.Field("frequency", frequency_);
-  v.Field("dampingRatio", dampingRatio_);
+  VisitSoftness(v);
 }
 
 b2Joint* SpringJoint2D::Build(const JointFrame& frame) {
@@ -33,7 +21,7 @@ b2Joint* SpringJoint2D::Build(const JointFrame& frame) {
   def.minLength = 0;
   def.maxLength = FLT_MAX;
   // A frequency of zero makes a stiff rod, as Box2D does with zero stiffness.
-  b2LinearStiffness(def.stiffness, def.damping, joint::NonNegative(frequency_), joint::NonNegative(dampingRatio_),
+  b2LinearStiffness(def.stiffness, def.damping, BuildFrequency(), BuildDampingRatio(),
                     def.bodyA, def.bodyB);
   return frame.own->GetWorld()->CreateJoint(&def);
 }

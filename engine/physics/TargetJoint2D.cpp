@@ -28,23 +28,12 @@ void TargetJoint2D::SetMaxForce(float force) {
   if (auto* j = static_cast<b2MouseJoint*>(Built())) j->SetMaxForce(joint::NonNegative(force));
 }
 
-void TargetJoint2D::SetFrequency(float hz) {
-  frequency_ = hz;
-  Rebuild();
-}
-
-void TargetJoint2D::SetDampingRatio(float ratio) {
-  dampingRatio_ = ratio;
-  Rebuild();
-}
-
 void TargetJoint2D::VisitFields(FieldVisitor& v) {
   Joint2D::VisitFields(v);
   v.Field("target", target_);
   v.Field("autoConfigureTarget", autoTarget_);
   v.Field("maxForce", maxForce_);
-  v.Field("frequency", frequency_);
-  v.Field("dampingRatio", dampingRatio_);
+  VisitSoftness(v);
 }
 
 b2Joint* TargetJoint2D::Build(const JointFrame& frame) {
@@ -54,7 +43,7 @@ b2Joint* TargetJoint2D::Build(const JointFrame& frame) {
   def.bodyB = frame.own;
   def.target = frame.own->GetWorldPoint(ToB2(frame.ownAnchor));
   def.maxForce = joint::NonNegative(maxForce_);
-  b2LinearStiffness(def.stiffness, def.damping, joint::NonNegative(frequency_), joint::NonNegative(dampingRatio_),
+  b2LinearStiffness(def.stiffness, def.damping, BuildFrequency(), BuildDampingRatio(),
                     def.bodyA, def.bodyB);
   auto* j = static_cast<b2MouseJoint*>(frame.own->GetWorld()->CreateJoint(&def));
   if (autoTarget_ || !std::isfinite(target_.x) || !std::isfinite(target_.y))

@@ -1,23 +1,22 @@
 #pragma once
 
 #include "engine/physics/Joint2D.h"
+#include "engine/physics/SoftJoint.h"
 
 namespace engine {
 
 // Drags the body's Anchor toward a world Target with a limited force, like a finger on it.
 // ConnectedBody plays no part.
-class TargetJoint2D : public Joint2D {
+class TargetJoint2D : public SoftJoint<Joint2D> {
  public:
+  TargetJoint2D() : SoftJoint(5, 1) {}
+
   Vec2 Target() const { return target_; }
   void SetTarget(Vec2 target);  // also turns AutoConfigureTarget off
   bool AutoConfigureTarget() const { return autoTarget_; }
   void SetAutoConfigureTarget(bool on);
   float MaxForce() const { return maxForce_; }
   void SetMaxForce(float force);
-  float Frequency() const { return frequency_; }
-  void SetFrequency(float hz);
-  float DampingRatio() const { return dampingRatio_; }
-  void SetDampingRatio(float ratio);
 
   void VisitFields(FieldVisitor& v) override;
 
@@ -28,8 +27,6 @@ class TargetJoint2D : public Joint2D {
   Vec2 target_;
   bool autoTarget_ = true;
   float maxForce_ = 1000;
-  float frequency_ = 5;
-  float dampingRatio_ = 1;
 };
 
 }  // namespace engine
