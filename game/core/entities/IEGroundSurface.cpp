@@ -17,8 +17,8 @@ namespace Core::Entities {
 
 void IEGroundSurface::VisitFields(engine::FieldVisitor& v) {
   IEntity::VisitFields(v);
-  v.Field("localY", localY);
-  v.Field("localZ", localZ);
+  ENGINE_FIELD(v, localY);
+  ENGINE_FIELD(v, localZ);
 }
 
 void IEGroundSurface::Init() { id = Core::ID::GROUNDSURFACE; }

@@ -9,7 +9,7 @@ namespace Core::Entities {
 
 void Restrictedarea_CC::VisitFields(engine::FieldVisitor& v) {
   IEntity::VisitFields(v);
-  v.Field("side", side);
+  ENGINE_FIELD(v, side);
 }
 
 void Restrictedarea_CC::Init() { id = Core::ID::BOUNDARIES; }

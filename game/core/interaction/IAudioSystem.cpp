@@ -11,14 +11,14 @@
 namespace Core::Systems {
 
 void IAudioClip::VisitFields(engine::FieldVisitor& v) {
-  v.Field("key", key);
-  v.Field("clip", clip);
-  v.Field("volume", volume);
+  ENGINE_FIELD(v, key);
+  ENGINE_FIELD(v, clip);
+  ENGINE_FIELD(v, volume);
 }
 
 void IAudioSystem::VisitFields(engine::FieldVisitor& v) {
-  v.Field("isMain", isMain);
-  v.Field("library", library);
+  ENGINE_FIELD(v, isMain);
+  ENGINE_FIELD(v, library);
 }
 
 void IAudioSystem::OnCreate() {

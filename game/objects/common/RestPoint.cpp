@@ -6,8 +6,8 @@
 namespace Core {
 
 void RestPoint::VisitFields(engine::FieldVisitor& v) {
-  v.Field("restPoint", restPoint);
-  v.Field("rotationInDegrees", rotationInDegrees);
+  ENGINE_FIELD(v, restPoint);
+  ENGINE_FIELD(v, rotationInDegrees);
 }
 
 }  // namespace Core

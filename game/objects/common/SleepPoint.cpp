@@ -5,7 +5,7 @@
 
 namespace Core {
 
-void SleepPoint::VisitFields(engine::FieldVisitor& v) { v.Field("sleepPoint", sleepPoint); }
+void SleepPoint::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, sleepPoint); }
 
 }  // namespace Core
 

@@ -39,8 +39,8 @@ engine::Event<>& PluginManager::OnInitialize() {
 }
 
 void PluginManager::VisitFields(engine::FieldVisitor& v) {
-  v.Field("isCountryRussia", isCountryRussia);
-  v.Field("isremoteInitialised", isremoteInitialised);
+  ENGINE_FIELD(v, isCountryRussia);
+  ENGINE_FIELD(v, isremoteInitialised);
 }
 
 QuilletPlugin::UI::RateUs::LovingTheGame* PluginManager::LovingTheGame() const { return lovingTheGame_.Get(); }

@@ -6,7 +6,7 @@
 
 namespace QuilletPlugin {
 
-void PluginResources::VisitFields(engine::FieldVisitor& v) { v.Field("Localization", Localization); }
+void PluginResources::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, Localization); }
 
 }  // namespace QuilletPlugin
 
