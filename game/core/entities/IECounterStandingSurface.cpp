@@ -44,5 +44,4 @@ void IECounterStandingSurface::OnChildRemoved(IEntity* child) {
 
 }  // namespace Core::Entities
 
-using Core::Entities::IECounterStandingSurface;
-ENGINE_REGISTER_TYPE(IECounterStandingSurface, "IECounterStandingSurface");
+ENGINE_REGISTER_TYPE(Core::Entities::IECounterStandingSurface, "IECounterStandingSurface");

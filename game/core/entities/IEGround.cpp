@@ -58,5 +58,4 @@ float IEGround::GetZOrder(float bottom) {
 
 }  // namespace Core::Entities
 
-using Core::Entities::IEGround;
-ENGINE_REGISTER_TYPE(IEGround, "IEGround");
+ENGINE_REGISTER_TYPE(Core::Entities::IEGround, "IEGround");

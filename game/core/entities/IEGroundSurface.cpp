@@ -89,5 +89,4 @@ void IEGroundSurface::FromJSON(const nlohmann::json& node) {
 
 }  // namespace Core::Entities
 
-using Core::Entities::IEGroundSurface;
-ENGINE_REGISTER_TYPE(IEGroundSurface, "IEGroundSurface");
+ENGINE_REGISTER_TYPE(Core::Entities::IEGroundSurface, "IEGroundSurface");

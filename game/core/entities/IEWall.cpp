@@ -70,5 +70,4 @@ bool IEWall::HandleGroundBelow(IObject* interactee) {
 
 }  // namespace Core::Entities
 
-using Core::Entities::IEWall;
-ENGINE_REGISTER_TYPE(IEWall, "IEWall");
+ENGINE_REGISTER_TYPE(Core::Entities::IEWall, "IEWall");

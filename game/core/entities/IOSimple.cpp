@@ -65,5 +65,4 @@ engine::Routine IOSimple::Respawn() {
 
 }  // namespace Core::Entities
 
-using Core::Entities::IOSimple;
-ENGINE_REGISTER_TYPE(IOSimple, "IOSimple");
+ENGINE_REGISTER_TYPE(Core::Entities::IOSimple, "IOSimple");

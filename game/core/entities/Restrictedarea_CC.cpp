@@ -25,5 +25,4 @@ bool Restrictedarea_CC::OnHandleInteractee(IObject* interactee) {
 
 }  // namespace Core::Entities
 
-using Core::Entities::Restrictedarea_CC;
-ENGINE_REGISTER_TYPE(Restrictedarea_CC, "Restrictedarea_CC");
+ENGINE_REGISTER_TYPE(Core::Entities::Restrictedarea_CC, "Restrictedarea_CC");

@@ -87,5 +87,4 @@ void IAudioSystem::OnAdCompleted() {
 
 }  // namespace Core::Systems
 
-using Core::Systems::IAudioSystem;
-ENGINE_REGISTER_TYPE(IAudioSystem, "IAudioSystem");
+ENGINE_REGISTER_TYPE(Core::Systems::IAudioSystem, "IAudioSystem");

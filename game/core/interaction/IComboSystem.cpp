@@ -83,5 +83,4 @@ bool IComboSystem::HandleCombination(IObject* interactee, IEntity* interactor) {
 
 }  // namespace Core::Systems
 
-using Core::Systems::IComboSystem;
-ENGINE_REGISTER_TYPE(IComboSystem, "IComboSystem");
+ENGINE_REGISTER_TYPE(Core::Systems::IComboSystem, "IComboSystem");

@@ -345,5 +345,4 @@ void IOScrollingObject::SaveCameraPosition(const nlohmann::json& configuration) 
 
 }  // namespace Core::Entities
 
-using Core::Entities::IOScrollingObject;
-ENGINE_REGISTER_TYPE(IOScrollingObject, "IOScrollingObject");
+ENGINE_REGISTER_TYPE(Core::Entities::IOScrollingObject, "IOScrollingObject");

@@ -635,5 +635,4 @@ engine::Event<>& InteractiveSystem::Dump() {
 
 }  // namespace Core::Systems
 
-using Core::Systems::InteractiveSystem;
-ENGINE_REGISTER_TYPE(InteractiveSystem, "InteractiveSystem");
+ENGINE_REGISTER_TYPE(Core::Systems::InteractiveSystem, "InteractiveSystem");

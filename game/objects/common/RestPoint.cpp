@@ -12,5 +12,4 @@ void RestPoint::VisitFields(engine::FieldVisitor& v) {
 
 }  // namespace Core
 
-using Core::RestPoint;
-ENGINE_REGISTER_TYPE(RestPoint, "RestPoint");
+ENGINE_REGISTER_TYPE(Core::RestPoint, "RestPoint");

@@ -9,5 +9,4 @@ void SleepPoint::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, sleepPoi
 
 }  // namespace Core
 
-using Core::SleepPoint;
-ENGINE_REGISTER_TYPE(SleepPoint, "SleepPoint");
+ENGINE_REGISTER_TYPE(Core::SleepPoint, "SleepPoint");

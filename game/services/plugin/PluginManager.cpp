@@ -75,5 +75,4 @@ void PluginManager::Start(engine::Component* host, PluginResources* resources) {
 
 }  // namespace QuilletPlugin::Core
 
-using QuilletPlugin::Core::PluginManager;
-ENGINE_REGISTER_TYPE(PluginManager, "PluginManager");
+ENGINE_REGISTER_TYPE(QuilletPlugin::Core::PluginManager, "PluginManager");

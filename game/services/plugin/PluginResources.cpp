@@ -10,5 +10,4 @@ void PluginResources::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, Loc
 
 }  // namespace QuilletPlugin
 
-using QuilletPlugin::PluginResources;
-ENGINE_REGISTER_TYPE(PluginResources, "PluginResources");
+ENGINE_REGISTER_TYPE(QuilletPlugin::PluginResources, "PluginResources");
