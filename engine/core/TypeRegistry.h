@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -35,6 +36,7 @@ class TypeRegistry {
   // The registered name of an object's dynamic type ("" when unregistered).
   const std::string& NameOf(const Object& object) const;
   bool Has(std::string_view name) const;
+  std::vector<std::string> Names() const;  // every registered name, sorted
 
  private:
   std::unordered_map<std::string, Factory> factories_;
