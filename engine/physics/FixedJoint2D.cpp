@@ -21,8 +21,8 @@ void FixedJoint2D::SetDampingRatio(float ratio) {
 
 void FixedJoint2D::VisitFields(FieldVisitor& v) {
   Joint2D::VisitFields(v);
-  v.Field("frequency", frequency_);
-  v.Field("dampingRatio", dampingRatio_);
+  ENGINE_FIELD(v, frequency_);
+  ENGINE_FIELD(v, dampingRatio_);
 }
 
 b2Joint* FixedJoint2D::Build(const JointFrame& frame) {

@@ -23,8 +23,8 @@ void SpringJoint2D::SetDampingRatio(float ratio) {
 
 void SpringJoint2D::VisitFields(FieldVisitor& v) {
   DistanceJointBase::VisitFields(v);
-  v.Field("frequency", frequency_);
-  v.Field("dampingRatio", dampingRatio_);
+  ENGINE_FIELD(v, frequency_);
+  ENGINE_FIELD(v, dampingRatio_);
 }
 
 b2Joint* SpringJoint2D::Build(const JointFrame& frame) {

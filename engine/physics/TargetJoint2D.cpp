@@ -40,11 +40,11 @@ void TargetJoint2D::SetDampingRatio(float ratio) {
 
 void TargetJoint2D::VisitFields(FieldVisitor& v) {
   Joint2D::VisitFields(v);
-  v.Field("target", target_);
+  ENGINE_FIELD(v, target_);
   v.Field("autoConfigureTarget", autoTarget_);
-  v.Field("maxForce", maxForce_);
-  v.Field("frequency", frequency_);
-  v.Field("dampingRatio", dampingRatio_);
+  ENGINE_FIELD(v, maxForce_);
+  ENGINE_FIELD(v, frequency_);
+  ENGINE_FIELD(v, dampingRatio_);
 }
 
 b2Joint* TargetJoint2D::Build(const JointFrame& frame) {
