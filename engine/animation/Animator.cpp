@@ -51,9 +51,9 @@ const char* TypeName(AnimatorParameterType type) {
 int Animator::StringToHash(std::string_view name) { return AnimatorHash(name); }
 
 void Animator::VisitFields(FieldVisitor& v) {
-  v.Field("controller", controller);
-  v.Field("speed", speed);
-  v.Field("keepStateOnDisable", keepStateOnDisable);
+  ENGINE_FIELD(v, controller);
+  ENGINE_FIELD(v, speed);
+  ENGINE_FIELD(v, keepStateOnDisable);
 }
 
 void Animator::OnEnable() { GetWorld().System<AnimatorSystem>().Add(*this); }

@@ -19,14 +19,14 @@ constexpr int kMaxCyclesPerFrame = 10000;
 }  // namespace
 
 void ParticleBurst::VisitFields(FieldVisitor& v) {
-  v.Field("time", time);
-  v.Field("count", count);
+  ENGINE_FIELD(v, time);
+  ENGINE_FIELD(v, count);
 }
 
 void ParticleSizeOverLifetime::VisitFields(FieldVisitor& v) {
-  v.Field("enabled", enabled);
-  v.Field("curve", curve);
-  v.Field("multiplier", multiplier);
+  ENGINE_FIELD(v, enabled);
+  ENGINE_FIELD(v, curve);
+  ENGINE_FIELD(v, multiplier);
 }
 
 float ParticleSizeOverLifetime::Evaluate(float age) const {
@@ -43,19 +43,19 @@ float ParticleSizeOverLifetime::Evaluate(float age) const {
 }
 
 void ParticleSystem::VisitFields(FieldVisitor& v) {
-  v.Field("playOnEnable", playOnEnable);
-  v.Field("looping", looping);
-  v.Field("duration", duration);
-  v.Field("startLifetime", startLifetime);
-  v.Field("startColor", startColor);
-  v.Field("startSize", startSize);
-  v.Field("sizeMultiplier", sizeMultiplier);
-  v.Field("emissionRate", emissionRate);
-  v.Field("bursts", bursts);
-  v.Field("sizeOverLifetime", sizeOverLifetime);
-  v.Field("maxParticles", maxParticles);
-  v.Field("sortingLayerName", sortingLayerName);
-  v.Field("sortingOrder", sortingOrder);
+  ENGINE_FIELD(v, playOnEnable);
+  ENGINE_FIELD(v, looping);
+  ENGINE_FIELD(v, duration);
+  ENGINE_FIELD(v, startLifetime);
+  ENGINE_FIELD(v, startColor);
+  ENGINE_FIELD(v, startSize);
+  ENGINE_FIELD(v, sizeMultiplier);
+  ENGINE_FIELD(v, emissionRate);
+  ENGINE_FIELD(v, bursts);
+  ENGINE_FIELD(v, sizeOverLifetime);
+  ENGINE_FIELD(v, maxParticles);
+  ENGINE_FIELD(v, sortingLayerName);
+  ENGINE_FIELD(v, sortingOrder);
 }
 
 void ParticleSystem::OnEnable() {

@@ -13,12 +13,12 @@ namespace engine {
 ENGINE_REGISTER_TYPE(AudioSource, "AudioSource");
 
 void AudioSource::VisitFields(FieldVisitor& v) {
-  v.Field("clip", clip);
-  v.Field("volume", volume);
-  v.Field("pitch", pitch);
-  v.Field("loop", loop);
-  v.Field("mute", mute);
-  v.Field("playOnEnable", playOnEnable);
+  ENGINE_FIELD(v, clip);
+  ENGINE_FIELD(v, volume);
+  ENGINE_FIELD(v, pitch);
+  ENGINE_FIELD(v, loop);
+  ENGINE_FIELD(v, mute);
+  ENGINE_FIELD(v, playOnEnable);
 }
 
 void AudioSource::OnEnable() {

@@ -143,4 +143,14 @@ class FieldVisitor {
   }
 };
 
+// The content key of a field declared by its member: the member's name without the trailing
+// underscore that marks a private member ("friction_" is read and written as "friction").
+constexpr std::string_view FieldKeyOf(std::string_view member) {
+  return member.ends_with('_') ? member.substr(0, member.size() - 1) : member;
+}
+
 }  // namespace engine
+
+// Declares a field whose content key is its member's name: ENGINE_FIELD(v, friction_) is
+// v.Field("friction", friction_). Fields whose key differs call v.Field with the key.
+#define ENGINE_FIELD(visitor, member) (visitor).Field(::engine::FieldKeyOf(#member), member)

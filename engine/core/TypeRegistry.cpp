@@ -1,5 +1,7 @@
 #include "engine/core/TypeRegistry.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
@@ -38,6 +40,14 @@ const std::string& TypeRegistry::NameOf(const Object& object) const {
 }
 
 bool TypeRegistry::Has(std::string_view name) const { return factories_.find(std::string(name)) != factories_.end(); }
+
+std::vector<std::string> TypeRegistry::Names() const {
+  std::vector<std::string> names;
+  names.reserve(factories_.size());
+  for (const auto& [name, factory] : factories_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 Object* FindComponentOfType(SceneObject& object, bool (*matches)(Object*)) {
   for (const auto& c : object.Components())

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -35,6 +36,7 @@ class TypeRegistry {
   // The registered name of an object's dynamic type ("" when unregistered).
   const std::string& NameOf(const Object& object) const;
   bool Has(std::string_view name) const;
+  std::vector<std::string> Names() const;  // every registered name, sorted
 
  private:
   std::unordered_map<std::string, Factory> factories_;
@@ -43,6 +45,9 @@ class TypeRegistry {
 
 }  // namespace engine
 
-// Registers a component or data asset type under a name, at static initialisation.
+// Registers a component or data asset type under a name, at static initialisation. Type may be
+// namespace-qualified: the flag's name comes from the line, not from Type.
 #define ENGINE_REGISTER_TYPE(Type, Name) \
-  static const bool engine_registered_##Type = ::engine::TypeRegistry::Global().Add<Type>(Name)
+  static const bool ENGINE_REGISTERED_FLAG(__LINE__) = ::engine::TypeRegistry::Global().Add<Type>(Name)
+#define ENGINE_REGISTERED_FLAG(line) ENGINE_REGISTERED_FLAG_AT(line)
+#define ENGINE_REGISTERED_FLAG_AT(line) engine_registered_at_line_##line

@@ -17,8 +17,8 @@ bool SameMatrix(const Mat4& a, const Mat4& b) {
 }  // namespace
 
 void BezierPath::VisitFields(FieldVisitor& v) {
-  v.Field("points", points_);
-  v.Field("relative", relative_);
+  ENGINE_FIELD(v, points_);
+  ENGINE_FIELD(v, relative_);
 }
 
 const BezierCurve& BezierPath::Curve() {

@@ -31,8 +31,8 @@ void BoxCollider2D::CopyShapeFrom(const Collider2D& other) {
 
 void BoxCollider2D::VisitFields(FieldVisitor& v) {
   Collider2D::VisitFields(v);
-  v.Field("size", size_);
-  v.Field("edgeRadius", edgeRadius_);
+  ENGINE_FIELD(v, size_);
+  ENGINE_FIELD(v, edgeRadius_);
 }
 
 void BoxCollider2D::BuildOutline(ShapeOutline& out) const {

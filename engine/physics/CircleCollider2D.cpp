@@ -23,7 +23,7 @@ void CircleCollider2D::CopyShapeFrom(const Collider2D& other) {
 
 void CircleCollider2D::VisitFields(FieldVisitor& v) {
   Collider2D::VisitFields(v);
-  v.Field("radius", radius_);
+  ENGINE_FIELD(v, radius_);
 }
 
 void CircleCollider2D::BuildOutline(ShapeOutline& out) const {

@@ -86,10 +86,10 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 void Collider2D::CopyShapeFrom(const Collider2D& other) { SetOffset(other.offset_); }
 
 void Collider2D::VisitFields(FieldVisitor& v) {
-  v.Field("isTrigger", isTrigger_);
-  v.Field("friction", friction_);
-  v.Field("bounciness", bounciness_);
-  v.Field("offset", offset_);
+  ENGINE_FIELD(v, isTrigger_);
+  ENGINE_FIELD(v, friction_);
+  ENGINE_FIELD(v, bounciness_);
+  ENGINE_FIELD(v, offset_);
 }
 
 void Collider2D::OnEnable() {

@@ -16,7 +16,7 @@ void DistanceJoint2D::SetMaxDistanceOnly(bool on) {
 
 void DistanceJoint2D::VisitFields(FieldVisitor& v) {
   DistanceJointBase::VisitFields(v);
-  v.Field("maxDistanceOnly", maxDistanceOnly_);
+  ENGINE_FIELD(v, maxDistanceOnly_);
 }
 
 b2Joint* DistanceJoint2D::Build(const JointFrame& frame) {

@@ -19,7 +19,7 @@ void DistanceJointBase::SetAutoConfigureDistance(bool on) {
 
 void DistanceJointBase::VisitFields(FieldVisitor& v) {
   Joint2D::VisitFields(v);
-  v.Field("distance", distance_);
+  ENGINE_FIELD(v, distance_);
   v.Field("autoConfigureDistance", autoDistance_);
 }
 

@@ -30,8 +30,8 @@ void EdgeCollider2D::CopyShapeFrom(const Collider2D& other) {
 
 void EdgeCollider2D::VisitFields(FieldVisitor& v) {
   Collider2D::VisitFields(v);
-  v.Field("points", points_);
-  v.Field("edgeRadius", edgeRadius_);
+  ENGINE_FIELD(v, points_);
+  ENGINE_FIELD(v, edgeRadius_);
 }
 
 void EdgeCollider2D::BuildOutline(ShapeOutline& out) const {

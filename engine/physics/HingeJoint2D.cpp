@@ -11,13 +11,13 @@ namespace engine {
 ENGINE_REGISTER_TYPE(HingeJoint2D, "HingeJoint2D");
 
 void JointAngleLimits2D::VisitFields(FieldVisitor& v) {
-  v.Field("min", min);
-  v.Field("max", max);
+  ENGINE_FIELD(v, min);
+  ENGINE_FIELD(v, max);
 }
 
 void JointMotor2D::VisitFields(FieldVisitor& v) {
-  v.Field("motorSpeed", motorSpeed);
-  v.Field("maxMotorTorque", maxMotorTorque);
+  ENGINE_FIELD(v, motorSpeed);
+  ENGINE_FIELD(v, maxMotorTorque);
 }
 
 void HingeJoint2D::SetUseLimits(bool on) {
@@ -52,10 +52,10 @@ float HingeJoint2D::JointSpeed() const {
 
 void HingeJoint2D::VisitFields(FieldVisitor& v) {
   Joint2D::VisitFields(v);
-  v.Field("useLimits", useLimits_);
-  v.Field("limits", limits_);
-  v.Field("useMotor", useMotor_);
-  v.Field("motor", motor_);
+  ENGINE_FIELD(v, useLimits_);
+  ENGINE_FIELD(v, limits_);
+  ENGINE_FIELD(v, useMotor_);
+  ENGINE_FIELD(v, motor_);
 }
 
 void HingeJoint2D::ApplySettings() {

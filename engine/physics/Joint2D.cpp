@@ -39,11 +39,11 @@ void Joint2D::Rebuild() {
 }
 
 void Joint2D::VisitFields(FieldVisitor& v) {
-  v.Field("connectedBody", connectedBody_);
-  v.Field("anchor", anchor_);
-  v.Field("connectedAnchor", connectedAnchor_);
+  ENGINE_FIELD(v, connectedBody_);
+  ENGINE_FIELD(v, anchor_);
+  ENGINE_FIELD(v, connectedAnchor_);
   v.Field("autoConfigureConnectedAnchor", autoConfigure_);
-  v.Field("enableCollision", enableCollision_);
+  ENGINE_FIELD(v, enableCollision_);
 }
 
 void Joint2D::OnEnable() { GetWorld().System<Physics2D>().Impl().AddJoint(*this); }

@@ -8,7 +8,7 @@ namespace engine {
 
 ENGINE_REGISTER_TYPE(PolygonCollider2D, "PolygonCollider2D");
 
-void PolygonCollider2D::PathPoints::VisitFields(FieldVisitor& v) { v.Field("points", points); }
+void PolygonCollider2D::PathPoints::VisitFields(FieldVisitor& v) { ENGINE_FIELD(v, points); }
 
 void PolygonCollider2D::SetPathCount(int count) {
   paths_.resize(count > 0 ? static_cast<size_t>(count) : 0);
@@ -36,7 +36,7 @@ void PolygonCollider2D::CopyShapeFrom(const Collider2D& other) {
 
 void PolygonCollider2D::VisitFields(FieldVisitor& v) {
   Collider2D::VisitFields(v);
-  v.Field("paths", paths_);
+  ENGINE_FIELD(v, paths_);
   // "points" is the first path, for content with a single outline.
   if (paths_.empty()) paths_.emplace_back();
   v.Field("points", paths_[0].points);

@@ -165,15 +165,15 @@ void Rigidbody2D::MoveRotation(float degrees) {
 }
 
 void Rigidbody2D::VisitFields(FieldVisitor& v) {
-  v.Field("bodyType", bodyType_);
-  v.Field("simulated", simulated_);
-  v.Field("mass", mass_);
-  v.Field("gravityScale", gravityScale_);
-  v.Field("drag", drag_);
-  v.Field("angularDrag", angularDrag_);
-  v.Field("freezeRotation", freezeRotation_);
-  v.Field("velocity", velocity_);
-  v.Field("angularVelocity", angularVelocity_);
+  ENGINE_FIELD(v, bodyType_);
+  ENGINE_FIELD(v, simulated_);
+  ENGINE_FIELD(v, mass_);
+  ENGINE_FIELD(v, gravityScale_);
+  ENGINE_FIELD(v, drag_);
+  ENGINE_FIELD(v, angularDrag_);
+  ENGINE_FIELD(v, freezeRotation_);
+  ENGINE_FIELD(v, velocity_);
+  ENGINE_FIELD(v, angularVelocity_);
 }
 
 void Rigidbody2D::OnEnable() { GetWorld().System<Physics2D>().Impl().AddBody(*this); }

@@ -26,8 +26,8 @@ class SoftJoint : public Base {
 
   // Content fields: "frequency" (hertz) and "dampingRatio".
   void VisitSoftness(FieldVisitor& v) {
-    v.Field("frequency", frequency_);
-    v.Field("dampingRatio", dampingRatio_);
+    ENGINE_FIELD(v, frequency_);
+    ENGINE_FIELD(v, dampingRatio_);
   }
   // What Box2D is given: a bad or negative value counts as 0.
   float BuildFrequency() const { return joint::NonNegative(frequency_); }

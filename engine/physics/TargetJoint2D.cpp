@@ -30,9 +30,9 @@ void TargetJoint2D::SetMaxForce(float force) {
 
 void TargetJoint2D::VisitFields(FieldVisitor& v) {
   Joint2D::VisitFields(v);
-  v.Field("target", target_);
+  ENGINE_FIELD(v, target_);
   v.Field("autoConfigureTarget", autoTarget_);
-  v.Field("maxForce", maxForce_);
+  ENGINE_FIELD(v, maxForce_);
   VisitSoftness(v);
 }
 

@@ -11,9 +11,9 @@ namespace engine {
 ENGINE_REGISTER_TYPE(WheelJoint2D, "WheelJoint2D");
 
 void JointSuspension2D::VisitFields(FieldVisitor& v) {
-  v.Field("frequency", frequency);
-  v.Field("dampingRatio", dampingRatio);
-  v.Field("angle", angle);
+  ENGINE_FIELD(v, frequency);
+  ENGINE_FIELD(v, dampingRatio);
+  ENGINE_FIELD(v, angle);
 }
 
 void WheelJoint2D::SetSuspension(JointSuspension2D suspension) {
@@ -38,9 +38,9 @@ float WheelJoint2D::JointSpeed() const {
 
 void WheelJoint2D::VisitFields(FieldVisitor& v) {
   Joint2D::VisitFields(v);
-  v.Field("suspension", suspension_);
-  v.Field("useMotor", useMotor_);
-  v.Field("motor", motor_);
+  ENGINE_FIELD(v, suspension_);
+  ENGINE_FIELD(v, useMotor_);
+  ENGINE_FIELD(v, motor_);
 }
 
 void WheelJoint2D::ApplyMotor() {

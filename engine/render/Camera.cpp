@@ -14,12 +14,12 @@ namespace engine {
 ENGINE_REGISTER_TYPE(Camera, "Camera");
 
 void Camera::VisitFields(FieldVisitor& v) {
-  v.Field("orthographicSize", orthographicSize);
-  v.Field("depth", depth);
-  v.Field("backgroundColor", backgroundColor);
-  v.Field("clearFlags", clearFlags);
-  v.Field("cullingMask", cullingMask);
-  v.Field("targetTexture", targetTexture);
+  ENGINE_FIELD(v, orthographicSize);
+  ENGINE_FIELD(v, depth);
+  ENGINE_FIELD(v, backgroundColor);
+  ENGINE_FIELD(v, clearFlags);
+  ENGINE_FIELD(v, cullingMask);
+  ENGINE_FIELD(v, targetTexture);
 }
 
 void Camera::SetTargetTexture(RenderTexture* texture) { targetTexture.Reset(texture); }

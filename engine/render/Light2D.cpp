@@ -9,10 +9,10 @@ namespace engine {
 ENGINE_REGISTER_TYPE(Light2D, "Light2D");
 
 void Light2D::VisitFields(FieldVisitor& v) {
-  v.Field("intensity", intensity);
-  v.Field("color", color);
-  v.Field("global", global);
-  v.Field("outerRadius", outerRadius);
+  ENGINE_FIELD(v, intensity);
+  ENGINE_FIELD(v, color);
+  ENGINE_FIELD(v, global);
+  ENGINE_FIELD(v, outerRadius);
 }
 
 Color Light2D::GlobalTint(World& world) {

@@ -15,13 +15,13 @@ ENGINE_REGISTER_TYPE(LineRenderer, "LineRenderer");
 
 void LineRenderer::VisitFields(FieldVisitor& v) {
   Renderer::VisitFields(v);
-  v.Field("positions", positions);
-  v.Field("useWorldSpace", useWorldSpace);
-  v.Field("loop", loop);
-  v.Field("startWidth", startWidth);
-  v.Field("endWidth", endWidth);
-  v.Field("startColor", startColor);
-  v.Field("endColor", endColor);
+  ENGINE_FIELD(v, positions);
+  ENGINE_FIELD(v, useWorldSpace);
+  ENGINE_FIELD(v, loop);
+  ENGINE_FIELD(v, startWidth);
+  ENGINE_FIELD(v, endWidth);
+  ENGINE_FIELD(v, startColor);
+  ENGINE_FIELD(v, endColor);
 }
 
 void LineRenderer::SetPositionCount(int count) { positions.resize(count < 0 ? 0 : static_cast<size_t>(count)); }

@@ -31,7 +31,7 @@ void QuadMesh::VisitFields(FieldVisitor& v) {
   Renderer::VisitFields(v);
   VisitArray(v, "vertices", vertices);
   VisitArray(v, "uvs", uvs);
-  v.Field("color", color);
+  ENGINE_FIELD(v, color);
 }
 
 Bounds QuadMesh::GetBounds() const {

@@ -10,9 +10,9 @@
 namespace engine {
 
 void Renderer::VisitFields(FieldVisitor& v) {
-  v.Field("sortingLayerName", sortingLayerName);
-  v.Field("sortingOrder", sortingOrder);
-  v.Field("maskInteraction", maskInteraction);
+  ENGINE_FIELD(v, sortingLayerName);
+  ENGINE_FIELD(v, sortingOrder);
+  ENGINE_FIELD(v, maskInteraction);
   v.Field("material", sharedMaterial_);
 }
 

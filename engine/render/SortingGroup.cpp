@@ -10,8 +10,8 @@ namespace engine {
 ENGINE_REGISTER_TYPE(SortingGroup, "SortingGroup");
 
 void SortingGroup::VisitFields(FieldVisitor& v) {
-  v.Field("sortingLayerName", sortingLayerName);
-  v.Field("sortingOrder", sortingOrder);
+  ENGINE_FIELD(v, sortingLayerName);
+  ENGINE_FIELD(v, sortingOrder);
 }
 
 int SortingGroup::SortingLayerIndex() const {

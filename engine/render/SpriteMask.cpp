@@ -9,8 +9,8 @@ namespace engine {
 ENGINE_REGISTER_TYPE(SpriteMask, "SpriteMask");
 
 void SpriteMask::VisitFields(FieldVisitor& v) {
-  v.Field("sprite", sprite);
-  v.Field("alphaCutoff", alphaCutoff);
+  ENGINE_FIELD(v, sprite);
+  ENGINE_FIELD(v, alphaCutoff);
 }
 
 }  // namespace engine

@@ -7,10 +7,10 @@
 namespace engine {
 
 void SpriteMesh::VisitFields(FieldVisitor& v) {
-  v.Field("sprite", sprite);
-  v.Field("vertices", vertices);
-  v.Field("triangles", triangles);
-  v.Field("boneIndex", boneIndex);
+  ENGINE_FIELD(v, sprite);
+  ENGINE_FIELD(v, vertices);
+  ENGINE_FIELD(v, triangles);
+  ENGINE_FIELD(v, boneIndex);
 }
 
 void SpriteMesh::Geometry(std::vector<Vec2>& outVertices, std::vector<int>& outTriangles) const {

@@ -15,10 +15,10 @@ ENGINE_REGISTER_TYPE(SpriteRenderer, "SpriteRenderer");
 
 void SpriteRenderer::VisitFields(FieldVisitor& v) {
   Renderer::VisitFields(v);
-  v.Field("sprite", sprite);
-  v.Field("color", color);
-  v.Field("flipX", flipX);
-  v.Field("flipY", flipY);
+  ENGINE_FIELD(v, sprite);
+  ENGINE_FIELD(v, color);
+  ENGINE_FIELD(v, flipX);
+  ENGINE_FIELD(v, flipY);
 }
 
 Bounds SpriteRenderer::GetBounds() const {

@@ -14,9 +14,9 @@ ENGINE_REGISTER_TYPE(SpriteSkin, "SpriteSkin");
 
 void SpriteSkin::VisitFields(FieldVisitor& v) {
   Renderer::VisitFields(v);
-  v.Field("mesh", mesh);
-  v.Field("color", color);
-  v.Field("bones", bones);
+  ENGINE_FIELD(v, mesh);
+  ENGINE_FIELD(v, color);
+  ENGINE_FIELD(v, bones);
 }
 
 void SpriteSkin::ResetBindPose() {

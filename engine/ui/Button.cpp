@@ -11,14 +11,14 @@ namespace engine {
 ENGINE_REGISTER_TYPE(Button, "Button");
 
 void ClickMessage::VisitFields(FieldVisitor& v) {
-  v.Field("target", target);
-  v.Field("message", message);
-  v.Field("argument", argument);
+  ENGINE_FIELD(v, target);
+  ENGINE_FIELD(v, message);
+  ENGINE_FIELD(v, argument);
 }
 
 void Button::VisitFields(FieldVisitor& v) {
   Selectable::VisitFields(v);
-  v.Field("clickMessages", clickMessages);
+  ENGINE_FIELD(v, clickMessages);
 }
 
 bool Button::Click() {

@@ -14,16 +14,16 @@ namespace engine {
 ENGINE_REGISTER_TYPE(Canvas, "Canvas");
 
 void Canvas::VisitFields(FieldVisitor& v) {
-  v.Field("renderMode", renderMode);
-  v.Field("camera", camera);
-  v.Field("planeDistance", planeDistance);
-  v.Field("size", size);
-  v.Field("scaleMode", scaleMode);
-  v.Field("scaleFactor", scaleFactor);
-  v.Field("referenceResolution", referenceResolution);
-  v.Field("matchWidthOrHeight", matchWidthOrHeight);
-  v.Field("sortingOrder", sortingOrder);
-  v.Field("overrideSorting", overrideSorting);
+  ENGINE_FIELD(v, renderMode);
+  ENGINE_FIELD(v, camera);
+  ENGINE_FIELD(v, planeDistance);
+  ENGINE_FIELD(v, size);
+  ENGINE_FIELD(v, scaleMode);
+  ENGINE_FIELD(v, scaleFactor);
+  ENGINE_FIELD(v, referenceResolution);
+  ENGINE_FIELD(v, matchWidthOrHeight);
+  ENGINE_FIELD(v, sortingOrder);
+  ENGINE_FIELD(v, overrideSorting);
 }
 
 // The UI system routes pointers to canvases; it exists from the first canvas on.

@@ -10,10 +10,10 @@ namespace engine {
 ENGINE_REGISTER_TYPE(CanvasGroup, "CanvasGroup");
 
 void CanvasGroup::VisitFields(FieldVisitor& v) {
-  v.Field("alpha", alpha);
-  v.Field("interactable", interactable);
-  v.Field("blocksRaycasts", blocksRaycasts);
-  v.Field("ignoreParentGroups", ignoreParentGroups);
+  ENGINE_FIELD(v, alpha);
+  ENGINE_FIELD(v, interactable);
+  ENGINE_FIELD(v, blocksRaycasts);
+  ENGINE_FIELD(v, ignoreParentGroups);
 }
 
 namespace {

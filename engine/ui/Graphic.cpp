@@ -10,9 +10,9 @@
 namespace engine {
 
 void Graphic::VisitFields(FieldVisitor& v) {
-  v.Field("color", color);
-  v.Field("material", material);
-  v.Field("raycastTarget", raycastTarget);
+  ENGINE_FIELD(v, color);
+  ENGINE_FIELD(v, material);
+  ENGINE_FIELD(v, raycastTarget);
 }
 
 Color Graphic::EffectiveColor() const { return color.WithAlpha(color.a * CanvasGroup::AlphaAt(Owner())); }

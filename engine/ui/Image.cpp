@@ -13,13 +13,13 @@ ENGINE_REGISTER_TYPE(Image, "Image");
 
 void Image::VisitFields(FieldVisitor& v) {
   Graphic::VisitFields(v);
-  v.Field("sprite", sprite);
-  v.Field("type", type);
-  v.Field("fillMethod", fillMethod);
-  v.Field("fillOrigin", fillOrigin);
-  v.Field("fillAmount", fillAmount_);
-  v.Field("fillClockwise", fillClockwise);
-  v.Field("preserveAspect", preserveAspect);
+  ENGINE_FIELD(v, sprite);
+  ENGINE_FIELD(v, type);
+  ENGINE_FIELD(v, fillMethod);
+  ENGINE_FIELD(v, fillOrigin);
+  ENGINE_FIELD(v, fillAmount_);
+  ENGINE_FIELD(v, fillClockwise);
+  ENGINE_FIELD(v, preserveAspect);
   SetFillAmount(fillAmount_);  // content may hold any number
 }
 

@@ -35,11 +35,11 @@ std::string InputField::Truncate(std::string_view text, int limit) {
 
 void InputField::VisitFields(FieldVisitor& v) {
   Selectable::VisitFields(v);
-  v.Field("text", text_);
-  v.Field("characterLimit", characterLimit_);
-  v.Field("textComponent", textComponent);
-  v.Field("placeholder", placeholder);
-  v.Field("readOnly", readOnly);
+  ENGINE_FIELD(v, text_);
+  ENGINE_FIELD(v, characterLimit_);
+  ENGINE_FIELD(v, textComponent);
+  ENGINE_FIELD(v, placeholder);
+  ENGINE_FIELD(v, readOnly);
 }
 
 void InputField::OnEnable() {

@@ -23,7 +23,7 @@ struct RectFields {
 
 void RawImage::VisitFields(FieldVisitor& v) {
   Graphic::VisitFields(v);
-  v.Field("texture", texture);
+  ENGINE_FIELD(v, texture);
   RectFields uv{uvRect};
   v.Field("uvRect", uv);
 }

@@ -13,11 +13,11 @@ namespace engine {
 ENGINE_REGISTER_TYPE(RectTransform, "RectTransform");
 
 void RectTransform::VisitFields(FieldVisitor& v) {
-  v.Field("anchorMin", anchorMin);
-  v.Field("anchorMax", anchorMax);
-  v.Field("pivot", pivot);
-  v.Field("anchoredPosition", anchoredPosition);
-  v.Field("sizeDelta", sizeDelta);
+  ENGINE_FIELD(v, anchorMin);
+  ENGINE_FIELD(v, anchorMax);
+  ENGINE_FIELD(v, pivot);
+  ENGINE_FIELD(v, anchoredPosition);
+  ENGINE_FIELD(v, sizeDelta);
 }
 
 void RectTransform::SetOffsetMin(Vec2 offset) {

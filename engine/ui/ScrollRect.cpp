@@ -21,13 +21,13 @@ float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
 void ScrollRect::VisitFields(FieldVisitor& v) {
-  v.Field("content", content);
-  v.Field("viewport", viewport);
-  v.Field("horizontal", horizontal);
-  v.Field("vertical", vertical);
-  v.Field("movementType", movementType);
-  v.Field("inertia", inertia);
-  v.Field("decelerationRate", decelerationRate);
+  ENGINE_FIELD(v, content);
+  ENGINE_FIELD(v, viewport);
+  ENGINE_FIELD(v, horizontal);
+  ENGINE_FIELD(v, vertical);
+  ENGINE_FIELD(v, movementType);
+  ENGINE_FIELD(v, inertia);
+  ENGINE_FIELD(v, decelerationRate);
 }
 
 RectTransform* ScrollRect::View() const {

@@ -9,8 +9,8 @@
 namespace engine {
 
 void Selectable::VisitFields(FieldVisitor& v) {
-  v.Field("interactable", interactable);
-  v.Field("targetGraphic", targetGraphic);
+  ENGINE_FIELD(v, interactable);
+  ENGINE_FIELD(v, targetGraphic);
 }
 
 bool Selectable::IsInteractable() const {

@@ -15,13 +15,13 @@ ENGINE_REGISTER_TYPE(Slider, "Slider");
 
 void Slider::VisitFields(FieldVisitor& v) {
   Selectable::VisitFields(v);
-  v.Field("fillRect", fillRect);
-  v.Field("handleRect", handleRect);
-  v.Field("direction", direction);
-  v.Field("minValue", minValue_);
-  v.Field("maxValue", maxValue_);
-  v.Field("wholeNumbers", wholeNumbers_);
-  v.Field("value", value_);
+  ENGINE_FIELD(v, fillRect);
+  ENGINE_FIELD(v, handleRect);
+  ENGINE_FIELD(v, direction);
+  ENGINE_FIELD(v, minValue_);
+  ENGINE_FIELD(v, maxValue_);
+  ENGINE_FIELD(v, wholeNumbers_);
+  ENGINE_FIELD(v, value_);
 }
 
 void Slider::OnEnable() {

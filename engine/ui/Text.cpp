@@ -12,11 +12,11 @@ ENGINE_REGISTER_TYPE(Text, "Text");
 
 void Text::VisitFields(FieldVisitor& v) {
   Graphic::VisitFields(v);
-  v.Field("text", text);
-  v.Field("richText", richText);
-  v.Field("fontSize", fontSize);
-  v.Field("lineSpacing", lineSpacing);
-  v.Field("alignment", alignment);
+  ENGINE_FIELD(v, text);
+  ENGINE_FIELD(v, richText);
+  ENGINE_FIELD(v, fontSize);
+  ENGINE_FIELD(v, lineSpacing);
+  ENGINE_FIELD(v, alignment);
 }
 
 namespace {

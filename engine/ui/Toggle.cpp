@@ -12,9 +12,9 @@ ENGINE_REGISTER_TYPE(Toggle, "Toggle");
 
 void Toggle::VisitFields(FieldVisitor& v) {
   Selectable::VisitFields(v);
-  v.Field("isOn", isOn_);
-  v.Field("group", group_);
-  v.Field("graphic", graphic);
+  ENGINE_FIELD(v, isOn_);
+  ENGINE_FIELD(v, group_);
+  ENGINE_FIELD(v, graphic);
 }
 
 void Toggle::OnEnable() {

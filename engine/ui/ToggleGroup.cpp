@@ -11,7 +11,7 @@ namespace engine {
 
 ENGINE_REGISTER_TYPE(ToggleGroup, "ToggleGroup");
 
-void ToggleGroup::VisitFields(FieldVisitor& v) { v.Field("allowSwitchOff", allowSwitchOff); }
+void ToggleGroup::VisitFields(FieldVisitor& v) { ENGINE_FIELD(v, allowSwitchOff); }
 
 void ToggleGroup::OnStart() { EnsureValidState(); }
 

@@ -14,13 +14,13 @@ namespace engine {
 ENGINE_REGISTER_TYPE(VideoPlayer, "VideoPlayer");
 
 void VideoPlayer::VisitFields(FieldVisitor& v) {
-  v.Field("source", source);
-  v.Field("clip", clip);
-  v.Field("url", url);
-  v.Field("playOnEnable", playOnEnable);
-  v.Field("looping", looping);
-  v.Field("playbackSpeed", playbackSpeed);
-  v.Field("targetTexture", targetTexture);
+  ENGINE_FIELD(v, source);
+  ENGINE_FIELD(v, clip);
+  ENGINE_FIELD(v, url);
+  ENGINE_FIELD(v, playOnEnable);
+  ENGINE_FIELD(v, looping);
+  ENGINE_FIELD(v, playbackSpeed);
+  ENGINE_FIELD(v, targetTexture);
 }
 
 void VideoPlayer::OnEnable() {

@@ -9,13 +9,13 @@ namespace Core::Entities::Character_2::Wearable {
 ENGINE_REGISTER_TYPE(Mannequin, "Mannequin");
 
 void Mannequin::VisitFields(engine::FieldVisitor& v) {
-  v.Field("RightHand", RightHand);
-  v.Field("LeftHand", LeftHand);
-  v.Field("shirt", shirt);
-  v.Field("LeftLeg", LeftLeg);
-  v.Field("RightLeg", RightLeg);
-  v.Field("RFoot", RFoot);
-  v.Field("LFoot", LFoot);
+  ENGINE_FIELD(v, RightHand);
+  ENGINE_FIELD(v, LeftHand);
+  ENGINE_FIELD(v, shirt);
+  ENGINE_FIELD(v, LeftLeg);
+  ENGINE_FIELD(v, RightLeg);
+  ENGINE_FIELD(v, RFoot);
+  ENGINE_FIELD(v, LFoot);
 }
 
 }  // namespace Core::Entities::Character_2::Wearable

@@ -43,14 +43,14 @@ CharacterPalette* CharacterPalette::Current() { return engine::ServiceSlot<Chara
 
 void CharacterPalette::VisitFields(engine::FieldVisitor& v) {
   IObject::VisitFields(v);
-  v.Field("data", data);
-  v.Field("content", content);
-  v.Field("camOffsetY", camOffsetY);
-  v.Field("customCharacterAnim", customCharacterAnim);
-  v.Field("hiddenPositionY", hiddenPositionY);
-  v.Field("shownPositionY", shownPositionY);
-  v.Field("cameraHiddenOffset", cameraHiddenOffset);
-  v.Field("cameraShownOffset", cameraShownOffset);
+  ENGINE_FIELD(v, data);
+  ENGINE_FIELD(v, content);
+  ENGINE_FIELD(v, camOffsetY);
+  ENGINE_FIELD(v, customCharacterAnim);
+  ENGINE_FIELD(v, hiddenPositionY);
+  ENGINE_FIELD(v, shownPositionY);
+  ENGINE_FIELD(v, cameraHiddenOffset);
+  ENGINE_FIELD(v, cameraShownOffset);
 }
 
 void CharacterPalette::OnDestroy() {

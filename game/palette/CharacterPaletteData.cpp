@@ -9,21 +9,21 @@ namespace Core::Systems::Palette {
 ENGINE_REGISTER_TYPE(CharacterPaletteData, "CharacterPaletteData");
 
 void CharacterPaletteData::VisitFields(engine::FieldVisitor& v) {
-  v.Field("name", name);
-  v.Field("island", island);
-  v.Field("worldIconAnimation", worldIconAnimation);
-  v.Field("adultGUIDs", adultGUIDs);
-  v.Field("kidGUIDs", kidGUIDs);
-  v.Field("babyGUIDs", babyGUIDs);
-  v.Field("petGUIDs", petGUIDs);
-  v.Field("cat_FourLeggedGUIDs", cat_FourLeggedGUIDs);
-  v.Field("dog_FourLeggedGUIDs", dog_FourLeggedGUIDs);
-  v.Field("cow_FourLeggedGUIDs", cow_FourLeggedGUIDs);
-  v.Field("bear_FourLeggedGUIDs", bear_FourLeggedGUIDs);
-  v.Field("cat_TwoLeggedGUIDs", cat_TwoLeggedGUIDs);
-  v.Field("dog_TwoLeggedGUIDs", dog_TwoLeggedGUIDs);
-  v.Field("cow_TwoLeggedGUIDs", cow_TwoLeggedGUIDs);
-  v.Field("bear_TwoLeggedGUIDs", bear_TwoLeggedGUIDs);
+  ENGINE_FIELD(v, name);
+  ENGINE_FIELD(v, island);
+  ENGINE_FIELD(v, worldIconAnimation);
+  ENGINE_FIELD(v, adultGUIDs);
+  ENGINE_FIELD(v, kidGUIDs);
+  ENGINE_FIELD(v, babyGUIDs);
+  ENGINE_FIELD(v, petGUIDs);
+  ENGINE_FIELD(v, cat_FourLeggedGUIDs);
+  ENGINE_FIELD(v, dog_FourLeggedGUIDs);
+  ENGINE_FIELD(v, cow_FourLeggedGUIDs);
+  ENGINE_FIELD(v, bear_FourLeggedGUIDs);
+  ENGINE_FIELD(v, cat_TwoLeggedGUIDs);
+  ENGINE_FIELD(v, dog_TwoLeggedGUIDs);
+  ENGINE_FIELD(v, cow_TwoLeggedGUIDs);
+  ENGINE_FIELD(v, bear_TwoLeggedGUIDs);
   v.Field("customGUIDs", *customGUIDs);
 }
 

@@ -15,7 +15,7 @@ ENGINE_REGISTER_TYPE(IESkinnedWall, "IESkinnedWall");
 
 void IESkinnedWall::VisitFields(engine::FieldVisitor& v) {
   IEWall::VisitFields(v);
-  v.Field("renderer", renderer);
+  ENGINE_FIELD(v, renderer);
 }
 
 bool IESkinnedWall::OnHandleInteractee(IObject* interactee) {

@@ -12,8 +12,8 @@ ENGINE_REGISTER_TYPE(IETrash, "IETrash");
 
 void IETrash::VisitFields(engine::FieldVisitor& v) {
   IEntity::VisitFields(v);
-  v.Field("onHoverColor", onHoverColor);
-  v.Field("renderer", renderer);
+  ENGINE_FIELD(v, onHoverColor);
+  ENGINE_FIELD(v, renderer);
 }
 
 void IETrash::Init() {

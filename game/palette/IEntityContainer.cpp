@@ -5,8 +5,8 @@
 namespace Core::Systems::Palette {
 
 void IEntityContainer::VisitFields(engine::FieldVisitor& v) {
-  v.Field("path", path);
-  v.Field("guid", guid);
+  ENGINE_FIELD(v, path);
+  ENGINE_FIELD(v, guid);
 }
 
 }  // namespace Core::Systems::Palette

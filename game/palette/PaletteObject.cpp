@@ -70,10 +70,10 @@ engine::Vec3 ScenePosition(const nlohmann::json& state) {
 
 void PaletteObject::VisitFields(engine::FieldVisitor& v) {
   IObject::VisitFields(v);
-  v.Field("characterCategory", characterCategory);
-  v.Field("customizedGuid", customizedGuid);
-  v.Field("inPalette", inPalette);
-  v.Field("InPalleteScaleFactor", InPalleteScaleFactor);
+  ENGINE_FIELD(v, characterCategory);
+  ENGINE_FIELD(v, customizedGuid);
+  ENGINE_FIELD(v, inPalette);
+  ENGINE_FIELD(v, InPalleteScaleFactor);
 }
 
 std::string PaletteObject::PreferredGuid() const { return customizedGuid.empty() ? templateGuid : customizedGuid; }

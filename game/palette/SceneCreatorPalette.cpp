@@ -15,11 +15,11 @@ ENGINE_REGISTER_TYPE(SceneCreatorPalette, "SceneCreatorPalette");
 
 void SceneCreatorPalette::VisitFields(engine::FieldVisitor& v) {
   IObject::VisitFields(v);
-  v.Field("paletteHidePosition", paletteHidePosition);
-  v.Field("paletteShowPosition", paletteShowPosition);
-  v.Field("cameraHidePosition", cameraHidePosition);
-  v.Field("cameraShowPosition", cameraShowPosition);
-  v.Field("toggleButton", toggleButton);
+  ENGINE_FIELD(v, paletteHidePosition);
+  ENGINE_FIELD(v, paletteShowPosition);
+  ENGINE_FIELD(v, cameraHidePosition);
+  ENGINE_FIELD(v, cameraShowPosition);
+  ENGINE_FIELD(v, toggleButton);
 }
 
 void SceneCreatorPalette::OnCreate() {

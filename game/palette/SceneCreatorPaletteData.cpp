@@ -8,18 +8,18 @@ namespace Core::Systems::Palette {
 ENGINE_REGISTER_TYPE(SceneCreatorPaletteData, "SceneCreatorPaletteData");
 
 void SceneCreatorPaletteData::VisitFields(engine::FieldVisitor& v) {
-  v.Field("wallpapers", wallpapers);
-  v.Field("floors", floors);
-  v.Field("tables", tables);
-  v.Field("chairs", chairs);
-  v.Field("beds", beds);
-  v.Field("crockery", crockery);
-  v.Field("eatables", eatables);
-  v.Field("toys", toys);
-  v.Field("wallDecor", wallDecor);
-  v.Field("floorDecor", floorDecor);
-  v.Field("cloths", cloths);
-  v.Field("cupboards", cupboards);
+  ENGINE_FIELD(v, wallpapers);
+  ENGINE_FIELD(v, floors);
+  ENGINE_FIELD(v, tables);
+  ENGINE_FIELD(v, chairs);
+  ENGINE_FIELD(v, beds);
+  ENGINE_FIELD(v, crockery);
+  ENGINE_FIELD(v, eatables);
+  ENGINE_FIELD(v, toys);
+  ENGINE_FIELD(v, wallDecor);
+  ENGINE_FIELD(v, floorDecor);
+  ENGINE_FIELD(v, cloths);
+  ENGINE_FIELD(v, cupboards);
 }
 
 }  // namespace Core::Systems::Palette

@@ -7,7 +7,7 @@
 
 ENGINE_REGISTER_TYPE(CameraRenderer, "CameraRenderer");
 
-void CameraRenderer::VisitFields(engine::FieldVisitor& v) { v.Field("backdrops", backdrops); }
+void CameraRenderer::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, backdrops); }
 
 void CameraRenderer::OnCreate() {
   engine::World& world = GetWorld();

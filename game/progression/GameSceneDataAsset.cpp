@@ -3,10 +3,10 @@
 #include "engine/core/TypeRegistry.h"
 
 void GameSceneDataAsset::VisitFields(engine::FieldVisitor& v) {
-  v.Field("homeSceneName", homeSceneName);
-  v.Field("preselectionSceneName", preselectionSceneName);
-  v.Field("lastVisitIsland", lastVisitIsland);
-  v.Field("scenesData", scenesData);
+  ENGINE_FIELD(v, homeSceneName);
+  ENGINE_FIELD(v, preselectionSceneName);
+  ENGINE_FIELD(v, lastVisitIsland);
+  ENGINE_FIELD(v, scenesData);
 }
 
 ENGINE_REGISTER_TYPE(GameSceneDataAsset, "GameSceneDataAsset");

@@ -11,7 +11,7 @@
 struct SceneNameEntry {
   std::string sceneName;
 
-  void VisitFields(engine::FieldVisitor& v) { v.Field("sceneName", sceneName); }
+  void VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, sceneName); }
 };
 
 // A location of a world: its scenes in floor order, bottom first.
@@ -20,8 +20,8 @@ struct SceneNamesWithIsland {
   std::vector<SceneNameEntry> sceneName;
 
   void VisitFields(engine::FieldVisitor& v) {
-    v.Field("islandName", islandName);
-    v.Field("sceneName", sceneName);
+    ENGINE_FIELD(v, islandName);
+    ENGINE_FIELD(v, sceneName);
   }
 };
 

@@ -59,10 +59,10 @@ void GameUpdateScreen::ResetDataForLocalization() {
 }
 
 void GameUpdateScreen::VisitFields(engine::FieldVisitor& v) {
-  v.Field("popup", popup);
-  v.Field("resetAnim", resetAnim);
-  v.Field("resetTitleText", resetTitleText);
-  v.Field("resetDescText", resetDescText);
+  ENGINE_FIELD(v, popup);
+  ENGINE_FIELD(v, resetAnim);
+  ENGINE_FIELD(v, resetTitleText);
+  ENGINE_FIELD(v, resetDescText);
 }
 
 void GameUpdateScreen::Init() {

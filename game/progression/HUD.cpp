@@ -22,7 +22,7 @@ void SetShown(engine::SceneObject* object, bool shown) {
 
 HUD* HUD::Instance() { return engine::ServiceSlot<HUD>::Get(); }
 
-void HUD::VisitFields(engine::FieldVisitor& v) { v.Field("homeButton", homeButton); }
+void HUD::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, homeButton); }
 
 void HUD::OnCreate() {
   if (!Instance()) engine::ServiceSlot<HUD>::Set(this);

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/storage/AssetLoader.h"
 
-void ScreenManager::VisitFields(engine::FieldVisitor& v) { v.Field("screens", screens); }
+void ScreenManager::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, screens); }
 
 void ScreenManager::OnDestroy() {
   if (instance() == this) engine::ServiceSlot<ScreenManager>::Clear();

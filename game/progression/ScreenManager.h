@@ -18,8 +18,8 @@ struct ScreenTuple {
   std::string guid;
 
   void VisitFields(engine::FieldVisitor& v) {
-    v.Field("name", name);
-    v.Field("guid", guid);
+    ENGINE_FIELD(v, name);
+    ENGINE_FIELD(v, guid);
   }
 };
 

@@ -9,7 +9,7 @@
 #include "game/core/scenes/FW_JSONHelper.h"
 #include "game/core/scenes/GameManager_2.h"
 
-void SplashScreenLegacy::VisitFields(engine::FieldVisitor& v) { v.Field("loadingDelay", loadingDelay); }
+void SplashScreenLegacy::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, loadingDelay); }
 
 void SplashScreenLegacy::OnStart() { StartRoutine(LoadHome()); }
 

@@ -9,5 +9,4 @@ void ChildrenSerializer::Init() { id = Core::ID::CHILDREN_SERIALIZER; }
 
 }  // namespace Core::Entities
 
-using Core::Entities::ChildrenSerializer;
-ENGINE_REGISTER_TYPE(ChildrenSerializer, "ChildrenSerializer");
+ENGINE_REGISTER_TYPE(Core::Entities::ChildrenSerializer, "ChildrenSerializer");

@@ -21,13 +21,13 @@ ENGINE_REGISTER_TYPE(IEBed, "IEBed");
 
 void IEBed::VisitFields(engine::FieldVisitor& v) {
   IEntity::VisitFields(v);
-  v.Field("rightOriented", rightOriented);
-  v.Field("sleepPoint", sleepPoint);
-  v.Field("petSleepPoint", petSleepPoint);
-  v.Field("animParentTrans", animParentTrans);
-  v.Field("anim", anim);
-  v.Field("playAnimOnHandle", playAnimOnHandle);
-  v.Field("CharSleepSound", CharSleepSound);
+  ENGINE_FIELD(v, rightOriented);
+  ENGINE_FIELD(v, sleepPoint);
+  ENGINE_FIELD(v, petSleepPoint);
+  ENGINE_FIELD(v, animParentTrans);
+  ENGINE_FIELD(v, anim);
+  ENGINE_FIELD(v, playAnimOnHandle);
+  ENGINE_FIELD(v, CharSleepSound);
 }
 
 void IEBed::Init() {

@@ -12,8 +12,8 @@ namespace Core::Entities {
 
 void IECounterStandingSurface::VisitFields(engine::FieldVisitor& v) {
   IEGroundSurface::VisitFields(v);
-  v.Field("xPos", xPos);
-  v.Field("scaleFactor", scaleFactor);
+  ENGINE_FIELD(v, xPos);
+  ENGINE_FIELD(v, scaleFactor);
 }
 
 void IECounterStandingSurface::Init() { id = Core::ID::COUNTER_SURFACE; }
@@ -44,5 +44,4 @@ void IECounterStandingSurface::OnChildRemoved(IEntity* child) {
 
 }  // namespace Core::Entities
 
-using Core::Entities::IECounterStandingSurface;
-ENGINE_REGISTER_TYPE(IECounterStandingSurface, "IECounterStandingSurface");
+ENGINE_REGISTER_TYPE(Core::Entities::IECounterStandingSurface, "IECounterStandingSurface");

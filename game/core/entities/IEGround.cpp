@@ -12,9 +12,9 @@ namespace Core::Entities {
 
 void IEGround::VisitFields(engine::FieldVisitor& v) {
   IEGroundSurface::VisitFields(v);
-  v.Field("width", width);
-  v.Field("height", height);
-  v.Field("depth", depth);
+  ENGINE_FIELD(v, width);
+  ENGINE_FIELD(v, height);
+  ENGINE_FIELD(v, depth);
 }
 
 void IEGround::Init() {
@@ -58,5 +58,4 @@ float IEGround::GetZOrder(float bottom) {
 
 }  // namespace Core::Entities
 
-using Core::Entities::IEGround;
-ENGINE_REGISTER_TYPE(IEGround, "IEGround");
+ENGINE_REGISTER_TYPE(Core::Entities::IEGround, "IEGround");

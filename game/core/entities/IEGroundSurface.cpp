@@ -19,8 +19,8 @@ namespace Core::Entities {
 
 void IEGroundSurface::VisitFields(engine::FieldVisitor& v) {
   IEntity::VisitFields(v);
-  v.Field("localY", localY);
-  v.Field("localZ", localZ);
+  ENGINE_FIELD(v, localY);
+  ENGINE_FIELD(v, localZ);
 }
 
 void IEGroundSurface::Init() { id = Core::ID::GROUNDSURFACE; }
@@ -99,5 +99,4 @@ void IEGroundSurface::FromJSON(const nlohmann::json& node) {
 
 }  // namespace Core::Entities
 
-using Core::Entities::IEGroundSurface;
-ENGINE_REGISTER_TYPE(IEGroundSurface, "IEGroundSurface");
+ENGINE_REGISTER_TYPE(Core::Entities::IEGroundSurface, "IEGroundSurface");

@@ -47,5 +47,4 @@ bool IEMainGround::OnHandleInteractee(IObject* interactee) {
 
 }  // namespace Core::Entities
 
-using Core::Entities::IEMainGround;
-ENGINE_REGISTER_TYPE(IEMainGround, "IEMainGround");
+ENGINE_REGISTER_TYPE(Core::Entities::IEMainGround, "IEMainGround");

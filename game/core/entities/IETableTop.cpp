@@ -50,5 +50,4 @@ void IETableTop::FromJSON(const nlohmann::json& node) {
 
 }  // namespace Core::Entities
 
-using Core::Entities::IETableTop;
-ENGINE_REGISTER_TYPE(IETableTop, "IETableTop");
+ENGINE_REGISTER_TYPE(Core::Entities::IETableTop, "IETableTop");

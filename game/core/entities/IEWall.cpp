@@ -19,10 +19,10 @@ namespace Core::Entities {
 
 void IEWall::VisitFields(engine::FieldVisitor& v) {
   IEntity::VisitFields(v);
-  v.Field("width", width);
-  v.Field("height", height);
-  v.Field("depth", depth);
-  v.Field("contactFilter", contactFilter);
+  ENGINE_FIELD(v, width);
+  ENGINE_FIELD(v, height);
+  ENGINE_FIELD(v, depth);
+  ENGINE_FIELD(v, contactFilter);
 }
 
 void IEWall::Init() {
@@ -70,5 +70,4 @@ bool IEWall::HandleGroundBelow(IObject* interactee) {
 
 }  // namespace Core::Entities
 
-using Core::Entities::IEWall;
-ENGINE_REGISTER_TYPE(IEWall, "IEWall");
+ENGINE_REGISTER_TYPE(Core::Entities::IEWall, "IEWall");

@@ -20,14 +20,14 @@ namespace Core::Entities {
 using Core::Systems::InteractiveSystem;
 
 void IEntity::VisitFields(engine::FieldVisitor& v) {
-  v.Field("templateGuid", templateGuid);
-  v.Field("path", path);
-  v.Field("id", id);
-  v.Field("mainCollider", mainCollider);
-  v.Field("MergeId", MergeId);
-  v.Field("characterAnimNameOnHandlingCharacter", characterAnimNameOnHandlingCharacter);
-  v.Field("petCharacterAnimNameOnHandling", petCharacterAnimNameOnHandling);
-  v.Field("characterAnimDurationOnHandlingCharacter", characterAnimDurationOnHandlingCharacter);
+  ENGINE_FIELD(v, templateGuid);
+  ENGINE_FIELD(v, path);
+  ENGINE_FIELD(v, id);
+  ENGINE_FIELD(v, mainCollider);
+  ENGINE_FIELD(v, MergeId);
+  ENGINE_FIELD(v, characterAnimNameOnHandlingCharacter);
+  ENGINE_FIELD(v, petCharacterAnimNameOnHandling);
+  ENGINE_FIELD(v, characterAnimDurationOnHandlingCharacter);
 }
 
 engine::BoxCollider2D* IEntity::MainCollider() {

@@ -32,17 +32,19 @@ class IEntity : public engine::Component {
   // The value of IObject::draggingPointerId while no pointer owns the object; not an entity id.
   static constexpr int EMPTY = -999;
 
-  std::string templateGuid;
-  std::string path;
+  // Content fields (keys as named):
+  std::string templateGuid;  // the template this entity was made from; "" when none
+  std::string path;          // the template's asset path; "" when none
+  int id = 0;                // the entity type id, a Core::ID value
+  engine::Ref<engine::BoxCollider2D> mainCollider;  // the hub's key and bounds; empty: the box on this object
+  int MergeId = 0;           // the merge kind the merger pairs by, a Core::ID::MergeID value
+  std::vector<std::string> characterAnimNameOnHandlingCharacter;  // animation names; read by no code yet
+  std::vector<std::string> petCharacterAnimNameOnHandling;        // animation names; read by no code yet
+  float characterAnimDurationOnHandlingCharacter = 4;             // read by no code yet
+
   engine::Ref<Core::Systems::InteractiveSystem> iSystem;
-  int id = 0;
-  engine::Ref<engine::BoxCollider2D> mainCollider;
-  int MergeId = 0;
   IFilter onReleaseFilter;
   engine::Ref<IEntity> parent;
-  std::vector<std::string> characterAnimNameOnHandlingCharacter;
-  std::vector<std::string> petCharacterAnimNameOnHandling;
-  float characterAnimDurationOnHandlingCharacter = 4;
 
   void VisitFields(engine::FieldVisitor& v) override;
 

@@ -9,11 +9,11 @@ namespace Core::Entities {
 
 void IOSimple::VisitFields(engine::FieldVisitor& v) {
   IObject::VisitFields(v);
-  v.Field("changePosition", changePosition);
-  v.Field("pickSound", pickSound);
-  v.Field("dropSound", dropSound);
-  v.Field("mergerID", mergerID);
-  v.Field("respawnable", respawnable);
+  ENGINE_FIELD(v, changePosition);
+  ENGINE_FIELD(v, pickSound);
+  ENGINE_FIELD(v, dropSound);
+  ENGINE_FIELD(v, mergerID);
+  ENGINE_FIELD(v, respawnable);
 }
 
 void IOSimple::Init() {
@@ -65,5 +65,4 @@ engine::Routine IOSimple::Respawn() {
 
 }  // namespace Core::Entities
 
-using Core::Entities::IOSimple;
-ENGINE_REGISTER_TYPE(IOSimple, "IOSimple");
+ENGINE_REGISTER_TYPE(Core::Entities::IOSimple, "IOSimple");

@@ -44,24 +44,24 @@ using QuilletPlugin::Modules::Analytics::AnalyticsManager;
 
 void IObject::VisitFields(engine::FieldVisitor& v) {
   IEntity::VisitFields(v);
-  v.Field("Category", Category);
-  v.Field("isWallMount", isWallMount);
-  v.Field("isStatic", isStatic);
-  v.Field("sceneTopAfterBanner", sceneTopAfterBanner);
-  v.Field("IsUnlockable", IsUnlockable);
-  v.Field("canSink", canSink);
-  v.Field("speedMultiplier", speedMultiplier);
-  v.Field("contactFilter", contactFilter);
-  v.Field("touchCollider", touchCollider);
-  v.Field("interacteeCollider", interacteeCollider);
-  v.Field("characterAnimNameOnHandleByCharacter", characterAnimNameOnHandleByCharacter);
-  v.Field("PetCharacterAnimName", PetCharacterAnimName);
-  v.Field("disableOnCharacterInteraction", disableOnCharacterInteraction);
-  v.Field("disableOnPetInteraction", disableOnPetInteraction);
-  v.Field("characterAnimDurationOnHandleByCharacter", characterAnimDurationOnHandleByCharacter);
-  v.Field("spriteRenderersList", spriteRenderersList);
-  v.Field("waterData", waterData);
-  v.Field("waterHeightOffset", waterHeightOffset);
+  ENGINE_FIELD(v, Category);
+  ENGINE_FIELD(v, isWallMount);
+  ENGINE_FIELD(v, isStatic);
+  ENGINE_FIELD(v, sceneTopAfterBanner);
+  ENGINE_FIELD(v, IsUnlockable);
+  ENGINE_FIELD(v, canSink);
+  ENGINE_FIELD(v, speedMultiplier);
+  ENGINE_FIELD(v, contactFilter);
+  ENGINE_FIELD(v, touchCollider);
+  ENGINE_FIELD(v, interacteeCollider);
+  ENGINE_FIELD(v, characterAnimNameOnHandleByCharacter);
+  ENGINE_FIELD(v, PetCharacterAnimName);
+  ENGINE_FIELD(v, disableOnCharacterInteraction);
+  ENGINE_FIELD(v, disableOnPetInteraction);
+  ENGINE_FIELD(v, characterAnimDurationOnHandleByCharacter);
+  ENGINE_FIELD(v, spriteRenderersList);
+  ENGINE_FIELD(v, waterData);
+  ENGINE_FIELD(v, waterHeightOffset);
 }
 
 void IObject::OnCreate() {

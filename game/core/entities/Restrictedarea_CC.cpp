@@ -9,7 +9,7 @@ namespace Core::Entities {
 
 void Restrictedarea_CC::VisitFields(engine::FieldVisitor& v) {
   IEntity::VisitFields(v);
-  v.Field("side", side);
+  ENGINE_FIELD(v, side);
 }
 
 void Restrictedarea_CC::Init() { id = Core::ID::BOUNDARIES; }
@@ -25,5 +25,4 @@ bool Restrictedarea_CC::OnHandleInteractee(IObject* interactee) {
 
 }  // namespace Core::Entities
 
-using Core::Entities::Restrictedarea_CC;
-ENGINE_REGISTER_TYPE(Restrictedarea_CC, "Restrictedarea_CC");
+ENGINE_REGISTER_TYPE(Core::Entities::Restrictedarea_CC, "Restrictedarea_CC");

@@ -6,12 +6,12 @@
 #include "engine/render/RenderSystem.h"
 
 void WaterData::VisitFields(engine::FieldVisitor& v) {
-  v.Field("waterMat", waterMat);
-  v.Field("defaultMat", defaultMat);
-  v.Field("foam", foam);
-  v.Field("wave", wave);
-  v.Field("waterHeightProperty", waterHeightProperty);
-  v.Field("waterColorProperty", waterColorProperty);
+  ENGINE_FIELD(v, waterMat);
+  ENGINE_FIELD(v, defaultMat);
+  ENGINE_FIELD(v, foam);
+  ENGINE_FIELD(v, wave);
+  ENGINE_FIELD(v, waterHeightProperty);
+  ENGINE_FIELD(v, waterColorProperty);
 }
 
 engine::Material* WaterData::WaterMaterial(engine::World& world) {

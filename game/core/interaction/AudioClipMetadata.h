@@ -16,8 +16,8 @@ struct AudioClipMetadata {
   AudioClipMetadata(std::string key_, bool loop_, float volume_) : key(std::move(key_)), loop(loop_), volume(volume_) {}
 
   void VisitFields(engine::FieldVisitor& v) {
-    v.Field("key", key);
-    v.Field("loop", loop);
-    v.Field("volume", volume);
+    ENGINE_FIELD(v, key);
+    ENGINE_FIELD(v, loop);
+    ENGINE_FIELD(v, volume);
   }
 };

@@ -35,11 +35,11 @@ using Palette::State;
 const int CreatorSystemHandler::IsCreator = engine::Animator::StringToHash("isCreator");
 
 void CreatorSystemHandler::VisitFields(engine::FieldVisitor& v) {
-  v.Field("sceneCreatorPaletteData", sceneCreatorPaletteData);
-  v.Field("skinnedWall", skinnedWall);
-  v.Field("skinnedFloor", skinnedFloor);
-  v.Field("trash", trash);
-  v.Field("creatorSwitch", creatorSwitch);
+  ENGINE_FIELD(v, sceneCreatorPaletteData);
+  ENGINE_FIELD(v, skinnedWall);
+  ENGINE_FIELD(v, skinnedFloor);
+  ENGINE_FIELD(v, trash);
+  ENGINE_FIELD(v, creatorSwitch);
 }
 
 SceneCreatorPalette* CreatorSystemHandler::palette() const { return palette_.Get(); }

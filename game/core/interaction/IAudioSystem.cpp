@@ -11,14 +11,14 @@
 namespace Core::Systems {
 
 void IAudioClip::VisitFields(engine::FieldVisitor& v) {
-  v.Field("key", key);
-  v.Field("clip", clip);
-  v.Field("volume", volume);
+  ENGINE_FIELD(v, key);
+  ENGINE_FIELD(v, clip);
+  ENGINE_FIELD(v, volume);
 }
 
 void IAudioSystem::VisitFields(engine::FieldVisitor& v) {
-  v.Field("isMain", isMain);
-  v.Field("library", library);
+  ENGINE_FIELD(v, isMain);
+  ENGINE_FIELD(v, library);
 }
 
 void IAudioSystem::OnCreate() {
@@ -87,5 +87,4 @@ void IAudioSystem::OnAdCompleted() {
 
 }  // namespace Core::Systems
 
-using Core::Systems::IAudioSystem;
-ENGINE_REGISTER_TYPE(IAudioSystem, "IAudioSystem");
+ENGINE_REGISTER_TYPE(Core::Systems::IAudioSystem, "IAudioSystem");

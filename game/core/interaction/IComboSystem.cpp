@@ -14,12 +14,12 @@ using Core::Entities::IEntity;
 using Core::Entities::IObject;
 
 void IComboSetup::VisitFields(engine::FieldVisitor& v) {
-  v.Field("interactee", interactee);
-  v.Field("interactor", interactor);
-  v.Field("preparedObj", preparedObj);
+  ENGINE_FIELD(v, interactee);
+  ENGINE_FIELD(v, interactor);
+  ENGINE_FIELD(v, preparedObj);
 }
 
-void IComboSystem::VisitFields(engine::FieldVisitor& v) { v.Field("combinations", combinations); }
+void IComboSystem::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, combinations); }
 
 void IComboSystem::Init() {}
 
@@ -83,5 +83,4 @@ bool IComboSystem::HandleCombination(IObject* interactee, IEntity* interactor) {
 
 }  // namespace Core::Systems
 
-using Core::Systems::IComboSystem;
-ENGINE_REGISTER_TYPE(IComboSystem, "IComboSystem");
+ENGINE_REGISTER_TYPE(Core::Systems::IComboSystem, "IComboSystem");

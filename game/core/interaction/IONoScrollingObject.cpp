@@ -12,5 +12,4 @@ void IONoScrollingObject::Init() {
 
 }  // namespace Core::Entities
 
-using Core::Entities::IONoScrollingObject;
-ENGINE_REGISTER_TYPE(IONoScrollingObject, "IONoScrollingObject");
+ENGINE_REGISTER_TYPE(Core::Entities::IONoScrollingObject, "IONoScrollingObject");

@@ -42,14 +42,14 @@ constexpr float kSmoothPanSeconds = 1;
 
 void IOScrollingObject::VisitFields(engine::FieldVisitor& v) {
   IObject::VisitFields(v);
-  v.Field("autoScrollThreshold", autoScrollThreshold);
-  v.Field("lockX", lockX);
-  v.Field("lockY", lockY);
-  v.Field("multiLevelScrolThreshold", multiLevelScrolThreshold);
-  v.Field("autoMultiLevelScrollingTime", autoMultiLevelScrollingTime);
-  v.Field("D", D);
-  v.Field("friction", friction);
-  v.Field("punchValue", punchValue);
+  ENGINE_FIELD(v, autoScrollThreshold);
+  ENGINE_FIELD(v, lockX);
+  ENGINE_FIELD(v, lockY);
+  ENGINE_FIELD(v, multiLevelScrolThreshold);
+  ENGINE_FIELD(v, autoMultiLevelScrollingTime);
+  ENGINE_FIELD(v, D);
+  ENGINE_FIELD(v, friction);
+  ENGINE_FIELD(v, punchValue);
 }
 
 float IOScrollingObject::FrameTime() const { return static_cast<float>(GetWorld().DeltaTime()); }
@@ -345,5 +345,4 @@ void IOScrollingObject::SaveCameraPosition(const nlohmann::json& configuration) 
 
 }  // namespace Core::Entities
 
-using Core::Entities::IOScrollingObject;
-ENGINE_REGISTER_TYPE(IOScrollingObject, "IOScrollingObject");
+ENGINE_REGISTER_TYPE(Core::Entities::IOScrollingObject, "IOScrollingObject");

@@ -12,5 +12,4 @@ nlohmann::json IState::ToJSON() {
 
 }  // namespace Core::StateManagement
 
-using Core::StateManagement::IState;
-ENGINE_REGISTER_TYPE(IState, "IState");
+ENGINE_REGISTER_TYPE(Core::StateManagement::IState, "IState");

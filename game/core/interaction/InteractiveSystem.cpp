@@ -51,17 +51,17 @@ InteractiveSystem::InteractiveSystem() : configData_(std::make_unique<nlohmann::
 InteractiveSystem::~InteractiveSystem() = default;
 
 void InteractiveSystem::VisitFields(engine::FieldVisitor& v) {
-  v.Field("mainGround", mainGround);
-  v.Field("scrollingListner", scrollingListner);
-  v.Field("multilevelCameraTracks", multilevelCameraTracks);
-  v.Field("Audio", Audio);
-  v.Field("ComboSystem", ComboSystem);
-  v.Field("mergerSystem", mergerSystem);
-  v.Field("creator", creator);
-  v.Field("gameplay", gameplay);
-  v.Field("bubbleSpawner", bubbleSpawner);
-  v.Field("IsUnderwaterScene", IsUnderwaterScene);
-  v.Field("CharScale", CharScale);
+  ENGINE_FIELD(v, mainGround);
+  ENGINE_FIELD(v, scrollingListner);
+  ENGINE_FIELD(v, multilevelCameraTracks);
+  ENGINE_FIELD(v, Audio);
+  ENGINE_FIELD(v, ComboSystem);
+  ENGINE_FIELD(v, mergerSystem);
+  ENGINE_FIELD(v, creator);
+  ENGINE_FIELD(v, gameplay);
+  ENGINE_FIELD(v, bubbleSpawner);
+  ENGINE_FIELD(v, IsUnderwaterScene);
+  ENGINE_FIELD(v, CharScale);
 }
 
 // --- Creation -------------------------------------------------------------------------------------
@@ -594,5 +594,4 @@ engine::Event<>& InteractiveSystem::Dump() {
 
 }  // namespace Core::Systems
 
-using Core::Systems::InteractiveSystem;
-ENGINE_REGISTER_TYPE(InteractiveSystem, "InteractiveSystem");
+ENGINE_REGISTER_TYPE(Core::Systems::InteractiveSystem, "InteractiveSystem");

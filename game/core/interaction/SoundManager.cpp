@@ -111,5 +111,4 @@ engine::Routine SoundManager::DisableSoundFor(float seconds) {
 
 }  // namespace Core::Systems
 
-using Core::Systems::SoundManager;
-ENGINE_REGISTER_TYPE(SoundManager, "SoundManager");
+ENGINE_REGISTER_TYPE(Core::Systems::SoundManager, "SoundManager");

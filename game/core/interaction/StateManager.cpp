@@ -53,5 +53,4 @@ std::vector<std::string> StateManager::StateNames() const {
 
 }  // namespace Core::StateManagement
 
-using Core::StateManagement::StateManager;
-ENGINE_REGISTER_TYPE(StateManager, "StateManager");
+ENGINE_REGISTER_TYPE(Core::StateManagement::StateManager, "StateManager");

@@ -16,5 +16,4 @@ void TrashSystem::Dump(Core::Entities::IObject* object) {
 
 }  // namespace Core::Systems
 
-using Core::Systems::TrashSystem;
-ENGINE_REGISTER_TYPE(TrashSystem, "TrashSystem");
+ENGINE_REGISTER_TYPE(Core::Systems::TrashSystem, "TrashSystem");

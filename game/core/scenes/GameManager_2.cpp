@@ -78,19 +78,19 @@ bool IsSceneLoading() {
 }  // namespace
 
 void GameManager_2::VisitFields(engine::FieldVisitor& v) {
-  v.Field("backButton", backButton);
-  v.Field("GlobalVolumeButtonON", GlobalVolumeButtonON);
-  v.Field("GlobalVolumeButtonOFF", GlobalVolumeButtonOFF);
-  v.Field("HUD", HUD);
-  v.Field("gameSceneData", gameSceneData);
-  v.Field("SoundPack", SoundPack);
-  v.Field("updatedRecttransform", updatedRecttransform);
-  v.Field("initialRectTransform", initialRectTransform);
-  v.Field("interstitialInterval", interstitialInterval);
-  v.Field("screenManager", screenManager);
-  v.Field("pluginManager", pluginManager);
-  v.Field("inputBlocker", inputBlocker);
-  v.Field("ironsource", ironsource);
+  ENGINE_FIELD(v, backButton);
+  ENGINE_FIELD(v, GlobalVolumeButtonON);
+  ENGINE_FIELD(v, GlobalVolumeButtonOFF);
+  ENGINE_FIELD(v, HUD);
+  ENGINE_FIELD(v, gameSceneData);
+  ENGINE_FIELD(v, SoundPack);
+  ENGINE_FIELD(v, updatedRecttransform);
+  ENGINE_FIELD(v, initialRectTransform);
+  ENGINE_FIELD(v, interstitialInterval);
+  ENGINE_FIELD(v, screenManager);
+  ENGINE_FIELD(v, pluginManager);
+  ENGINE_FIELD(v, inputBlocker);
+  ENGINE_FIELD(v, ironsource);
 }
 
 void GameManager_2::OnCreate() {

@@ -13,8 +13,8 @@ struct JsonParameter {
   std::string Value;
 
   void VisitFields(engine::FieldVisitor& v) {
-    v.Field("Key", Key);
-    v.Field("Value", Value);
+    ENGINE_FIELD(v, Key);
+    ENGINE_FIELD(v, Value);
   }
 
   // The node (a new empty object when none) after node[Key] = Value for each present parameter in

@@ -39,9 +39,9 @@ void Show(engine::Component* c, bool show) {
 LoadScene* LoadScene::Instance() { return engine::ServiceSlot<LoadScene>::Get(); }
 
 void LoadScene::VisitFields(engine::FieldVisitor& v) {
-  v.Field("upButton", upButton);
-  v.Field("downButton", downButton);
-  v.Field("bgImage", bgImage);
+  ENGINE_FIELD(v, upButton);
+  ENGINE_FIELD(v, downButton);
+  ENGINE_FIELD(v, bgImage);
 }
 
 void LoadScene::OnCreate() {

@@ -75,10 +75,10 @@ SceneBuilder* SceneBuilder::Instance() { return engine::ServiceSlot<SceneBuilder
 void SceneBuilder::SetInstance(SceneBuilder* loader) { engine::ServiceSlot<SceneBuilder>::Set(loader); }
 
 void SceneBuilder::VisitFields(engine::FieldVisitor& v) {
-  v.Field("snowFall", snowFall);
-  v.Field("cam", cam);
-  v.Field("snow_button", snow_button);
-  v.Field("LoadingScreenTemplate", LoadingScreenTemplate);
+  ENGINE_FIELD(v, snowFall);
+  ENGINE_FIELD(v, cam);
+  ENGINE_FIELD(v, snow_button);
+  ENGINE_FIELD(v, LoadingScreenTemplate);
 }
 
 void SceneBuilder::OnCreate() {

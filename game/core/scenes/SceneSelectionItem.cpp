@@ -17,10 +17,10 @@ ENGINE_REGISTER_TYPE(SceneSelectionItem, "SceneSelectionItem");
 
 void SceneSelectionItem::VisitFields(engine::FieldVisitor& v) {
   IObject::VisitFields(v);
-  v.Field("sceneName", sceneName);
-  v.Field("sceneID", sceneID);
-  v.Field("bundleName", bundleName);
-  v.Field("_islandName", _islandName);
+  ENGINE_FIELD(v, sceneName);
+  ENGINE_FIELD(v, sceneID);
+  ENGINE_FIELD(v, bundleName);
+  ENGINE_FIELD(v, _islandName);
 }
 
 void SceneSelectionItem::OnCreate() {

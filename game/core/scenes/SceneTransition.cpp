@@ -8,7 +8,7 @@
 
 ENGINE_REGISTER_TYPE(SceneTransition, "SceneTransition");
 
-void SceneTransition::VisitFields(engine::FieldVisitor& v) { v.Field("cameraRenderer", cameraRenderer); }
+void SceneTransition::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, cameraRenderer); }
 
 void SceneTransition::OnCreate() {
   animator = GetComponent<engine::Animator>();

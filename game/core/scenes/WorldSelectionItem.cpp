@@ -20,9 +20,9 @@ ENGINE_REGISTER_TYPE(WorldSelectionItem, "WorldSelectionItem");
 
 void WorldSelectionItem::VisitFields(engine::FieldVisitor& v) {
   IObject::VisitFields(v);
-  v.Field("sceneName", sceneName);
-  v.Field("_islandName", _islandName);
-  v.Field("bundleName", bundleName);
+  ENGINE_FIELD(v, sceneName);
+  ENGINE_FIELD(v, _islandName);
+  ENGINE_FIELD(v, bundleName);
 }
 
 void WorldSelectionItem::Init() {

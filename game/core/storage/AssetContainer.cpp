@@ -3,7 +3,7 @@
 #include "engine/core/FieldVisitor.h"
 
 void AssetContainer::VisitFields(engine::FieldVisitor& v) {
-  v.Field("name", name);
-  v.Field("guid", guid);
-  v.Field("path", path);
+  ENGINE_FIELD(v, name);
+  ENGINE_FIELD(v, guid);
+  ENGINE_FIELD(v, path);
 }

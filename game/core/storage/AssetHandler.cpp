@@ -3,6 +3,6 @@
 #include "engine/core/FieldVisitor.h"
 
 void AssetHandler::VisitFields(engine::FieldVisitor& v) {
-  v.Field("type", type);
-  v.Field("assetContainers", assetContainers);
+  ENGINE_FIELD(v, type);
+  ENGINE_FIELD(v, assetContainers);
 }

@@ -27,8 +27,8 @@ std::string FileStem(const std::string& file) {
 AssetLoader* AssetLoader::Instance() { return engine::ServiceSlot<AssetLoader>::Get(); }
 
 void AssetLoader::VisitFields(engine::FieldVisitor& v) {
-  v.Field("requiredAssetBundles", requiredAssetBundles);
-  v.Field("mergerAsset", mergerAsset);
+  ENGINE_FIELD(v, requiredAssetBundles);
+  ENGINE_FIELD(v, mergerAsset);
 }
 
 void AssetLoader::OnCreate() {

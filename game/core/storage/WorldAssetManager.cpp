@@ -6,13 +6,13 @@
 ENGINE_REGISTER_TYPE(WorldAssetManager, "WorldAssetManager");
 
 void WorldAssetManager::VisitFields(engine::FieldVisitor& v) {
-  v.Field("worldAssetManagers", worldAssetManagers);
-  v.Field("preBuildForExports", preBuildForExports);
-  v.Field("sceneHandler", sceneHandler);
-  v.Field("templateHandler", templateHandler);
-  v.Field("spriteHandler", spriteHandler);
-  v.Field("soundHandler", soundHandler);
-  v.Field("miscHandler", miscHandler);
+  ENGINE_FIELD(v, worldAssetManagers);
+  ENGINE_FIELD(v, preBuildForExports);
+  ENGINE_FIELD(v, sceneHandler);
+  ENGINE_FIELD(v, templateHandler);
+  ENGINE_FIELD(v, spriteHandler);
+  ENGINE_FIELD(v, soundHandler);
+  ENGINE_FIELD(v, miscHandler);
 }
 
 std::vector<const AssetContainer*> WorldAssetManager::AllAssetContainers() const {

@@ -9,9 +9,9 @@
 
 void IEWater::VisitFields(engine::FieldVisitor& v) {
   IEGround::VisitFields(v);
-  v.Field("waterLine", waterLine);
-  v.Field("rippleEffect", rippleEffect);
-  v.Field("splashEffect", splashEffect);
+  ENGINE_FIELD(v, waterLine);
+  ENGINE_FIELD(v, rippleEffect);
+  ENGINE_FIELD(v, splashEffect);
 }
 
 engine::Vec3 IEWater::Position() { return transform().Position(); }

@@ -6,11 +6,10 @@
 namespace Core {
 
 void RestPoint::VisitFields(engine::FieldVisitor& v) {
-  v.Field("restPoint", restPoint);
-  v.Field("rotationInDegrees", rotationInDegrees);
+  ENGINE_FIELD(v, restPoint);
+  ENGINE_FIELD(v, rotationInDegrees);
 }
 
 }  // namespace Core
 
-using Core::RestPoint;
-ENGINE_REGISTER_TYPE(RestPoint, "RestPoint");
+ENGINE_REGISTER_TYPE(Core::RestPoint, "RestPoint");

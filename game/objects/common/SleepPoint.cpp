@@ -5,9 +5,8 @@
 
 namespace Core {
 
-void SleepPoint::VisitFields(engine::FieldVisitor& v) { v.Field("sleepPoint", sleepPoint); }
+void SleepPoint::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, sleepPoint); }
 
 }  // namespace Core
 
-using Core::SleepPoint;
-ENGINE_REGISTER_TYPE(SleepPoint, "SleepPoint");
+ENGINE_REGISTER_TYPE(Core::SleepPoint, "SleepPoint");

@@ -5,7 +5,7 @@
 
 void IOBall::VisitFields(engine::FieldVisitor& v) {
   IObject::VisitFields(v);
-  v.Field("colliderSize", colliderSize);
+  ENGINE_FIELD(v, colliderSize);
 }
 
 void IOBall::SetUpSimulation(float floorY, float depthZ) {

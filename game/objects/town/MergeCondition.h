@@ -19,8 +19,8 @@ struct MergeCondition {
   engine::Ref<Core::Entities::IOSimple> ioSimple3;
 
   void VisitFields(engine::FieldVisitor& v) {
-    v.Field("A", A);
-    v.Field("B", B);
-    v.Field("C", C);
+    ENGINE_FIELD(v, A);
+    ENGINE_FIELD(v, B);
+    ENGINE_FIELD(v, C);
   }
 };

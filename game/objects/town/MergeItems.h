@@ -11,8 +11,8 @@ struct MergeItems {
   std::string path;
 
   void VisitFields(engine::FieldVisitor& v) {
-    v.Field("A", A);
-    v.Field("B", B);
-    v.Field("path", path);
+    ENGINE_FIELD(v, A);
+    ENGINE_FIELD(v, B);
+    ENGINE_FIELD(v, path);
   }
 };

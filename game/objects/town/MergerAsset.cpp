@@ -2,6 +2,6 @@
 
 #include "engine/core/TypeRegistry.h"
 
-void MergerAsset::VisitFields(engine::FieldVisitor& v) { v.Field("mergerItems", mergerItems); }
+void MergerAsset::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, mergerItems); }
 
 ENGINE_REGISTER_TYPE(MergerAsset, "MergerAsset");

@@ -6,9 +6,9 @@
 #include "game/services/ads/AdsHandler.h"
 
 void InterstitialAdViewer::VisitFields(engine::FieldVisitor& v) {
-  v.Field("placementName", placementName);
-  v.Field("loaded", loaded);
-  v.Field("showSeconds", showSeconds);
+  ENGINE_FIELD(v, placementName);
+  ENGINE_FIELD(v, loaded);
+  ENGINE_FIELD(v, showSeconds);
 }
 
 void InterstitialAdViewer::OnCreate() {

@@ -8,8 +8,8 @@
 IronSourceAdViewer* IronSourceAdViewer::instance() { return engine::ServiceSlot<IronSourceAdViewer>::Get(); }
 
 void IronSourceAdViewer::VisitFields(engine::FieldVisitor& v) {
-  v.Field("interstitialReady", interstitialReady);
-  v.Field("showSeconds", showSeconds);
+  ENGINE_FIELD(v, interstitialReady);
+  ENGINE_FIELD(v, showSeconds);
 }
 
 void IronSourceAdViewer::OnCreate() {

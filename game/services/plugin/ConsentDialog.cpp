@@ -32,5 +32,4 @@ bool ConsentDialog::OnMessage(std::string_view name, const engine::MessageArg&) 
 
 }  // namespace QuilletPlugin::UI::ConsentDemo
 
-using QuilletPlugin::UI::ConsentDemo::ConsentDialog;
-ENGINE_REGISTER_TYPE(ConsentDialog, "ConsentDialog");
+ENGINE_REGISTER_TYPE(QuilletPlugin::UI::ConsentDemo::ConsentDialog, "ConsentDialog");

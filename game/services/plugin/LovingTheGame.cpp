@@ -62,5 +62,4 @@ engine::Routine LovingTheGame::ShowDialogRoutine() {
 
 }  // namespace QuilletPlugin::UI::RateUs
 
-using QuilletPlugin::UI::RateUs::LovingTheGame;
-ENGINE_REGISTER_TYPE(LovingTheGame, "LovingTheGame");
+ENGINE_REGISTER_TYPE(QuilletPlugin::UI::RateUs::LovingTheGame, "LovingTheGame");

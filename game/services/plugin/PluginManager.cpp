@@ -39,8 +39,8 @@ engine::Event<>& PluginManager::OnInitialize() {
 }
 
 void PluginManager::VisitFields(engine::FieldVisitor& v) {
-  v.Field("isCountryRussia", isCountryRussia);
-  v.Field("isremoteInitialised", isremoteInitialised);
+  ENGINE_FIELD(v, isCountryRussia);
+  ENGINE_FIELD(v, isremoteInitialised);
 }
 
 QuilletPlugin::UI::RateUs::LovingTheGame* PluginManager::LovingTheGame() const { return lovingTheGame_.Get(); }
@@ -75,5 +75,4 @@ void PluginManager::Start(engine::Component* host, PluginResources* resources) {
 
 }  // namespace QuilletPlugin::Core
 
-using QuilletPlugin::Core::PluginManager;
-ENGINE_REGISTER_TYPE(PluginManager, "PluginManager");
+ENGINE_REGISTER_TYPE(QuilletPlugin::Core::PluginManager, "PluginManager");

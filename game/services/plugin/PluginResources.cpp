@@ -6,9 +6,8 @@
 
 namespace QuilletPlugin {
 
-void PluginResources::VisitFields(engine::FieldVisitor& v) { v.Field("Localization", Localization); }
+void PluginResources::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, Localization); }
 
 }  // namespace QuilletPlugin
 
-using QuilletPlugin::PluginResources;
-ENGINE_REGISTER_TYPE(PluginResources, "PluginResources");
+ENGINE_REGISTER_TYPE(QuilletPlugin::PluginResources, "PluginResources");
