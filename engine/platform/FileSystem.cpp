@@ -153,7 +153,7 @@ std::vector<FileSystem::path> FileSystem::List(const path& dir) const {
 
 FileSystem::path FileSystem::NumberedName(const path& file, int n) {
   path name = file;
-  if (n > 1) name += "." + std::to_string(n);
+  if (n > 1) name += fmt::format(".{}", n);
   return name;
 }
 
