@@ -27,23 +27,32 @@ int DropResolver::CastColliders() {
   if (colliders.size() != IObject::CollidersCapacity) colliders.resize(IObject::CollidersCapacity);
   int count = object_.GetWorld().System<engine::Physics2D>().OverlapCollider(*own, object_.contactFilter, colliders);
   // Results come nearest first; within a run of close depths the nearest in space comes first.
-  // Depths and distances are read once; the exchange sort then swaps them along with the results.
+  // Depths and distances are read once; the exchange sort then runs over plain indices and floats,
+  // and the results are put in the order it gives in one pass at the end.
   engine::Vec3 me = object_.Position();
   depths_.resize(count);
   distances_.resize(count);
+  order_.resize(count);
   for (int i = 0; i < count; ++i) {
     engine::Collider2D* c = colliders[i].Get();
     engine::Vec3 at = c ? c->transform().Position() : me;
     depths_[i] = at.z;
     distances_[i] = engine::Vec3::Distance(me, at);
+    order_[i] = i;
   }
+  bool moved = false;
   auto sortRun = [&](int first, int last) {  // [first, last]
-    for (int i = first; i < last; ++i)
+    for (int i = first; i < last; ++i) {
+      float nearest = distances_[i];
       for (int j = i + 1; j <= last; ++j)
-        if (distances_[j] < distances_[i]) {
-          std::swap(colliders[i], colliders[j]);
-          std::swap(distances_[i], distances_[j]);
+        if (float d = distances_[j]; d < nearest) {
+          std::swap(order_[i], order_[j]);
+          distances_[j] = nearest;
+          nearest = d;
+          moved = true;
         }
+      distances_[i] = nearest;
+    }
   };
   int runStart = 0;
   for (int i = 1; i < count; ++i) {
@@ -52,6 +61,11 @@ int DropResolver::CastColliders() {
     runStart = i;
   }
   sortRun(runStart, count - 1);
+  if (moved) {
+    sorted_.resize(count);
+    for (int i = 0; i < count; ++i) sorted_[i] = std::move(colliders[order_[i]]);
+    for (int i = 0; i < count; ++i) colliders[i] = std::move(sorted_[i]);
+  }
   return count;
 }
 

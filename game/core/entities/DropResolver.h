@@ -2,6 +2,12 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Collider2D;
+}
+
 namespace Core::Entities {
 
 class IEntity;
@@ -28,7 +34,10 @@ class DropResolver {
 
  private:
   IObject& object_;
-  std::vector<float> depths_, distances_;  // scratch of the query's ordering, kept between drops
+  // Scratch of the query's ordering, kept between drops.
+  std::vector<float> depths_, distances_;
+  std::vector<int> order_;
+  std::vector<engine::Ref<engine::Collider2D>> sorted_;
 };
 
 }  // namespace Core::Entities

@@ -294,8 +294,9 @@ IObject* IObject::OnPointerUp(engine::Vec2, int pointerId) {
 // --- Following ----------------------------------------------------------------------------------------
 
 void IObject::IUpdate() {
-  InteractiveSystem* hub = GetISystem();
-  if (!isStatic && IsSelected() && hub && hub->iInputSystem()) {
+  // Most objects are neither held nor in water: the cheap tests come first.
+  InteractiveSystem* hub = !isStatic && IsSelected() ? GetISystem() : nullptr;
+  if (hub && hub->iInputSystem()) {
     engine::Vec2 w = hub->iInputSystem()->GetCurrentWorldPosition(draggingPointerId);
     touchPoint = w;
     currPos = w + offset;
