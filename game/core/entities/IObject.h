@@ -47,41 +47,44 @@ class IObject : public IEntity {
   static constexpr float FallThreshold = 2;
   static constexpr float LowestY = -20;
 
-  std::string Category;
-  bool isWallMount = false;
-  bool isStatic = false;
-  float sceneTopAfterBanner = 0;
-  bool IsUnlockable = false;
-  bool canSink = false;
-  engine::Vec2 offset;
-  engine::Vec2 speed;
-  engine::Vec2 prevPos, currPos;
-  engine::Vec2 touchPoint;
-  engine::Vec2 speedMultiplier{10, 10};
-  int draggingPointerId = EMPTY;
-  std::vector<engine::Ref<engine::Collider2D>> colliders;
+  // Content fields (keys as named):
+  std::string Category;  // category label of the object; characters write it into their record; ""
+  bool isWallMount = false;  // hangs on walls: a wall keeps it where it is dropped
+  bool isStatic = false;  // takes pointers but is never selected, never follows, never runs the drop
+  float sceneTopAfterBanner = 0;  // highest y (world units) the object may take; recomputed on every move
+  bool IsUnlockable = false;  // belongs to the coin-unlockable family ("<guid>_unlockable" preference)
+  bool canSink = false;  // in water it sinks with the water's depth instead of floating
+  engine::Vec2 speedMultiplier{10, 10};  // follow gain per second, x and y
   // The partner query's settings; everything but the trigger inclusion comes with the template.
   engine::ContactFilter2D contactFilter;
+  engine::Ref<engine::Collider2D> touchCollider;  // the collider pointers hit; made when missing
+  engine::Ref<engine::Collider2D> interacteeCollider;  // the collider that finds partners; made when missing
+  std::string characterAnimNameOnHandleByCharacter;  // animation a character plays holding it; ""
+  std::string PetCharacterAnimName;  // the same for the cat pet; ""
+  bool disableOnCharacterInteraction = false;  // read when a character's hand takes the object
+  bool disableOnPetInteraction = false;  // read when the cat pet takes the object
+  float characterAnimDurationOnHandleByCharacter = 4;  // seconds that animation plays
+  std::vector<engine::Ref<engine::SpriteRenderer>> spriteRenderersList;  // renderers given the water material
+  WaterData waterData;  // the object's look in water: materials, foam, wave
+  float waterHeightOffset = 0;  // distance (world units) from the object's y to its own water line
+
+  // Run-time state:
+  engine::Vec2 offset;  // grab offset: position minus pointer at pointer-down; the lift raises y
+  engine::Vec2 speed;  // the last frame's follow step
+  engine::Vec2 prevPos, currPos;  // follow bookkeeping: position before the step, pointer target
+  engine::Vec2 touchPoint;  // the latest world point of the owning pointer
+  int draggingPointerId = EMPTY;  // the owning pointer, EMPTY (-999) when none
+  std::vector<engine::Ref<engine::Collider2D>> colliders;  // result buffer of the partner query
   engine::RoutineHandle moveRoutine;
   engine::RoutineHandle localRotationRoutine;
-  engine::Vec2 dragVector;
-  engine::Quat rotation = engine::Quat::Identity();
+  engine::Vec2 dragVector;  // the last position change
+  engine::Quat rotation = engine::Quat::Identity();  // tilt target while floating
   bool isInsideWater = false;
   engine::RoutineHandle localScaleRoutine;
-  engine::Ref<engine::Collider2D> touchCollider;
-  engine::Ref<engine::Collider2D> interacteeCollider;
-  engine::Vec3 StartPosition;
-  std::string characterAnimNameOnHandleByCharacter;
-  std::string PetCharacterAnimName;
-  bool disableOnCharacterInteraction = false;
-  bool disableOnPetInteraction = false;
-  float characterAnimDurationOnHandleByCharacter = 4;
-  engine::Ref<IEntity> hoverInteractor;
-  float distanceCount = 0;
+  engine::Vec3 StartPosition;  // where the object was made; others may set it
+  engine::Ref<IEntity> hoverInteractor;  // the current hover partner
+  float distanceCount = 0;  // squared distance left before the next underwater bubble
   engine::RoutineHandle floatRoutine;
-  std::vector<engine::Ref<engine::SpriteRenderer>> spriteRenderersList;
-  WaterData waterData;
-  float waterHeightOffset = 0;
 
   void VisitFields(engine::FieldVisitor& v) override;
 
