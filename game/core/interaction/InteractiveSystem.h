@@ -58,30 +58,33 @@ class InteractiveSystem : public engine::Component,
   // How long leaving the scene waits for the objects let go on the way out to land.
   static constexpr double kDropSettleSeconds = 2;
 
-  std::optional<std::string> sceneId;
+  // Content fields (keys as named; each found or made on creation when the scene leaves it unset):
+  engine::Ref<Core::Entities::IEMainGround> mainGround;  // takes every drop nobody else takes
+  engine::Ref<Core::Entities::IOScrollingObject> scrollingListner;  // the scrolling camera object
+  std::vector<float> multilevelCameraTracks;  // camera y of each vertical level; sorted on creation
+  engine::Ref<SoundManager> Audio;  // the scene's sound player (under the camera's "AudioSystem")
+  engine::Ref<IComboSystem> ComboSystem;  // the recipe table (child "ComboSystem")
+  engine::Ref<::MergerSystem> mergerSystem;  // the merge rules (child "mergerSystem")
+  CreatorSystemHandler creator;  // the decorate-mode handler; its references are set in the scene
+  GameSystemHandler gameplay;  // the play-mode handler; its references are set in the scene
+  engine::Ref<engine::ParticleSystem> bubbleSpawner;  // optional: bubbles of objects moving under water
+  bool IsUnderwaterScene = false;  // dragged objects and characters spawn bubbles
+  float CharScale = 1;  // the scale palette characters take in this scene
+
+  // Run-time state:
+  std::optional<std::string> sceneId;  // "sceneId" of the configuration, trimmed; names the scene file
   // Lookup tables by instance id (the object table is walked in id order, the others only looked up).
   std::unordered_map<int, engine::Ref<Core::Entities::IEntity>> initializedEntities;
   std::map<int, engine::Ref<Core::Entities::IObject>> iObjects;
   std::unordered_map<int, engine::Ref<Core::Entities::IEntity>> iEntities;
   std::unordered_map<int, engine::Ref<Core::Entities::IObject>> touchColliders;
-  engine::Ref<engine::Camera> Camera;
-  engine::Vec2 cameraSize;
-  engine::Vec3 cameraPosition;
-  engine::Ref<Core::Entities::IEMainGround> mainGround;
-  engine::Ref<Core::Entities::IOScrollingObject> scrollingListner;
-  std::vector<float> multilevelCameraTracks;
+  engine::Ref<engine::Camera> Camera;  // the first camera below the hub, inactive ones included
+  engine::Vec2 cameraSize;  // visible world size (width, height), measured once on creation
+  engine::Vec3 cameraPosition;  // the camera's target local position
   engine::Ref<TrashSystem> Trash;
-  engine::Ref<SoundManager> Audio;
-  engine::Ref<IComboSystem> ComboSystem;
-  engine::Ref<::MergerSystem> mergerSystem;
   bool IsInitialized = false;
-  CreatorSystemHandler creator;
-  GameSystemHandler gameplay;
-  engine::Ref<engine::ParticleSystem> bubbleSpawner;
-  bool IsUnderwaterScene = false;
-  float CharScale = 1;
-  engine::Ref<Core::Entities::IObject> selectedIObject;
-  bool ignoreCamControlAndPopinterEvents = false;
+  engine::Ref<Core::Entities::IObject> selectedIObject;  // accepted the latest press; cleared on release
+  bool ignoreCamControlAndPopinterEvents = false;  // true while a shake runs: pointers and camera pause
 
   void VisitFields(engine::FieldVisitor& v) override;
 
