@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ShippedPack.h"
 #include "app/lib/ContentStart.h"
 #include "app/lib/DemoSession.h"
 #include "app/lib/EngineDevice.h"
@@ -24,11 +25,7 @@ class DemoSessionTest : public ::testing::Test {
   // A new run of the game, on the data folder of the last one when asked.
   void Start(std::filesystem::path data = {}) {
     world.reset();
-    engine::WorldOptions options;
-    options.contentRoot = TOVIK_CONTENT;
-    options.dataRoot = std::move(data);
-    world = std::make_unique<engine::World>(options);
-    runner::LoadContentBundles(*world);
+    world = shipped_pack::Start(std::move(data));
     ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
   }
 

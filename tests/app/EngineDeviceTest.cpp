@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ShippedPack.h"
 #include "app/lib/ContentStart.h"
 #include "app/lib/EngineDevice.h"
 #include "app/lib/ScriptRunner.h"
@@ -16,10 +17,7 @@ namespace {
 class EngineDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::WorldOptions options;
-    options.contentRoot = TOVIK_CONTENT;
-    world = std::make_unique<engine::World>(options);
-    runner::LoadContentBundles(*world);
+    world = shipped_pack::Start();
     ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
     auto& input = world->System<engine::Input>();
     input.WorldPointerDown.Add([this](const engine::PointerEvent& e) { downs.push_back(e.position); });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedPack.h"
 #include "app/lib/ContentStart.h"
 #include "app/lib/EngineDevice.h"
 #include "app/lib/SceneLookup.h"
@@ -20,10 +21,7 @@ namespace {
 class RoomScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::WorldOptions options;
-    options.contentRoot = TOVIK_CONTENT;
-    world = std::make_unique<engine::World>(options);
-    runner::LoadContentBundles(*world);
+    world = shipped_pack::Start();
     ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
     ASSERT_FALSE(Play("expect scene HomeScreen01\ntap object Tile_Home\nexpect scene Level Selection Scene\n"
                       "tap object Tile_Bedroom\nexpect scene Home_Floor1"));
