@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/content/AssetBundle.h"
+#include "engine/content/ObjectBuilder.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -33,6 +34,22 @@ Content::Content(World& world, fs::path root) : world_(world), root_(std::move(r
 
 Content::~Content() {
   while (!bundles_.empty()) bundles_.pop_back();
+}
+
+// The world loads its scenes through the content pack of this layer.
+static const bool kContentIsTheSceneSource = [] {
+  SceneSource::SetMaker([](World& world, const fs::path& root) -> std::unique_ptr<SceneSource> {
+    return std::make_unique<Content>(world, root);
+  });
+  return true;
+}();
+
+Content& World::GetContent() const { return static_cast<Content&>(*content_); }
+
+std::vector<std::unique_ptr<SceneObject>> Content::BuildSceneObjects(const nlohmann::json& objects,
+                                                                     std::string label) {
+  ObjectBuilder builder(world_, std::move(label), nullptr);
+  return builder.Build(objects);
 }
 
 std::optional<std::string> Content::ReadTextFile(const fs::path& relative) const {

@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/content/BuildList.h"
+#include "engine/core/SceneSource.h"
 
 namespace engine {
 
@@ -23,21 +24,23 @@ class World;
 //   <bundle file>          asset bundles ({"assets": [records], "scenes": [names]}), loaded by name
 //   Resources/...          text resources, looked up by path without extension
 // A malformed file is logged with its name and skipped; loading goes on.
-class Content {
+class Content final : public SceneSource {
  public:
   Content(World& world, std::filesystem::path root);
-  ~Content();
+  ~Content() override;
 
   const std::filesystem::path& Root() const { return root_; }
   bool HasRoot() const { return !root_.empty(); }
   const BuildList& Build() const { return build_; }
   BuildList& MutableBuild() { return build_; }
 
-  int SceneBuildIndex(std::string_view name) const { return build_.SceneIndex(name); }
-  const std::string* SceneNameAt(int index) const;
+  int SceneBuildIndex(std::string_view name) const override { return build_.SceneIndex(name); }
+  const std::string* SceneNameAt(int index) const override;
   // In the build list, or in a loaded bundle that holds scenes.
-  bool HasScene(std::string_view name) const;
-  std::optional<nlohmann::json> ReadScene(std::string_view name) const;
+  bool HasScene(std::string_view name) const override;
+  std::optional<nlohmann::json> ReadScene(std::string_view name) const override;
+  std::vector<std::unique_ptr<SceneObject>> BuildSceneObjects(const nlohmann::json& objects,
+                                                               std::string label) override;
 
   // Loads the bundle file named relative to the content root (".json" may be left off); a bundle
   // already loaded under that name is returned again. nullptr when missing or malformed.

@@ -4,14 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "engine/content/Content.h"
-#include "engine/content/ObjectBuilder.h"
 #include "engine/core/ActivationChanges.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/FieldCopy.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneSource.h"
 #include "engine/core/ServiceSlot.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
@@ -66,7 +65,7 @@ World::World(WorldOptions options) : options_(std::move(options)) {
   persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1, nextSceneHandle_++);
   persistent_->loaded_ = true;
   persistent_->persistent_ = true;
-  content_ = std::make_unique<Content>(*this, options_.contentRoot);
+  if (SceneSource::Maker make = SceneSource::GetMaker()) content_ = make(*this, options_.contentRoot);
   active_ = &CreateScene("Untitled");
 }
 
@@ -636,10 +635,9 @@ void World::ProcessSceneLoads() {
       active_ = nullptr;
     }
     Scene& scene = CreateScene(load->name);
-    ObjectBuilder builder(*this, "scene '" + load->name + "'", nullptr);
     static const nlohmann::json empty = nlohmann::json::array();
     const nlohmann::json& objects = load->data->contains("objects") ? (*load->data)["objects"] : empty;
-    auto roots = builder.Build(objects);
+    auto roots = content_->BuildSceneObjects(objects, "scene '" + load->name + "'");
     std::vector<SceneObject*> placed;
     for (auto& r : roots) {
       SceneObject* o = r.get();

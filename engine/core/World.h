@@ -21,6 +21,7 @@ namespace engine {
 class AsyncOperation;
 class Component;
 class Content;
+class SceneSource;
 struct DeviceProfile;
 class EngineSystem;
 class FileSystem;
@@ -162,7 +163,8 @@ class World {
 
   // --- Services ---------------------------------------------------------------------------------
   Log& GetLog() { return log_; }
-  Content& GetContent() const { return *content_; }
+  // The content pack (defined with it, one layer up).
+  Content& GetContent() const;
   FileSystem& Files() const { return *files_; }
   Preferences& Prefs() const { return *prefs_; }
   Random& Rand() const { return *random_; }
@@ -227,7 +229,7 @@ class World {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<DeviceProfile> device_;
   std::unique_ptr<MainThreadQueue> mainThread_;
-  std::unique_ptr<Content> content_;
+  std::unique_ptr<SceneSource> content_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;  // by phase, then in creation order
   std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
