@@ -9,7 +9,8 @@
 
 // Point, shape and ray queries. Candidates come from Box2D's broad-phase tree and the tree of
 // parked colliders, are filtered on their entries, tested exactly against each fixture, and sorted
-// nearest first so that results do not depend on the trees' layout.
+// nearest first so that results do not depend on the trees' layout. Shape overlaps are tested in
+// result order and only until the results are full.
 
 namespace engine {
 
@@ -68,8 +69,10 @@ void PhysicsWorld::ForEachFixture(const b2AABB& box, F&& f) {
   for (b2Fixture* fixture : parkedFound_) f(fixture);
 }
 
-void PhysicsWorld::BeginQuery() {
+void PhysicsWorld::BeginQuery(size_t capacity) {
   found_.clear();
+  shapeTests_.clear();
+  queryCapacity_ = capacity;
   if (++queryStamp_ == 0) {
     // The stamp went round: forget every old one.
     for (Entry& e : colliders_) e.seenBy = 0;
@@ -107,7 +110,38 @@ void PhysicsWorld::SortFound() {
   });
 }
 
+void PhysicsWorld::ListShapeTests(size_t wanted) {
+  if (shapeTests_.empty()) return;
+  // The results are full: a waiting candidate is handed out only if it comes before enough of
+  // them. Overlaps share one distance, so depth and id order them; the waiting ones are tested
+  // in that order, a batch at a time, until the ones listed before them fill the results.
+  SortFound();
+  const size_t listedFirst = found_.size();
+  size_t listedBefore = 0;  // of those, how many come before the candidate at hand
+  size_t listedSince = 0;
+  auto before = [](const ShapeTest& a, const ShapeTest& b) { return a.z != b.z ? a.z < b.z : a.id < b.id; };
+  const size_t batch = std::max<size_t>(wanted * 2, 16);
+  for (size_t from = 0; from < shapeTests_.size();) {
+    size_t to = std::min(shapeTests_.size(), from + batch);
+    std::partial_sort(shapeTests_.begin() + from, shapeTests_.begin() + to, shapeTests_.end(), before);
+    for (; from < to; ++from) {
+      const ShapeTest& t = shapeTests_[from];
+      while (listedBefore < listedFirst && (found_[listedBefore].z != t.z ? found_[listedBefore].z < t.z
+                                                                          : found_[listedBefore].id < t.id))
+        ++listedBefore;
+      if (listedBefore + listedSince >= wanted) return;
+      Entry& e = colliders_[t.slot];
+      if (e.seenBy == queryStamp_) continue;  // listed through another of its fixtures
+      if (b2TestOverlap(t.shape, 0, t.fixture->GetShape(), 0, *t.xf, t.fixture->GetBody()->GetTransform())) {
+        List(e);
+        ++listedSince;
+      }
+    }
+  }
+}
+
 int PhysicsWorld::Fill(std::span<Ref<Collider2D>> results) {
+  ListShapeTests(results.size());
   SortFound();
   size_t n = std::min(found_.size(), results.size());
   for (size_t i = 0; i < n; ++i) results[i] = colliders_[found_[i].slot].handle;
@@ -148,7 +182,7 @@ int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilte
                                   std::span<Ref<Collider2D>> results) {
   Sync();
   FlushParkedMoves(&collider);
-  BeginQuery();
+  BeginQuery(results.size());
   if (collider.physics_ == this && !collider.dirty_ && !collider.fixtures_.empty()) {
     // Just synced, the collider's fixtures are its current shape: query with them where they are.
     // The colliders on the same Box2D body (its own, or its Rigidbody2D's) are left out.
@@ -178,7 +212,7 @@ int PhysicsWorld::OverlapOutline(const ShapeOutline& outline, const ContactFilte
   }
   Sync();
   FlushParkedMoves(nullptr);
-  BeginQuery();
+  BeginQuery(results.size());
   b2Transform identity;
   identity.SetIdentity();
   shapes.ForEach([&](const b2Shape& shape) { ShapeCandidates(shape, identity, filter, nullptr, nullptr, nullptr); });
@@ -194,9 +228,12 @@ void PhysicsWorld::ShapeCandidates(const b2Shape& shape, const b2Transform& xf, 
     Entry& e = EntryOf(f);
     if (e.collider == querying || (own && e.collider->body_ == own)) return;
     // The cheap tests of the filter first: most colliders near a dragged object are on other layers.
-    if (PassesKind(e, filter) && filter.PassesDepth(e.z) &&
-        b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
-      List(e);
+    if (!PassesKind(e, filter) || !filter.PassesDepth(e.z)) return;
+    if (found_.size() < queryCapacity_ && shapeTests_.empty()) {
+      if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) List(e);
+    } else if (e.seenBy != queryStamp_) {
+      shapeTests_.push_back({static_cast<uint32_t>(&e - colliders_.data()), e.z, e.id, f, &shape, &xf});
+    }
   });
 }
 

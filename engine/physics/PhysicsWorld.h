@@ -205,11 +205,25 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     float fraction = 0;
     b2Vec2 point{0, 0}, normal{0, 0};
   };
-  void BeginQuery();
+  // `capacity`: how many results the caller takes; shape overlaps beyond it wait for their test.
+  void BeginQuery(size_t capacity = SIZE_MAX);
   bool PassesKind(const Entry& e, const ContactFilter2D& filter) const;
   void List(Entry& e, float fraction = 0, b2Vec2 point = {0, 0}, b2Vec2 normal = {0, 0});
   void SortFound();
   int Fill(std::span<Ref<Collider2D>> results);
+  // A shape query's candidate that passed the cheap tests once the results were full; its exact
+  // test waits until it is known whether it is near enough to be handed out.
+  struct ShapeTest {
+    uint32_t slot;  // of the candidate's entry
+    float z;
+    int id;
+    const b2Fixture* fixture;
+    const b2Shape* shape;  // the query's shape, placed at xf
+    const b2Transform* xf;
+  };
+  // Lists the waiting candidates that pass their exact tests and are among the nearest `wanted`,
+  // testing them in result order.
+  void ListShapeTests(size_t wanted);
   template <class F>
   void ForEachFixture(const b2AABB& box, F&& f);
   void PointCandidates(b2Vec2 p, const ContactFilter2D& filter);
@@ -240,6 +254,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   std::vector<Event> events_;
   int64_t stepIndex_ = 0;
   std::vector<Found> found_;
+  std::vector<ShapeTest> shapeTests_;
+  size_t queryCapacity_ = SIZE_MAX;
   std::vector<b2Fixture*> parkedFound_;
   uint32_t queryStamp_ = 0;
 };

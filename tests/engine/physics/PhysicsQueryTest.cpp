@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
@@ -196,6 +198,23 @@ TEST_F(PhysicsQueryTest, BadQueryInputIsLoggedAndFindsNothing) {
       << "an endless ray is cut to a long one";
   EXPECT_TRUE(LogHas("not a number"));
   EXPECT_TRUE(LogHas("box query of size"));
+}
+
+TEST_F(PhysicsQueryTest, AFullBufferKeepsTheNearestThatReallyOverlapNotThoseWhoseBoundsDo) {
+  // Circles off the probe's corner share its bounds but not its shape; they are nearer in depth
+  // and more than the buffer takes, so only the exact tests keep them out.
+  for (int i = 0; i < 40; ++i) {
+    auto* corner = world().CreateObject(fmt::format("Corner{}", i));
+    corner->transform().SetPosition({1.3f, 1.3f, -10.0f + i * 0.1f});
+    corner->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
+  }
+  for (int i = 0; i < 5; ++i) Box(fmt::format("Real{}", i), {0.2f * i, 0, 5.0f - i});
+  Ref<Collider2D> three[3];
+  int n = physics().OverlapCircle({0, 0}, 1, {}, three);
+  EXPECT_THAT(Names(three, n), ElementsAre("Real4", "Real3", "Real2"));
+  Ref<Collider2D> all[64];
+  n = physics().OverlapCircle({0, 0}, 1, {}, all);
+  EXPECT_THAT(Names(all, n), ElementsAre("Real4", "Real3", "Real2", "Real1", "Real0"));
 }
 
 TEST_F(PhysicsQueryTest, OverlapCircleAndBoxTouchOnlyWhatTheyCover) {
