@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -140,11 +141,28 @@ void PhysicsWorld::ListShapeTests(size_t wanted) {
   }
 }
 
+namespace {
+// Depth, then instance id, as one number that orders the same way.
+uint64_t DepthIdKey(float z, int id) {
+  if (z == 0) z = 0;  // -0 and 0 are one depth
+  uint32_t bits = std::bit_cast<uint32_t>(z);
+  bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+  return (uint64_t{bits} << 32) | (static_cast<uint32_t>(id) ^ 0x80000000u);
+}
+}  // namespace
+
 int PhysicsWorld::Fill(std::span<Ref<Collider2D>> results) {
   ListShapeTests(results.size());
-  SortFound();
+  // Point and overlap finds all lie at distance 0: they sort by depth and id alone, as keys.
+  fillOrder_.resize(found_.size());
+  for (size_t i = 0; i < found_.size(); ++i) fillOrder_[i] = {DepthIdKey(found_[i].z, found_[i].id), found_[i].slot};
   size_t n = std::min(found_.size(), results.size());
-  for (size_t i = 0; i < n; ++i) results[i] = colliders_[found_[i].slot].handle;
+  auto by = [](const FillKey& a, const FillKey& b) { return a.key < b.key; };
+  if (n < fillOrder_.size())
+    std::partial_sort(fillOrder_.begin(), fillOrder_.begin() + n, fillOrder_.end(), by);
+  else
+    std::sort(fillOrder_.begin(), fillOrder_.end(), by);
+  for (size_t i = 0; i < n; ++i) results[i] = colliders_[fillOrder_[i].slot].handle;
   return static_cast<int>(n);
 }
 

@@ -255,6 +255,11 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   int64_t stepIndex_ = 0;
   std::vector<Found> found_;
   std::vector<ShapeTest> shapeTests_;
+  struct FillKey {
+    uint64_t key;
+    uint32_t slot;
+  };
+  std::vector<FillKey> fillOrder_;
   size_t queryCapacity_ = SIZE_MAX;
   std::vector<b2Fixture*> parkedFound_;
   uint32_t queryStamp_ = 0;
