@@ -27,8 +27,9 @@ namespace engine {
 // Missing controllers, states, layers and parameters are logged once per name and ignored.
 class Animator : public Component {
  public:
-  Ref<AnimatorController> controller;
-  float speed = 1;
+  // Content fields (keys as named):
+  Ref<AnimatorController> controller;  // the states and transitions played; none: nothing plays
+  float speed = 1;  // multiplies the frame time for every state
   // When false (the default) disabling the animator forgets its states and parameters, so it starts
   // over from the default states when enabled again.
   bool keepStateOnDisable = false;
@@ -113,6 +114,7 @@ class Animator : public Component {
   void Warn(const std::string& key, const std::string& line);
   void NoteStateChange(int layer, bool entering, const AnimatorStateInfo& info);
 
+  // Run-time state:
   Ref<AnimatorController> built_;  // the controller the runtime below was made for
   unsigned builds_ = 0;            // bumped on every rebuild
   std::vector<LayerState> layers_;

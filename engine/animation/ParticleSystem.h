@@ -22,16 +22,18 @@ struct Particle {
 
 // A burst of particles at a time of each emission cycle.
 struct ParticleBurst {
-  float time = 0;
-  int count = 0;
+  // Content fields (keys as named):
+  float time = 0;  // seconds into the cycle
+  int count = 0;  // particles made at once
   void VisitFields(FieldVisitor& v);
 };
 
 // Scales particle sizes by a curve over their normalized age, times a multiplier.
 struct ParticleSizeOverLifetime {
-  bool enabled = false;
+  // Content fields (keys as named):
+  bool enabled = false;  // off: particles keep their start size
   std::vector<Vec2> curve;  // (normalized age, size factor) keys in rising age; linear in between
-  float multiplier = 1;
+  float multiplier = 1;  // scales the curve; with no curve the factor itself
   void VisitFields(FieldVisitor& v);
   float Evaluate(float age) const;
 };
@@ -51,19 +53,20 @@ struct ParticleEmitParams {
 // gone (duration + start lifetime after Play). Simulated in its frame hook by the scaled frame time.
 class ParticleSystem : public Component {
  public:
-  bool playOnEnable = true;
-  bool looping = true;
-  float duration = 5;       // seconds of one emission cycle
-  float startLifetime = 5;  // seconds
-  Color startColor = Color::White();
-  float startSize = 1;
+  // Content fields (keys as named):
+  bool playOnEnable = true;  // starts playing each time it is enabled
+  bool looping = true;  // starts a new cycle at the end of each
+  float duration = 5;  // seconds of one emission cycle
+  float startLifetime = 5;  // seconds a particle lives
+  Color startColor = Color::White();  // colour of new particles
+  float startSize = 1;  // size of new particles, world units
   float sizeMultiplier = 1;  // scales startSize
-  float emissionRate = 10;   // particles per second while emitting
-  std::vector<ParticleBurst> bursts;
-  ParticleSizeOverLifetime sizeOverLifetime;
-  int maxParticles = 1000;
-  std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
+  float emissionRate = 10;  // particles per second while emitting
+  std::vector<ParticleBurst> bursts;  // extra particles at set times of each cycle
+  ParticleSizeOverLifetime sizeOverLifetime;  // size change over a particle's life
+  int maxParticles = 1000;  // no more live particles than this; emissions beyond are dropped
+  std::string sortingLayerName = "Default";  // kept for whoever draws the particles
+  int sortingOrder = 0;  // kept for whoever draws the particles
 
   void VisitFields(FieldVisitor& v) override;
   void OnEnable() override;
@@ -101,6 +104,7 @@ class ParticleSystem : public Component {
   std::vector<ParticleSystem*> Family(bool withChildren) const;
   void EmitBursts(double from, double to, bool inclusive);
 
+  // Run-time state:
   std::vector<Particle> particles_;
   State state_ = State::Stopped;
   bool emitting_ = false;

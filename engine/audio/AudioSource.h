@@ -17,12 +17,13 @@ class AudioClip;
 // main clip each time it is enabled.
 class AudioSource : public Component {
  public:
-  Ref<AudioClip> clip;
-  float volume = 1;  // [0, 1]
-  float pitch = 1;
-  bool loop = false;
+  // Content fields (keys as named):
+  Ref<AudioClip> clip;  // the main clip
+  float volume = 1;  // 0..1, times the listener volume
+  float pitch = 1;  // playback rate: the sound lasts the clip's length over |pitch|; 0 holds it forever
+  bool loop = false;  // the main clip starts over at its end
   bool mute = false;  // plays (and counts as playing) without being heard
-  bool playOnEnable = true;
+  bool playOnEnable = true;  // plays the main clip each time it is enabled, when there is one
 
   void VisitFields(FieldVisitor& v) override;
   void OnEnable() override;
@@ -53,7 +54,9 @@ class AudioSource : public Component {
  private:
   bool CanPlay(const char* action) const;
 
-  PlaybackClock main_;  // the main clip; its pause holds the one-shots too
+  // Run-time state:
+  PlaybackClock main_;
+  // the main clip; its pause holds the one-shots too
   struct Voice {
     double remaining;  // seconds of clip left at pitch 1
     int64_t startFrame;

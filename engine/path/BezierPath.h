@@ -30,9 +30,11 @@ class BezierPath : public Component {
   float DistanceOfNearest(Vec3 position) { return Curve().NearestPoint(position).distance; }
 
  private:
-  std::vector<Vec3> points_;
-  bool relative_ = false;
+  // Content fields (keys as named):
+  std::vector<Vec3> points_;  // anchor, control, control, anchor, ...; extra points past a segment: ignored
+  bool relative_ = false;  // points are in the object's local space, not world units
 
+  // Run-time state:
   BezierCurve curve_;
   std::vector<Vec3> builtFrom_;
   Mat4 builtWith_;

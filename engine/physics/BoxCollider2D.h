@@ -19,8 +19,9 @@ class BoxCollider2D : public Collider2D {
   void BuildOutline(ShapeOutline& out) const override;
 
  private:
-  Vec2 size_{1, 1};
-  float edgeRadius_ = 0;
+  // Content fields (keys as named):
+  Vec2 size_{1, 1};  // width and height (local units, scaled with the object); zero or less: no shape
+  float edgeRadius_ = 0;  // rounds the corners outward by this radius (local units)
 };
 
 }  // namespace engine

@@ -17,7 +17,8 @@ class CircleCollider2D : public Collider2D {
   void BuildOutline(ShapeOutline& out) const override;
 
  private:
-  float radius_ = 0.5f;
+  // Content fields (keys as named):
+  float radius_ = 0.5f;  // local units, scaled by the larger of x and y; zero or less: no shape
 };
 
 }  // namespace engine

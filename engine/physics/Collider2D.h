@@ -53,12 +53,13 @@ class Collider2D : public Component {
  private:
   friend class PhysicsWorld;
 
-  bool isTrigger_ = false;
-  float friction_ = 0.4f;
-  float bounciness_ = 0;
-  Vec2 offset_;
+  // Content fields (keys as named):
+  bool isTrigger_ = false;  // reports overlaps as triggers and pushes nothing
+  float friction_ = 0.4f;  // contact friction coefficient; negative taken as 0
+  float bounciness_ = 0;  // restitution: 0 no bounce, 1 full bounce; negative taken as 0
+  Vec2 offset_;  // the shape's centre in the object's local space
 
-  // Physics state, kept by PhysicsWorld while the collider is registered.
+  // Run-time state: physics state, kept by PhysicsWorld while the collider is registered.
   PhysicsWorld* physics_ = nullptr;
   size_t slot_ = 0;
   b2Body* ownBody_ = nullptr;           // the static body of a collider without a Rigidbody2D

@@ -8,12 +8,13 @@ class FieldVisitor;
 
 // Narrows the results of a physics query. The default filter lets everything through.
 struct ContactFilter2D {
-  bool useLayerMask = false;
-  uint32_t layerMask = 0xFFFFFFFFu;  // bit i: colliders on layer i pass
-  bool useTriggers = true;           // false: trigger colliders are left out
-  bool useDepth = false;
-  float minDepth = 0;  // world z of the collider's object, both ends included
-  float maxDepth = 0;
+  // Content fields (keys as named):
+  bool useLayerMask = false;  // filter by layerMask
+  uint32_t layerMask = 0xFFFFFFFFu;  // bit i: colliders on layer i pass; content writes it signed
+  bool useTriggers = true;  // false: trigger colliders are left out
+  bool useDepth = false;  // filter by minDepth..maxDepth
+  float minDepth = 0;  // lowest world z of the collider's object that passes, included
+  float maxDepth = 0;  // highest world z that passes, included
 
   static ContactFilter2D NoFilter() { return {}; }
   ContactFilter2D& SetLayerMask(uint32_t mask) {

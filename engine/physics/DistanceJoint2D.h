@@ -16,7 +16,8 @@ class DistanceJoint2D : public DistanceJointBase {
   b2Joint* Build(const JointFrame& frame) override;
 
  private:
-  bool maxDistanceOnly_ = false;
+  // Content fields (keys as named):
+  bool maxDistanceOnly_ = false;  // a rope: the anchors may come closer than the distance, not farther
 };
 
 }  // namespace engine

@@ -23,8 +23,9 @@ class DistanceJointBase : public Joint2D {
   void FillDefinition(const JointFrame& frame, b2DistanceJointDef& def);
 
  private:
-  float distance_ = 1;
-  bool autoDistance_ = true;
+  // Content fields (keys as named):
+  float distance_ = 1;  // world units between the anchors; overwritten when the joint is made if auto
+  bool autoDistance_ = true;  // (key "autoConfigureDistance") measure the distance when the joint is made
 };
 
 }  // namespace engine

@@ -21,8 +21,9 @@ class EdgeCollider2D : public Collider2D {
   void BuildOutline(ShapeOutline& out) const override;
 
  private:
-  std::vector<Vec2> points_{{-0.5f, 0}, {0.5f, 0}};
-  float edgeRadius_ = 0;
+  // Content fields (keys as named):
+  std::vector<Vec2> points_{{-0.5f, 0}, {0.5f, 0}};  // the line's points (local, from the offset); needs 2+
+  float edgeRadius_ = 0;  // thickens the line by this radius (local units)
 };
 
 }  // namespace engine

@@ -5,14 +5,16 @@
 namespace engine {
 
 struct JointAngleLimits2D {
-  float min = 0;  // degrees
-  float max = 0;
+  // Content fields (keys as named):
+  float min = 0;  // lowest joint angle, degrees (min and max may come in either order)
+  float max = 0;  // highest joint angle, degrees
   void VisitFields(FieldVisitor& v);
 };
 
 struct JointMotor2D {
-  float motorSpeed = 0;        // degrees per second
-  float maxMotorTorque = 10000;
+  // Content fields (keys as named):
+  float motorSpeed = 0;  // target speed, degrees per second
+  float maxMotorTorque = 10000;  // the most torque the motor may use to hold that speed; negative: 0
   void VisitFields(FieldVisitor& v);
 };
 
@@ -39,10 +41,11 @@ class HingeJoint2D : public Joint2D {
  private:
   void ApplySettings();
 
-  bool useLimits_ = false;
-  JointAngleLimits2D limits_;
-  bool useMotor_ = false;
-  JointMotor2D motor_;
+  // Content fields (keys as named):
+  bool useLimits_ = false;  // keep the angle within limits
+  JointAngleLimits2D limits_;  // the angle range
+  bool useMotor_ = false;  // drive the turn with the motor
+  JointMotor2D motor_;  // speed and torque of the motor
 };
 
 }  // namespace engine

@@ -59,12 +59,16 @@ class Joint2D : public Component {
  private:
   friend class PhysicsWorld;
 
-  Ref<Rigidbody2D> connectedBody_;
-  Vec2 anchor_;
-  Vec2 connectedAnchor_;
+  // Content fields (keys as named):
+  Ref<Rigidbody2D> connectedBody_;  // the body linked to; none: a fixed point of the world
+  Vec2 anchor_;  // the joint point in the object's local space
+  Vec2 connectedAnchor_;  // in the connected object's local space (world space without a body)
+  // (key "autoConfigureConnectedAnchor") place connectedAnchor where anchor lies when the joint is
+  // made; default on, off for the distance and spring joints
   bool autoConfigure_ = true;
-  bool enableCollision_ = false;
+  bool enableCollision_ = false;  // the two linked bodies still collide with each other
 
+  // Run-time state:
   PhysicsWorld* physics_ = nullptr;
   size_t slot_ = 0;
   b2Joint* joint_ = nullptr;

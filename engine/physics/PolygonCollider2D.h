@@ -25,9 +25,13 @@ class PolygonCollider2D : public Collider2D {
 
  private:
   struct PathPoints {
-    std::vector<Vec2> points;
+    // Content fields (keys as named):
+    std::vector<Vec2> points;  // the closed outline, local units from the offset
     void VisitFields(FieldVisitor& v);
   };
+
+  // Content fields (keys as named; "points" also sets the first path):
+  // the outlines, a unit square by default
   std::vector<PathPoints> paths_{PathPoints{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}}};
 };
 

@@ -59,17 +59,18 @@ class Rigidbody2D : public Component {
  private:
   friend class PhysicsWorld;
 
-  BodyType2D bodyType_ = BodyType2D::Dynamic;
-  bool simulated_ = true;
-  float mass_ = 1;
-  float gravityScale_ = 1;
-  float drag_ = 0;
-  float angularDrag_ = 0.05f;
-  bool freezeRotation_ = false;
-  Vec2 velocity_;
-  float angularVelocity_ = 0;
+  // Content fields (keys as named):
+  BodyType2D bodyType_ = BodyType2D::Dynamic;  // 0 dynamic, 1 kinematic, 2 static
+  bool simulated_ = true;  // false: the body and its colliders take no part in physics
+  float mass_ = 1;  // the whole body's mass, spread over its shapes by area; zero or less: 1
+  float gravityScale_ = 1;  // multiplies the world's gravity for this body
+  float drag_ = 0;  // linear damping per second; negative: 0
+  float angularDrag_ = 0.05f;  // angular damping per second; negative: 0
+  bool freezeRotation_ = false;  // the physics step never turns the body
+  Vec2 velocity_;  // starting velocity, world units per second
+  float angularVelocity_ = 0;  // starting turn speed, degrees per second
 
-  // Physics state, kept by PhysicsWorld while the body is registered.
+  // Run-time state: physics state, kept by PhysicsWorld while the body is registered.
   PhysicsWorld* physics_ = nullptr;
   size_t slot_ = 0;
   b2Body* body_ = nullptr;

@@ -34,8 +34,9 @@ class SoftJoint : public Base {
   float BuildDampingRatio() const { return joint::NonNegative(dampingRatio_); }
 
  private:
-  float frequency_;
-  float dampingRatio_;
+  // Content fields (keys as named; defaults given by each joint):
+  float frequency_;  // hertz; 0 or bad: rigid
+  float dampingRatio_;  // 0 none, 1 critical; negative or bad: 0
 };
 
 }  // namespace engine

@@ -24,9 +24,10 @@ class TargetJoint2D : public SoftJoint<Joint2D> {
   b2Joint* Build(const JointFrame& frame) override;
 
  private:
-  Vec2 target_;
-  bool autoTarget_ = true;
-  float maxForce_ = 1000;
+  // Content fields (keys as named; also the joint's, "frequency" 5 hertz and "dampingRatio" 1):
+  Vec2 target_;  // the world point the anchor is pulled to
+  bool autoTarget_ = true;  // (key "autoConfigureTarget") the target starts where the anchor lies
+  float maxForce_ = 1000;  // the strongest pull; negative: 0
 };
 
 }  // namespace engine

@@ -5,9 +5,10 @@
 namespace engine {
 
 struct JointSuspension2D {
-  float frequency = 2;       // Hz; 0 keeps the wheel rigid on its axis
-  float dampingRatio = 0.7f;
-  float angle = 90;          // degrees: the direction of travel of the suspension, in the own frame
+  // Content fields (keys as named):
+  float frequency = 2;  // springiness, hertz; 0 keeps the wheel rigid on its axis
+  float dampingRatio = 0.7f;  // 0 none, 1 critical
+  float angle = 90;  // degrees: the direction of travel of the suspension, in the own frame
   void VisitFields(FieldVisitor& v);
 };
 
@@ -31,9 +32,10 @@ class WheelJoint2D : public Joint2D {
  private:
   void ApplyMotor();
 
-  JointSuspension2D suspension_;
-  bool useMotor_ = false;
-  JointMotor2D motor_;
+  // Content fields (keys as named):
+  JointSuspension2D suspension_;  // the sprung axis
+  bool useMotor_ = false;  // drive the wheel with the motor
+  JointMotor2D motor_;  // speed and torque of the motor
 };
 
 }  // namespace engine

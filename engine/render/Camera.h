@@ -21,13 +21,16 @@ enum class CameraClear { SolidColor, DepthOnly, Nothing };
 // front of the camera.
 class Camera : public Component {
  public:
-  float orthographicSize = 5;        // half the view height in world units
-  float depth = 0;                   // cameras drawing to the same target draw in increasing depth
-  Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
-  CameraClear clearFlags = CameraClear::SolidColor;
-  int cullingMask = -1;              // bit i: objects on layer i are drawn
-  Rect viewportRect{0, 0, 1, 1};     // part of the target drawn, in 0..1 units
+  // Content fields (keys as named):
+  float orthographicSize = 5;  // half the view height in world units
+  float depth = 0;  // cameras drawing to the same target draw in increasing depth
+  Color backgroundColor{0.19f, 0.3f, 0.47f, 1};  // fills the viewport first under solid-colour clearing
+  CameraClear clearFlags = CameraClear::SolidColor;  // 0 solid colour; 1 depth only, 2 nothing: no clearing
+  int cullingMask = -1;  // bit i: objects on layer i are drawn; -1 all
   Ref<RenderTexture> targetTexture;  // empty: the screen
+
+  // Run-time state:
+  Rect viewportRect{0, 0, 1, 1};  // part of the target drawn, in 0..1 units; set by code only
 
   void VisitFields(FieldVisitor& v) override;
 

@@ -11,10 +11,11 @@ class World;
 // are multiplied by the sum of their colour x intensity. Other lights are kept as state only.
 class Light2D : public Component {
  public:
-  float intensity = 1;
-  Color color = Color::White();
-  bool global = false;
-  float outerRadius = 1;
+  // Content fields (keys as named):
+  float intensity = 1;  // multiplies the colour in the tint
+  Color color = Color::White();  // the light's colour
+  bool global = false;  // tints everything drawn; only global lights have an effect
+  float outerRadius = 1;  // reach in world units; kept, not drawn
 
   void VisitFields(FieldVisitor& v) override;
 

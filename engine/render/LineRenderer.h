@@ -10,11 +10,12 @@ namespace engine {
 // A polyline of the given width, its colour and width running from start to end.
 class LineRenderer : public Renderer {
  public:
-  std::vector<Vec3> positions;
+  // Content fields (keys as named):
+  std::vector<Vec3> positions;  // the points of the line, in order
   bool useWorldSpace = true;  // false: positions are in the object's local space
-  bool loop = false;
-  float startWidth = 0.1f, endWidth = 0.1f;
-  Color startColor = Color::White(), endColor = Color::White();
+  bool loop = false;  // joins the last point back to the first
+  float startWidth = 0.1f, endWidth = 0.1f;  // world units at the first and the last point
+  Color startColor = Color::White(), endColor = Color::White();  // at the first and the last point
 
   void VisitFields(FieldVisitor& v) override;
 

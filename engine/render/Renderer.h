@@ -21,9 +21,10 @@ enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 // group's place.
 class Renderer : public Component {
  public:
-  std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
-  MaskInteraction maskInteraction = MaskInteraction::None;
+  // Content fields (keys as named):
+  std::string sortingLayerName = "Default";  // a sorting layer of the build; unknown: the first
+  int sortingOrder = 0;  // order within the layer, higher draws later (on top)
+  MaskInteraction maskInteraction = MaskInteraction::None;  // 0 none, 1 inside masks only, 2 outside only
 
   void VisitFields(FieldVisitor& v) override;
   void OnDestroy() override;
@@ -57,7 +58,10 @@ class Renderer : public Component {
   Color MaterialTint() const;
 
  private:
-  Ref<Material> sharedMaterial_;
+  // Content fields:
+  Ref<Material> sharedMaterial_;  // (key "material") none: the default sprite material
+
+  // Run-time state:
   Ref<Material> ownMaterial_;  // the copy made by GetMaterial, freed with this renderer
   MaterialPropertyBlock block_;
 };

@@ -10,8 +10,9 @@ namespace engine {
 // inside the group they sort among themselves. Sprite masks inside a group only mask renderers of it.
 class SortingGroup : public Component {
  public:
-  std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
+  // Content fields (keys as named):
+  std::string sortingLayerName = "Default";  // the group's sorting layer; unknown: the first
+  int sortingOrder = 0;  // the group's order within the layer
 
   void VisitFields(FieldVisitor& v) override;
   int SortingLayerIndex() const;

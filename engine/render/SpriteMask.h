@@ -10,8 +10,9 @@ namespace engine {
 // masks: in its nearest SortingGroup, or anywhere outside groups when it is in none. Not drawn itself.
 class SpriteMask : public Component {
  public:
-  Ref<Sprite> sprite;
-  float alphaCutoff = 0.2f;
+  // Content fields (keys as named):
+  Ref<Sprite> sprite;  // the mask's shape
+  float alphaCutoff = 0.2f;  // 0..1: sprite pixels with more alpha than this mask
 
   void VisitFields(FieldVisitor& v) override;
   Sprite* GetSprite() const { return sprite.Get(); }

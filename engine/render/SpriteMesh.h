@@ -16,10 +16,11 @@ class Sprite;
 // skin's bone list, -1 or out of range: none). With no vertices the sprite's rectangle is used.
 class SpriteMesh : public Asset {
  public:
-  Ref<Sprite> sprite;
-  std::vector<Vec2> vertices;
+  // Content fields (keys as named):
+  Ref<Sprite> sprite;  // the picture cut into triangles
+  std::vector<Vec2> vertices;  // world units around the sprite's pivot; none: the sprite's rectangle
   std::vector<int> triangles;  // three vertex indexes per triangle
-  std::vector<int> boneIndex;  // per vertex
+  std::vector<int> boneIndex;  // per vertex: index into the skin's bones; -1: follows none
 
   void VisitFields(FieldVisitor& v);
   Sprite* GetSprite() const { return sprite.Get(); }

@@ -9,10 +9,11 @@ namespace engine {
 // Draws a sprite at its object's transform, tinted by a colour, optionally mirrored.
 class SpriteRenderer : public Renderer {
  public:
-  Ref<Sprite> sprite;
-  Color color = Color::White();
-  bool flipX = false;
-  bool flipY = false;
+  // Content fields (keys as named):
+  Ref<Sprite> sprite;  // none: nothing drawn
+  Color color = Color::White();  // tint
+  bool flipX = false;  // mirrored left to right
+  bool flipY = false;  // mirrored top to bottom
 
   void VisitFields(FieldVisitor& v) override;
 

@@ -15,9 +15,10 @@ class SceneObject;
 // the skin starts (or at ResetBindPose); moving a bone afterwards moves the vertices that follow it.
 class SpriteSkin : public Renderer {
  public:
-  Ref<SpriteMesh> mesh;
-  Color color = Color::White();
-  std::vector<Ref<SceneObject>> bones;
+  // Content fields (keys as named):
+  Ref<SpriteMesh> mesh;  // none: nothing drawn
+  Color color = Color::White();  // tint
+  std::vector<Ref<SceneObject>> bones;  // the objects the mesh's bone indexes name
 
   void VisitFields(FieldVisitor& v) override;
   void OnStart() override { ResetBindPose(); }
@@ -34,7 +35,9 @@ class SpriteSkin : public Renderer {
   void Rasterize(RasterTarget& target) const override;
 
  private:
-  std::vector<Mat4> bind_;  // per bone: skin-local space to the bone's local space at bind time
+  // Run-time state:
+  std::vector<Mat4> bind_;
+  // per bone: skin-local space to the bone's local space at bind time
 };
 
 }  // namespace engine

@@ -12,8 +12,9 @@ namespace engine {
 // A message a button sends by name to the components of an object when clicked; lets content wire
 // a button to behaviour (the receiving component handles it in OnMessage).
 struct ClickMessage {
-  Ref<SceneObject> target;
-  std::string message;
+  // Content fields (keys as named):
+  Ref<SceneObject> target;  // the object whose components get the message
+  std::string message;  // the method name the receiving component answers in OnMessage
   std::string argument;  // handed over as the message's text, and as a number when it reads as one
 
   void VisitFields(FieldVisitor& v);
@@ -23,8 +24,11 @@ struct ClickMessage {
 // the content's click messages.
 class Button : public Selectable, public PointerClickHandler {
  public:
+  // Content fields (keys as named):
+  std::vector<ClickMessage> clickMessages;  // sent in order after the onClick handlers
+
+  // Run-time state:
   Event<> onClick;
-  std::vector<ClickMessage> clickMessages;
 
   void VisitFields(FieldVisitor& v) override;
 

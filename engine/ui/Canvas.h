@@ -24,13 +24,14 @@ enum class CanvasScaleMode {
 // places the tree; a nested canvas can override the sorting order of its part.
 class Canvas : public Component {
  public:
-  CanvasRenderMode renderMode = CanvasRenderMode::ScreenOverlay;
+  // Content fields (keys as named):
+  CanvasRenderMode renderMode = CanvasRenderMode::ScreenOverlay;  // 0 overlay, 1 screen camera, 2 world
   Ref<Camera> camera;  // ScreenCamera and World; empty: the main camera
-  float planeDistance = 100;
+  float planeDistance = 100;  // ScreenCamera: world units in front of the camera; kept, not used
   Vec2 size{100, 100};  // World mode: the canvas rectangle in the object's local units
-  CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;
-  float scaleFactor = 1;
-  Vec2 referenceResolution{800, 600};
+  CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;  // 0 constant pixel size, 1 with screen
+  float scaleFactor = 1;  // ConstantPixelSize: pixels per canvas unit; zero or less: 1
+  Vec2 referenceResolution{800, 600};  // ScaleWithScreenSize: the screen size, pixels, the layout is made for
   float matchWidthOrHeight = 0;  // 0: fit by width, 1: by height, between: a log-space blend
   int sortingOrder = 0;          // higher draws (and is hit) on top
   bool overrideSorting = false;  // nested canvases: use this canvas's sortingOrder for its part

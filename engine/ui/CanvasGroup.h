@@ -9,10 +9,11 @@ namespace engine {
 // group lower down ignores its parent groups. Disabled groups have no effect.
 class CanvasGroup : public Component {
  public:
-  float alpha = 1;
-  bool interactable = true;
-  bool blocksRaycasts = true;
-  bool ignoreParentGroups = false;
+  // Content fields (keys as named):
+  float alpha = 1;  // 0..1, multiplies the alpha of every graphic beneath
+  bool interactable = true;  // false: no control beneath can be used
+  bool blocksRaycasts = true;  // false: pointers pass through every graphic beneath
+  bool ignoreParentGroups = false;  // the groups above have no effect from here down
 
   void VisitFields(FieldVisitor& v) override;
 

@@ -14,9 +14,10 @@ class RectTransform;
 // target is what pointer hit tests find: its RectTransform's rectangle.
 class Graphic : public Component {
  public:
-  Color color = Color::White();
+  // Content fields (keys as named):
+  Color color = Color::White();  // tint; its alpha is multiplied by the canvas groups'
   Ref<Material> material;  // empty: the default UI material
-  bool raycastTarget = true;
+  bool raycastTarget = true;  // pointer hit tests find it
 
   void VisitFields(FieldVisitor& v) override;
 

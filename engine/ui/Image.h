@@ -23,12 +23,13 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 // A sprite drawn in a UI rectangle, tinted by the colour.
 class Image : public Graphic {
  public:
-  Ref<Sprite> sprite;
-  ImageType type = ImageType::Simple;
-  FillMethod fillMethod = FillMethod::Radial360;
-  int fillOrigin = 0;
-  bool fillClockwise = true;
-  bool preserveAspect = false;
+  // Content fields (keys as named; also "fillAmount" below):
+  Ref<Sprite> sprite;  // the picture shown
+  ImageType type = ImageType::Simple;  // 0 simple, 1 sliced, 2 tiled, 3 filled
+  FillMethod fillMethod = FillMethod::Radial360;  // filled images: 0 horizontal .. 4 radial 360 (see above)
+  int fillOrigin = 0;  // filled images: where the fill starts, by method (see above)
+  bool fillClockwise = true;  // radial fills sweep clockwise
+  bool preserveAspect = false;  // kept, not used
 
   void VisitFields(FieldVisitor& v) override;
 
@@ -41,7 +42,8 @@ class Image : public Graphic {
   bool CoversNormalized(Vec2 point) const;
 
  private:
-  float fillAmount_ = 1;
+  // Content fields (keys as named):
+  float fillAmount_ = 1;  // filled images: the part shown, clamped to 0..1
 };
 
 }  // namespace engine

@@ -17,11 +17,14 @@ class Text;
 // characterLimit counts characters (UTF-8 code points), 0 meaning no limit.
 class InputField : public Selectable, public PointerClickHandler {
  public:
-  Event<const std::string&> onValueChanged;
-  Event<const std::string&> onEndEdit;
+  // Content fields (keys as named; also "text" and "characterLimit" below):
   Ref<Text> textComponent;  // shows the text
   Ref<Graphic> placeholder;  // shown while the text is empty
-  bool readOnly = false;
+  bool readOnly = false;  // cannot be focused or typed into
+
+  // Run-time state:
+  Event<const std::string&> onValueChanged;
+  Event<const std::string&> onEndEdit;
 
   void VisitFields(FieldVisitor& v) override;
   void OnEnable() override;
@@ -53,8 +56,11 @@ class InputField : public Selectable, public PointerClickHandler {
   void Set(std::string_view text, bool notify);
   void UpdateDisplay();
 
-  std::string text_;
-  int characterLimit_ = 0;
+  // Content fields (keys as named):
+  std::string text_;  // the starting text, cut to the limit
+  int characterLimit_ = 0;  // most characters (code points); 0 or negative: no limit
+
+  // Run-time state:
   bool focused_ = false;
 };
 

@@ -15,11 +15,12 @@ class Canvas;
 // the pivot). The object's local scale scales the element about its pivot, and its children with it.
 class RectTransform : public Component {
  public:
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 anchoredPosition;
-  Vec2 sizeDelta{100, 100};
+  // Content fields (keys as named):
+  Vec2 anchorMin{0.5f, 0.5f};  // lower left anchor, a fraction of the parent rectangle
+  Vec2 anchorMax{0.5f, 0.5f};  // upper right anchor, a fraction of the parent rectangle
+  Vec2 pivot{0.5f, 0.5f};  // the element's own reference point, a fraction of its rectangle
+  Vec2 anchoredPosition;  // the pivot from the anchor reference point, in parent units
+  Vec2 sizeDelta{100, 100};  // the size (anchors equal) or what is added to the anchored span
 
   void VisitFields(FieldVisitor& v) override;
 

@@ -21,14 +21,17 @@ enum class ScrollMovement {
 // the content and 1 at the right and top ends.
 class ScrollRect : public Component, public DragHandler {
  public:
-  Ref<RectTransform> content;
+  // Content fields (keys as named):
+  Ref<RectTransform> content;  // the rectangle dragged; none: nothing scrolls
   Ref<RectTransform> viewport;  // empty: this object's rectangle
-  bool horizontal = true;
-  bool vertical = true;
-  ScrollMovement movementType = ScrollMovement::Clamped;
-  bool inertia = true;
+  bool horizontal = true;  // may be dragged left and right
+  bool vertical = true;  // may be dragged up and down
+  ScrollMovement movementType = ScrollMovement::Clamped;  // 0 unrestricted, 1 clamped
+  bool inertia = true;  // keeps moving after the release, slowing down
   float decelerationRate = 0.135f;  // the share of the velocity left after one second
-  Event<Vec2> onValueChanged;       // the normalized position, when it changed
+
+  // Run-time state:
+  Event<Vec2> onValueChanged;  // the normalized position, when it changed
 
   void VisitFields(FieldVisitor& v) override;
   void OnLateFrame() override;
@@ -59,6 +62,7 @@ class ScrollRect : public Component, public DragHandler {
   Vec2 ClampOffset() const;
   void NotifyIfMoved();
 
+  // Run-time state:
   bool dragging_ = false;
   Vec2 velocity_;  // canvas units per second
   Vec2 lastPointer_;

@@ -19,8 +19,9 @@ class Selectable : public Component,
                    public PointerEnterHandler,
                    public PointerExitHandler {
  public:
-  bool interactable = true;
-  Ref<Graphic> targetGraphic;
+  // Content fields (keys as named):
+  bool interactable = true;  // false: the control cannot be used
+  Ref<Graphic> targetGraphic;  // the control's look, for game code to change; the control never touches it
 
   void VisitFields(FieldVisitor& v) override;
 
@@ -38,6 +39,7 @@ class Selectable : public Component,
   void OnDisable() override;
 
  private:
+  // Run-time state:
   bool pressed_ = false;
   bool hovered_ = false;
 };

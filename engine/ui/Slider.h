@@ -14,10 +14,13 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 // onValueChanged fires only when the value really changes (after clamping and rounding).
 class Slider : public Selectable, public DragHandler {
  public:
-  Event<float> onValueChanged;
-  Ref<RectTransform> fillRect;    // stretched from the start edge to the value
+  // Content fields (keys as named; also the range and value below):
+  Ref<RectTransform> fillRect;  // stretched from the start edge to the value
   Ref<RectTransform> handleRect;  // anchored at the value
-  SliderDirection direction = SliderDirection::LeftToRight;
+  SliderDirection direction = SliderDirection::LeftToRight;  // 0 left to right, 1 right to left, 2 up, 3 down
+
+  // Run-time state:
+  Event<float> onValueChanged;
 
   void VisitFields(FieldVisitor& v) override;
   void OnEnable() override;
@@ -46,10 +49,11 @@ class Slider : public Selectable, public DragHandler {
   bool Vertical() const;
   bool Reversed() const;
 
-  float minValue_ = 0;
-  float maxValue_ = 1;
-  bool wholeNumbers_ = false;
-  float value_ = 0;
+  // Content fields (keys as named):
+  float minValue_ = 0;  // the value at the start edge
+  float maxValue_ = 1;  // the value at the end edge
+  bool wholeNumbers_ = false;  // the value is rounded to whole numbers
+  float value_ = 0;  // the starting value, clamped to the range
 };
 
 }  // namespace engine

@@ -17,11 +17,12 @@ enum class TextAlignment {
 // (and their closing tags) style the text and are not shown; other angle brackets are shown as they are.
 class Text : public Graphic {
  public:
-  std::string text;
-  bool richText = true;
-  int fontSize = 14;
-  float lineSpacing = 1;
-  TextAlignment alignment = TextAlignment::UpperLeft;
+  // Content fields (keys as named):
+  std::string text;  // the text shown, markup included
+  bool richText = true;  // markup tags style the text and are not shown
+  int fontSize = 14;  // canvas units
+  float lineSpacing = 1;  // multiplies the line height; zero or less: 1
+  TextAlignment alignment = TextAlignment::UpperLeft;  // 0 upper left .. 8 lower right, row by row
 
   void VisitFields(FieldVisitor& v) override;
 

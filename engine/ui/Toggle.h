@@ -14,8 +14,11 @@ class ToggleGroup;
 // The graphic (a check mark) is shown only while on.
 class Toggle : public Selectable, public PointerClickHandler {
  public:
+  // Content fields (keys as named; also "isOn" and "group" below):
+  Ref<Graphic> graphic;  // shown only while on (a check mark)
+
+  // Run-time state:
   Event<bool> onValueChanged;
-  Ref<Graphic> graphic;
 
   void VisitFields(FieldVisitor& v) override;
   void OnEnable() override;
@@ -34,8 +37,9 @@ class Toggle : public Selectable, public PointerClickHandler {
   void Set(bool on, bool notify);
   void UpdateGraphic();
 
-  bool isOn_ = false;
-  Ref<ToggleGroup> group_;
+  // Content fields (keys as named):
+  bool isOn_ = false;  // starts on
+  Ref<ToggleGroup> group_;  // the group it joins; none: on its own
 };
 
 }  // namespace engine

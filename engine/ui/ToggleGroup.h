@@ -13,7 +13,8 @@ class Toggle;
 // are active and enabled, in the order they were enabled.
 class ToggleGroup : public Component {
  public:
-  bool allowSwitchOff = false;
+  // Content fields (keys as named):
+  bool allowSwitchOff = false;  // all toggles of the group may be off
 
   void VisitFields(FieldVisitor& v) override;
   // Once every toggle of the scene joined: switches the first on when none is and switching off is
@@ -33,6 +34,7 @@ class ToggleGroup : public Component {
   void Register(Toggle& toggle);
   void Unregister(Toggle& toggle);
 
+  // Run-time state:
   std::vector<Ref<Toggle>> toggles_;
 };
 

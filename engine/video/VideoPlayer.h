@@ -22,13 +22,14 @@ enum class VideoSource { Clip, Url };
 // Nothing is decoded: the target texture is only kept for whoever draws the video.
 class VideoPlayer : public Component {
  public:
-  VideoSource source = VideoSource::Clip;
-  Ref<VideoClip> clip;
-  std::string url;
+  // Content fields (keys as named):
+  VideoSource source = VideoSource::Clip;  // 0 the clip, 1 the URL
+  Ref<VideoClip> clip;  // the video of the content played under source 0
+  std::string url;  // what is played under source 1 (see VideoSystem)
   bool playOnEnable = true;  // plays on enable when there is a clip (or URL) to play
-  bool looping = false;
-  float playbackSpeed = 1;
-  Ref<RenderTexture> targetTexture;
+  bool looping = false;  // starts over at the end instead of stopping
+  float playbackSpeed = 1;  // multiplies the frame time; negative: 0
+  Ref<RenderTexture> targetTexture;  // kept for whoever draws the video
 
   void VisitFields(FieldVisitor& v) override;
   void OnEnable() override;
@@ -59,6 +60,7 @@ class VideoPlayer : public Component {
   void FinishPrepare();
   void StartPlaying();
 
+  // Run-time state:
   bool preparing_ = false;
   bool prepared_ = false;
   bool playWhenPrepared_ = false;

@@ -32,12 +32,15 @@ class CreatorSystemHandler : public ISystemHandler {
   // The animator parameter id of the switch button's bool "isCreator".
   static const int IsCreator;
 
-  engine::Ref<Palette::SceneCreatorPaletteData> sceneCreatorPaletteData;
-  engine::Ref<Core::Entities::IESkinnedWall> skinnedWall;
-  engine::Ref<Core::Entities::IESkinnedFloor> skinnedFloor;
-  engine::Ref<engine::SceneObject> trash;
-  engine::Ref<engine::SceneObject> creatorSwitch;
-  engine::Ref<engine::Animator> animator;
+  // Content fields (keys as named):
+  engine::Ref<Palette::SceneCreatorPaletteData> sceneCreatorPaletteData;  // kept, not read
+  engine::Ref<Core::Entities::IESkinnedWall> skinnedWall;  // the wall covering, saved as "SkinnedWall"
+  engine::Ref<Core::Entities::IESkinnedFloor> skinnedFloor;  // the floor covering, saved as "SkinnedFloor"
+  engine::Ref<engine::SceneObject> trash;  // the trash area, active only in decorate mode
+  engine::Ref<engine::SceneObject> creatorSwitch;  // the mode switch button; its animator shows the mode
+
+  // Run-time state:
+  engine::Ref<engine::Animator> animator;  // creatorSwitch's animator, taken on scene load
 
   void VisitFields(engine::FieldVisitor& v);
 
@@ -69,6 +72,7 @@ class CreatorSystemHandler : public ISystemHandler {
   engine::Routine ThumbnailAndExit();
   void CaptureThumbnail();
 
+  // Run-time state:
   engine::Ref<Palette::SceneCreatorPalette> palette_;
   bool isActive_ = false;
 };

@@ -25,6 +25,9 @@ namespace Core::Systems {
 // saves the palette characters placed in the scene.
 class GameSystemHandler : public ISystemHandler {
  public:
+  // Content fields: none (the hub's "gameplay" key is accepted and sets nothing).
+
+  // Run-time state:
   // The "Mannequin" template itself: clothing copies it to preview itself while dragged.
   engine::Ref<Core::Entities::Character_2::Wearable::Mannequin> mannequin;
   // The palette characters placed in this scene; saved on unload.
@@ -57,6 +60,7 @@ class GameSystemHandler : public ISystemHandler {
   // The scene loader's current palette, else this handler's own.
   Palette::CharacterPalette* CurrentPalette() const;
 
+  // Run-time state:
   engine::Ref<Palette::CharacterPalette> palette_;
   std::shared_ptr<Palette::ISystemTab> tab_;
 };

@@ -22,10 +22,13 @@ class IAudioSystem : public engine::Component {
  public:
   static constexpr float MusicVolume = 0.85f;
 
-  engine::Ref<engine::AudioSource> audioSource;
-  bool isMain = false;
-  std::vector<IAudioClip> library;
-  engine::Ref<InteractiveSystem> interactiveSystem;
+  // Content fields (keys as named):
+  bool isMain = false;  // the main player: the end of an ad leaves its source's volume as it is
+  std::vector<IAudioClip> library;  // the keyed clips; silent for the first 2 s
+
+  // Run-time state:
+  engine::Ref<engine::AudioSource> audioSource;  // the source on this object, taken on creation
+  engine::Ref<InteractiveSystem> interactiveSystem;  // the hub of the scene loaded last
 
   void VisitFields(engine::FieldVisitor& v) override;
   // A library starts silent for 2 s; the source is the one on this object.

@@ -17,7 +17,8 @@ namespace Core::Systems {
 // go to the trash. Partners are compared by their template GUIDs, either way round.
 class IComboSystem : public engine::Component {
  public:
-  std::vector<IComboSetup> combinations;
+  // Content fields (keys as named):
+  std::vector<IComboSetup> combinations;  // the recipes; the first that matches applies
 
   void VisitFields(engine::FieldVisitor& v) override;
   // The recipes come with the scene; a scene without any keeps the list empty.

@@ -36,16 +36,23 @@ class IOScrollingObject : public IObject {
   static constexpr size_t kMaxVelocitySamples = 5;
   static constexpr float kAutoScrollStep = 0.15f;
 
-  float autoScrollThreshold = 0.4f;
-  bool lockX = false;
-  bool lockY = true;
+  // Content fields (keys as named):
+  float autoScrollThreshold = 0.4f;  // viewport distance from the centre (0..0.5) where auto-scroll starts
+  bool lockX = false;  // the camera never moves sideways
+  bool lockY = true;  // the camera never moves up or down (no level scrolling)
+  float multiLevelScrolThreshold = 1;  // world units a drag must go up or down before it moves the camera so
+  float autoMultiLevelScrollingTime = 1;  // seconds held in an upper or lower edge zone per level step
+  // Parallax depth: a "Parallax" layer at depth z follows the camera's x by z / D; 0: no parallax.
+  float D = 100;
+  float friction = 0.05f;  // share (0..1) of the release speed lost each frame
+  engine::Vec2 punchValue;  // x is handed to the shaders as "_Displace" every frame
+
+  // Run-time state:
   bool multiLevelScroll = false;
-  float multiLevelScrolThreshold = 1;
   int pointerId = EMPTY;
   int autoScrollPointerId = EMPTY;
   int multiLevelIndex = 0;
   std::vector<float> multiLevels;
-  float autoMultiLevelScrollingTime = 1;
   float autoMultiLevelScrollingTimeCount = 0;
   engine::Vec3 dragStartTouch;
   engine::Vec3 lastTouch;
@@ -60,10 +67,7 @@ class IOScrollingObject : public IObject {
   int startFrameCount = 0;
   engine::Vec2 startViewport;
   std::vector<ParallaxObject> parallaxObjects;
-  float D = 100;
   std::deque<float> dragVelocities;
-  float friction = 0.05f;
-  engine::Vec2 punchValue;
 
   void VisitFields(engine::FieldVisitor& v) override;
 

@@ -40,21 +40,24 @@ class GameManager_2 : public engine::Component {
   static constexpr const char* GLOBAL_VOLUME_KEY = "Global_volume";
   static constexpr const char* COUNT = "COUNT";
 
-  engine::Ref<engine::Button> backButton;
-  engine::Ref<engine::Button> GlobalVolumeButtonON;
-  engine::Ref<engine::Button> GlobalVolumeButtonOFF;
-  engine::Ref<::HUD> HUD;
-  engine::Ref<GameSceneDataAsset> gameSceneData;
-  engine::Ref<engine::SceneObject> SoundPack;
-  engine::Ref<engine::RectTransform> rectTransform;
-  engine::Ref<engine::RectTransform> updatedRecttransform;
-  engine::Ref<engine::RectTransform> initialRectTransform;
-  engine::Vec2 initialRectTransfor2;
-  int interstitialInterval = 120;
-  engine::Ref<::ScreenManager> screenManager;
-  engine::Ref<QuilletPlugin::Core::PluginManager> pluginManager;
-  engine::Ref<engine::SceneObject> inputBlocker;
-  engine::Ref<engine::SceneObject> ironsource;
+  // Content fields (keys as named):
+  engine::Ref<engine::Button> backButton;  // shown while there is somewhere to go back to
+  engine::Ref<engine::Button> GlobalVolumeButtonON;  // shown while the global sound is on
+  engine::Ref<engine::Button> GlobalVolumeButtonOFF;  // shown while it is off
+  engine::Ref<::HUD> HUD;  // the heads-up display, set up on start
+  engine::Ref<GameSceneDataAsset> gameSceneData;  // the scene catalogue; none: its built-in defaults
+  engine::Ref<engine::SceneObject> SoundPack;  // the sound buttons' panel, placed by the history depth
+  engine::Ref<engine::RectTransform> updatedRecttransform;  // rectTransform after a back not reaching home
+  engine::Ref<engine::RectTransform> initialRectTransform;  // rectTransform after a back reaching home
+  int interstitialInterval = 120;  // seconds from one interstitial to the earliest next
+  engine::Ref<::ScreenManager> screenManager;  // the UI screens, set up on the shell's canvas
+  engine::Ref<QuilletPlugin::Core::PluginManager> pluginManager;  // handed to the plugin's start
+  engine::Ref<engine::SceneObject> inputBlocker;  // active while a scene load blocks input
+  engine::Ref<engine::SceneObject> ironsource;  // the ad mediation bridge, copied once on start; optional
+
+  // Run-time state:
+  engine::Ref<engine::RectTransform> rectTransform;  // the rectangle the sound-pack placement moves
+  engine::Vec2 initialRectTransfor2;  // the sound pack's anchored position on creation
   engine::Ref<engine::Sprite> defaultBackSprite;
   bool isRateUsDialogPopped = false;
   ::GameSceneData currentSceneData;
@@ -128,6 +131,7 @@ class GameManager_2 : public engine::Component {
   // action has popped its entry by then). False when the request was refused and nothing changed.
   bool RequestLoad(const std::string& sceneName, SceneConfig configData, SceneStack historyBefore);
 
+  // Run-time state:
   SceneStack history_;
   std::optional<PendingLoad> pendingLoad_;
   int inputBlocks_ = 0;

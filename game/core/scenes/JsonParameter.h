@@ -9,8 +9,9 @@
 
 // A key and a text value that can be put into a JSON object.
 struct JsonParameter {
-  std::string Key;
-  std::string Value;
+  // Content fields (keys as named):
+  std::string Key;  // the JSON key set
+  std::string Value;  // its text value
 
   void VisitFields(engine::FieldVisitor& v) {
     ENGINE_FIELD(v, Key);

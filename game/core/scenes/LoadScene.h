@@ -18,15 +18,18 @@ class Image;
 // several-floor location is shown; a tap loads the next or previous floor.
 class LoadScene : public engine::Component {
  public:
+  // Content fields (keys as named):
+  engine::Ref<engine::Button> upButton;  // loads the next floor; hidden on the last
+  engine::Ref<engine::Button> downButton;  // loads the previous floor; hidden on the first
+  engine::Ref<engine::Image> bgImage;  // the panel under the buttons, slid between startY and endY
+
+  // Run-time state:
   std::string sceneId;
   std::string sceneName;
   IslandNames _islandName = IslandNames::None;
   std::optional<SceneNamesWithIsland> location;
   std::string firstScene;
   std::string lastScene;
-  engine::Ref<engine::Button> upButton;
-  engine::Ref<engine::Button> downButton;
-  engine::Ref<engine::Image> bgImage;
   float startY = 33;
   float endY = 223;
   bool isMultipleScenes = false;

@@ -29,19 +29,22 @@ class SceneTransition;
 // loading screen. It lives for the whole run on the object of the asset resolver.
 class SceneBuilder : public engine::Component {
  public:
+  // Content fields (keys as named):
+  engine::Ref<engine::SceneObject> snowFall;  // a snow emitter, copied every 20 units along the hub's top
+  engine::Ref<engine::Camera> cam;  // set again with the snowfall: the hub's camera, else the main one
+  engine::Ref<engine::Button> snow_button;  // the snowfall switch: shown in hub scenes, hidden elsewhere
+  engine::Ref<engine::SceneObject> LoadingScreenTemplate;  // copied as each load's loading screen
+
+  // Run-time state:
   SceneDelegate sceneDelegate;
   engine::Ref<Core::Systems::Palette::CharacterPalette> characterPalette;
   engine::Ref<Core::Systems::IAudioSystem> iAudioSystem;
   SceneConfig currentConfigData;
-  engine::Ref<engine::SceneObject> snowFall;
-  engine::Ref<engine::Camera> cam;
   bool play = true;
   engine::Ref<engine::Collider2D> m_Collider;
   engine::Ref<engine::SceneObject> snowfalling;
-  engine::Ref<engine::Button> snow_button;
   int currentMonth = 1;
   engine::Ref<SceneTransition> currGO;
-  engine::Ref<engine::SceneObject> LoadingScreenTemplate;
   std::chrono::system_clock::time_point sceneStartTime;
 
   static SceneBuilder* Instance();

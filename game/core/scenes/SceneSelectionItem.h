@@ -12,10 +12,11 @@ namespace Core::Enitites {
 // pointer, so presses go on to what lies below; a tile whose scene is not in the build hides itself.
 class SceneSelectionItem : public Core::Entities::IObject {
  public:
-  std::string sceneName;
-  std::string sceneID;
-  std::string bundleName = "Bundle_1";
-  IslandNames _islandName = IslandNames::None;
+  // Content fields (keys as named):
+  std::string sceneName;  // the scene loaded; not in the build: the tile hides itself
+  std::string sceneID;  // "sceneId" of the configuration: names the scene's save file
+  std::string bundleName = "Bundle_1";  // "bundleName" of the configuration
+  IslandNames _islandName = IslandNames::None;  // the world, as its IslandNames number ("worldName")
 
   void VisitFields(engine::FieldVisitor& v) override;
 

@@ -18,11 +18,14 @@ class SceneTransition : public engine::Component {
   // controller whose clip lacks the event cannot keep the loader waiting for ever.
   static constexpr double ANIMATION_WAIT_LIMIT_SECONDS = 10;
 
-  engine::Ref<engine::Animator> animator;
+  // Content fields (keys as named):
+  engine::Ref<CameraRenderer> cameraRenderer;  // the backdrop camera template, copied on creation; optional
+
+  // Run-time state:
+  engine::Ref<engine::Animator> animator;  // the object's own, taken on creation
   bool enterFinished = false;
   bool exitFinished = false;
-  engine::Ref<CameraRenderer> cameraRenderer;
-  engine::Ref<CameraRenderer> renderer;
+  engine::Ref<CameraRenderer> renderer;  // the backdrop copy, destroyed when the exit animation ends
 
   void VisitFields(engine::FieldVisitor& v) override;
   // Takes its animator and makes the backdrop camera from the cameraRenderer template.

@@ -12,10 +12,13 @@ namespace Core::Enitites {
 // character creator or the scene creator for those two worlds. It never takes a pointer.
 class WorldSelectionItem : public Core::Entities::IObject {
  public:
-  std::string sceneName;
-  IslandNames _islandName = IslandNames::None;
-  IslandNames islandName = IslandNames::None;
-  std::string bundleName = "Bundle_1";
+  // Content fields (keys as named):
+  std::string sceneName;  // the scene a tap loads; "" refuses the tap (logged)
+  IslandNames _islandName = IslandNames::None;  // the world, as its IslandNames number
+  std::string bundleName = "Bundle_1";  // "bundleName" of the configuration, for ordinary worlds
+
+  // Run-time state:
+  IslandNames islandName = IslandNames::None;  // _islandName, taken on Init
 
   void VisitFields(engine::FieldVisitor& v) override;
 

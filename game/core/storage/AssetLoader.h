@@ -26,12 +26,14 @@ class AssetBundle;
 // catalogue, and catalogues appended while bundles load join the order at its end.
 class AssetLoader : public engine::Component {
  public:
+  // Content fields (keys as named):
+  std::vector<std::string> requiredAssetBundles;  // bundle files to load on Init, in order
+  engine::Ref<DataAssetWithPreBuild> mergerAsset;  // the merge table (a MergerAsset); none: nothing merges
+
+  // Run-time state:
   std::vector<engine::Ref<WorldAssetManager>> managers;  // in the order their bundles loaded
-  std::vector<std::string> requiredAssetBundles;          // content: bundle files to load, in order
   // Every registered bundle under its name, in registration order.
   std::vector<std::pair<std::string, engine::AssetBundle*>> loadedAssetBundles;
-  // The merge table, read by the merge rules.
-  engine::Ref<DataAssetWithPreBuild> mergerAsset;
 
   static AssetLoader* Instance();
 

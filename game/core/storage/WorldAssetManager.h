@@ -17,14 +17,14 @@
 // of the bundle's templates, scenes, sprites, sounds and other assets, by name, GUID and path.
 class WorldAssetManager : public engine::DataAsset {
  public:
-  // Read by the export step only.
-  std::vector<engine::Ref<WorldAssetManager>> worldAssetManagers;
-  std::vector<engine::Ref<DataAssetWithPreBuild>> preBuildForExports;
-  AssetHandler sceneHandler;
-  TemplateAssetHandler templateHandler;
-  AssetHandler spriteHandler;
-  AssetHandler soundHandler;
-  AssetHandler miscHandler;  // may be absent from the content: then it has no records
+  // Content fields (keys as named):
+  std::vector<engine::Ref<WorldAssetManager>> worldAssetManagers;  // read by the export step only
+  std::vector<engine::Ref<DataAssetWithPreBuild>> preBuildForExports;  // read by the export step only
+  AssetHandler sceneHandler;  // the scene records (looked up second)
+  TemplateAssetHandler templateHandler;  // the template records (looked up first)
+  AssetHandler spriteHandler;  // the sprite records
+  AssetHandler soundHandler;  // the sound records
+  AssetHandler miscHandler;  // the other assets' records; may be absent from the content: then none
 
   void VisitFields(engine::FieldVisitor& v) override;
   void OnLoaded() override { RebuildIndex(); }
@@ -49,6 +49,7 @@ class WorldAssetManager : public engine::DataAsset {
 
   size_t RecordCount() const;
 
+  // Run-time state:
   mutable Index byGuid_, byName_, byPath_;
   mutable size_t indexedCount_ = static_cast<size_t>(-1);
 };

@@ -8,9 +8,12 @@
 // bounce simulation starts from.
 class IOBall : public Core::Entities::IObject {
  public:
-  engine::Vec2 colliderSize;
-  engine::Vec3 direction;
-  float groundLevel = 0;
+  // Content fields (keys as named):
+  engine::Vec2 colliderSize;  // the ball's size, world units: the ground lies its height above the floor
+
+  // Run-time state:
+  engine::Vec3 direction;  // the last step; the bounce starts with it
+  float groundLevel = 0;  // the lowest y the ball's centre takes
   engine::Vec3 newPosition;
   engine::Vec3 previousPosition;
   bool isSimulating = false;

@@ -11,9 +11,12 @@ class IOSimple;
 
 // A name-based merge rule; the drop-time match does not consult it.
 struct MergeCondition {
-  std::string A;
-  std::string B;
-  std::string C;
+  // Content fields (keys as named; kept as given, read by nothing):
+  std::string A;  // the rule's first name
+  std::string B;  // the rule's second name
+  std::string C;  // the rule's third name
+
+  // Run-time state (never set):
   engine::Ref<Core::Entities::IOSimple> ioSimple;
   engine::Ref<Core::Entities::IOSimple> ioSimple2;
   engine::Ref<Core::Entities::IOSimple> ioSimple3;

@@ -8,7 +8,8 @@
 // The game-wide merge table; the order of the rows matters: the first match wins.
 class MergerAsset : public DataAssetWithPreBuild {
  public:
-  std::vector<MergeItems> mergerItems;
+  // Content fields (keys as named):
+  std::vector<MergeItems> mergerItems;  // the rows; the first row matching both kinds wins
 
   void VisitFields(engine::FieldVisitor& v) override;
 };

@@ -17,7 +17,8 @@ class MergerAsset;
 // form a row of the game's merge table become that row's object, made where the target stood.
 class MergerSystem : public engine::Component {
  public:
-  std::optional<std::vector<MergeCondition>> mergeConditions;
+  // Content fields (keys as named):
+  std::optional<std::vector<MergeCondition>> mergeConditions;  // the name-based rules; made empty when unset
 
   void VisitFields(engine::FieldVisitor& v) override;
 
