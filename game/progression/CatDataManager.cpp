@@ -273,7 +273,17 @@ void CatDataManager::ToggleNotEnoughCoinsPopUp(bool on) {
 }
 
 void CatDataManager::ToggleLevelUpPanel(bool on) {
-  if (levelUpPanel) levelUpPanel->Play(on ? "enable" : "disable");
+  if (!levelUpPanel) return;
+  // The panel takes taps (one closes it), so it is only there while shown.
+  if (on) levelUpPanel->Owner().SetActive(true);
+  levelUpPanel->Play(on ? "enable" : "disable");
+  if (!on) levelUpPanel->Owner().SetActive(false);
+}
+
+bool CatDataManager::OnMessage(std::string_view name, const engine::MessageArg& arg) {
+  if (name != "ToggleLevelUpPanel") return false;
+  ToggleLevelUpPanel(arg.integer != 0 || arg.text == "true");
+  return true;
 }
 
 void CatDataManager::InvokeDataBaseUpdateCallback() {

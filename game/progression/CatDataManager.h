@@ -58,6 +58,8 @@ class CatDataManager : public Orvel::GameUtils::PersistentSingletonComponent<Cat
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
+  // "ToggleLevelUpPanel" with 1 or 0, from the content's buttons.
+  bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
 
   // Opens the working database with these shipped rows (the content file's text at first use).
   bool Open(const std::string& shippedSource);
