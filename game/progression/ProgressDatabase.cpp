@@ -83,9 +83,9 @@ bool InsertSourceRows(Database& db, const nlohmann::json& source, engine::Log& l
 bool CreateSchema(Database& db) {
   return db.CreateTable<UserTable>() && db.CreateTable<QuestTable>() && db.CreateTable<RewardObjectTable>() &&
          db.CreateTable<ActionsPerformedTable>() && db.CreateTable<MiniGamesScoreTable>() &&
-         // The quest counts sum the actions of one name and target.
+         // The quest counts sum the repetitions of one name and target: the index alone answers them.
          db.Execute("CREATE INDEX IF NOT EXISTS \"ActionsPerformedTable_action\" ON \"ActionsPerformedTable\" "
-                    "(\"action_name\", \"performed_on\")") &&
+                    "(\"action_name\", \"performed_on\", \"repetition\")") &&
          db.SetUserVersion(ProgressDatabase::SchemaVersion);
 }
 
