@@ -1,23 +1,112 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "game/core/util/PersistentSingletonComponent.h"
 #include "game/progression/ActionsPerformedTable.h"
+#include "game/progression/MiniGamesScoreTable.h"
+#include "game/progression/QuestsData.h"
+#include "game/progression/RewardObjectData.h"
+#include "game/progression/UserStatistics.h"
 
-// The single keeper of player progress. This form keeps the coin count (in the preferences under
-// "Coins") and the log of performed actions.
+namespace engine {
+class Animator;
+class Button;
+class RectTransform;
+class Text;
+namespace database {
+class Database;
+}
+}  // namespace engine
+
+// The single keeper of the player's progress: coins, experience and level, quests, reward objects,
+// recorded actions and mini-game scores, all in one SQLite database in the data folder (see
+// ProgressDatabase). Every view is read afresh from the database, so what the game shows is always
+// what is stored. It also runs the coin-spend confirmation dialog.
 class CatDataManager : public Orvel::GameUtils::PersistentSingletonComponent<CatDataManager> {
  public:
-  static constexpr const char* CoinsKey = "Coins";
+  static constexpr const char* EarnCoins = "earn_coins";
+  static constexpr const char* SpendCoins = "spend_coins";
+  static constexpr int experienceDivisorOnCoinsSpend = 10;
+  static constexpr const char* AppVersionKey = "app_version";
 
-  int Coins() const;
-  // Adds the value (negative: spends). Falling below zero is refused: the failure action runs, the
-  // line "Not enough coins, coins count goes to <n>" is logged and the answer is false. Otherwise the
-  // coins are stored, "earn_coins" or "spend_coins" is recorded with the absolute value as the
-  // repetition count, the HUD is refreshed, the success action runs and the answer is true.
+  // Content fields (keys as named):
+  engine::Ref<engine::Animator> notEnoughCoinsPopUp;  // the not-enough-coins pop-up ("enable", "disable"); none
+  engine::Ref<engine::Animator> levelUpPanel;         // the level-up panel ("enable", "disable"); none
+  engine::Ref<engine::Animator> coinSpendDialog;      // the spend dialog ("show", "hide"); none
+  engine::Ref<engine::RectTransform> spendCoinsPoint;  // where spent coins fly to; none: the screen's middle
+  engine::Ref<engine::Button> confirmButton;          // the dialog's buy button; none
+  engine::Ref<engine::Button> cancelButton;           // the dialog's cancel button; none
+  engine::Ref<engine::Text> priceText;                // shows "Cost : <n>"; none
+  float ExperienceMultiplier = 1;                     // experience gained per unit given; default 1
+  std::string shippedDatabase = "progress/GameDatabase.json";  // the shipped rows, a file of the content pack
+
+  // Run-time state:
+  engine::Event<> DataBaseUpdateCallback;
+  engine::Event<> LevelUpCallback;
+
+  CatDataManager();
+  ~CatDataManager() override;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+  // "ToggleLevelUpPanel" with 1 or 0, from the content's buttons.
+  bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
+
+  // Opens the working database with these shipped rows (the content file's text at first use).
+  bool Open(const std::string& shippedSource);
+  // The open database, opened on first use; none when it cannot be made.
+  engine::database::Database* Database();
+
+  UserStatistics Statistics();
+  QuestsData QuestData();
+  ::RewardObjectData RewardObjectData();
+  std::vector<_Brindlewood::Database::ActionsPerformedTable> ActionsPerformedList();
+  std::vector<_Brindlewood::Database::MiniGamesScoreTable> MiniGamesScoreTable();
+
+  // Adds the value (negative: spends). The balance check, the new balance and the action row are one
+  // transaction. Below zero is refused: the failure action runs, "CoinsPurchaseScreen" opens, "Not
+  // enough coins, coins count goes to <n>" is logged and the answer is false. A write that fails is
+  // logged, runs the failure action and answers false with nothing stored. Otherwise "earn_coins" or
+  // "spend_coins" is recorded with the absolute value, the HUD refreshed, the success action run.
   bool UpdateCoins(int value, std::function<void()> onSuccess = {}, std::function<void()> onFailure = {});
-  // Records each row, logging "<action> added with <n> repetitions on <time> over object <target>".
-  void InsertActionPerformed(std::vector<ActionsPerformedTable> rows);
+  // Adds floor(ExperienceMultiplier x value) and raises DataBaseUpdateCallback; a higher level
+  // raises LevelUpCallback and becomes the level-up baseline.
+  bool UpdateExperience(int value);
+  // Records the rows in one transaction; a row without time is stamped with the local time.
+  bool InsertActionPerformed(std::vector<_Brindlewood::Database::ActionsPerformedTable> rows);
+  void AddMiniGameScore(const std::string& name, int score);
+  // The stored score; a name never seen is stored with 0.
+  int GetMiniGameScore(const std::string& name);
+  // Writes a quest row back (its completion flag).
+  bool SaveQuest(const _Brindlewood::Database::QuestTable& quest);
+  // How far the player is with a quest: the level for "reach_level", else the repetitions summed over
+  // the actions of its name and target (a target of "" also counts actions without one; a quest
+  // without target counts nothing).
+  int QuestProgress(const _Brindlewood::Database::QuestTable& quest);
+
+  // Asks the player to spend `coins` and runs the action after a spend; replaces a running ask.
+  void TryUnlocking(int coins, std::function<void()> action);
+  void ToggleNotEnoughCoinsPopUp(bool on);
+  void ToggleLevelUpPanel(bool on);
+  void InvokeDataBaseUpdateCallback();
+  void InvokeLevelUpCallback();
+
+ private:
+  engine::Routine ConfirmSpend(int coins, std::function<void()> action);
+  bool WriteFailed(const char* what);
+
+  std::unique_ptr<engine::database::Database> db_;
+  bool openTried_ = false;
+  engine::RoutineHandle confirmation_;
+  bool buy_ = false;
+  bool cancel_ = false;
 };

@@ -55,6 +55,10 @@ UIScreen* ScreenManager::LoadScreen(const std::string& name) {
       world->Destroy(copy);
       return nullptr;
     }
+    // Only one screen a registry made but did not open is kept: the caller's next SetScreen either
+    // opens it or drops it.
+    registry->DropLoaded(nullptr);
+    registry->loaded_ = screen;
     screen->Init();
     return screen;
   }
@@ -65,10 +69,17 @@ void ScreenManager::SetScreen(UIScreen* next) {
   ScreenManager* registry = instance();
   if (!registry) return;
   UIScreen* previous = registry->currentScreen_.Get();
+  registry->DropLoaded(next);
   if (previous == next) return;
   if (previous) previous->OnExit(next);
   if (next) next->OnEnter(previous);
   registry->currentScreen_ = next;
+}
+
+void ScreenManager::DropLoaded(UIScreen* keep) {
+  UIScreen* loaded = loaded_.Get();
+  loaded_.Reset();
+  if (loaded && loaded != keep && loaded != currentScreen_.Get()) GetWorld().Destroy(&loaded->Owner());
 }
 
 ENGINE_REGISTER_TYPE(ScreenManager, "ScreenManager");

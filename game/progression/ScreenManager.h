@@ -28,7 +28,8 @@ struct ScreenTuple {
 // with the shell, so it outlives scenes.
 class ScreenManager : public engine::Component {
  public:
-  std::vector<ScreenTuple> screens;
+  // Content fields (keys as named):
+  std::vector<ScreenTuple> screens;  // name -> screen template GUID; the first entry of a name counts
 
   void VisitFields(engine::FieldVisitor& v) override;
   void OnDestroy() override;
@@ -47,10 +48,15 @@ class ScreenManager : public engine::Component {
   // A new screen from the first entry named `name`, made as the canvas's first child and initialised;
   // none when no entry (or no template) fits. It does not become current.
   static UIScreen* LoadScreen(const std::string& name);
-  // Exits the current screen and enters next (none closes); nothing when next is already current.
+  // Exits the current screen and enters next (none closes); nothing when next is already current. A
+  // screen LoadScreen made that does not become current here is destroyed (the caller took it as
+  // another class), so no screen object is left behind under the canvas.
   static void SetScreen(UIScreen* next);
 
  private:
+  void DropLoaded(UIScreen* keep);
+
   engine::Ref<engine::Canvas> canvas_;
   engine::Ref<UIScreen> currentScreen_;
+  engine::Ref<UIScreen> loaded_;
 };

@@ -104,7 +104,7 @@ TEST_F(RoomScriptTest, NamesThatMatchNothingOrSeveralThingsFailNamingTheCandidat
       {"click Canvas/Panel/Button", "no object at 'Canvas/Panel/Button'; similar: GameManager/Canvas/BackButton"},
       {"click GameManager/Canvas/Up", "no object at 'GameManager/Canvas/Up'; objects named 'Up': "
                                       "GameManager/Canvas/FloorButtons/Up"},
-      {"click label \"Play\"", "no label shows \"Play\": the loaded scenes show no text"},
+      {"click label \"Play\"", "no label shows \"Play\"; the labels are \"50\", \"1\", \"Home\", \"Quests\""},
       {"expect object Bedroom/Table/Ball", "no object at 'Bedroom/Table/Ball'; objects named 'Ball': Bedroom/Ball"},
   };
   for (const auto& c : cases) {

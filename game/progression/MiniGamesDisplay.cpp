@@ -1,0 +1,69 @@
+#include "game/progression/MiniGamesDisplay.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/scenes/FW_JSONHelper.h"
+#include "game/core/scenes/GameManager_2.h"
+#include "game/core/scenes/SceneBuilder.h"
+#include "game/progression/HUD.h"
+#include "game/services/analytics/AnalyticsManager.h"
+
+void MiniGamesDisplay::VisitFields(engine::FieldVisitor& v) {
+  ENGINE_FIELD(v, content);
+  ENGINE_FIELD(v, tileTemplate);
+  ENGINE_FIELD(v, gamesList);
+}
+
+void MiniGamesDisplay::Init() {
+  if (initialised_) return;
+  initialised_ = true;
+  panelCanvasGroup = Owner().GetComponent<engine::CanvasGroup>();
+  if (!panelCanvasGroup) panelCanvasGroup = Owner().AddComponent<engine::CanvasGroup>();
+  if (!tileTemplate) return;
+  engine::SceneObject* parent = content ? content.Get() : &Owner();
+  for (size_t i = 0; i < gamesList.size(); ++i) {
+    engine::SceneObject* tile = GetWorld().Instantiate(*tileTemplate, parent);
+    if (!tile) continue;
+    tile->SetActive(true);
+    tile->SetName("Tile_" + gamesList[i].sceneName);
+    GamesTab& tab = gamesList[i];
+    tab.SetSelf(tile);
+    if (tab.imageComponent && tab.displaySprite) tab.imageComponent->sprite = tab.displaySprite;
+    if (auto* label = tile->GetComponentInChildren<engine::Text>(true)) label->text = tab.gameName;
+    if (auto* button = tile->GetComponentInChildren<engine::Button>(true)) {
+      engine::Ref<MiniGamesDisplay> self(this);
+      button->onClick.Add([self, i] {
+        if (self && i < self->gamesList.size()) self->StartMiniGame(self->gamesList[i]);
+      });
+    }
+  }
+}
+
+void MiniGamesDisplay::TogglePanel(bool on) {
+  if (HUD* hud = HUD::Instance()) hud->ToggleMiniGamesPanel(on);
+}
+
+void MiniGamesDisplay::StartMiniGame(const GamesTab& tab) {
+  // The game gets its own copy: the current configuration is the one the history holds, and going
+  // back must reopen that scene as it was, not as a mini-game.
+  SceneBuilder* loader = SceneBuilder::Instance();
+  SceneConfig config = loader && loader->currentConfigData
+                           ? std::make_shared<nlohmann::ordered_json>(*loader->currentConfigData)
+                           : NewSceneConfig();
+  FW_JSONHelper::SetNextSceneType(*config, SceneType::MINI_GAME);
+  GameManager_2* shell = GameManager_2::Existing();
+  if (shell && shell->HistoryCount() > 0 && shell->historyS().Peek().first == tab.sceneName) return;
+  using QuilletPlugin::Modules::Analytics::AnalyticsManager;
+  AnalyticsManager::Builder("SCENE_OPENED").Add("scene_id", "MiniGame" + tab.sceneName).Send();
+  AnalyticsManager::Builder("MiniGame").Add("MinigameSelected", tab.sceneName).Send();
+  GameManager_2::LoadScene(tab.sceneName, config);
+}
+
+ENGINE_REGISTER_TYPE(MiniGamesDisplay, "MiniGamesDisplay");
