@@ -106,6 +106,7 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailingCommandWithItsLine) {
       {"wait 1\nrelease 0\nwait 100", 2, "pointer 0 is not pressed"},
       {"press 0 screen 1 1\n\npress 0 screen 2 2\nwait 100", 3, "pointer 0 is already pressed"},
       {"click Canvas/Missing\nwait 100", 1, "no UI object at 'Canvas/Missing'"},
+      {"click label \"Play\"\nwait 100", 1, "no label shows \"Play\": the loaded scenes show no text"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
