@@ -23,6 +23,7 @@ void MediationNetwork::ValidateIntegration() {
 void MediationNetwork::Init(const std::string& appKey) {
   OutsideServices& services = world_.System<OutsideServices>();
   services.Record(kSection, "init", {{"appKey", appKey}});
+  initRequested_ = true;
   services.Reply(services.Number(kSection, "startSeconds", 0.1), [this] {
     initialized_ = true;
     SdkInitializationCompletedEvent.Invoke();
@@ -31,7 +32,8 @@ void MediationNetwork::Init(const std::string& appKey) {
 
 bool MediationNetwork::NextLoadFills(const std::string& format, int& attempts, std::string& error) {
   OutsideServices& services = world_.System<OutsideServices>();
-  if (!initialized_) error = "the mediation network has not been started";
+  // Loads asked for while the start is under way wait for it, as the real network's do.
+  if (!initRequested_) error = "the mediation network has not been started";
   else if (!world_.System<NetworkReachability>().Online()) error = "no network connection";
   else if (attempts++ < static_cast<int>(services.Number(kSection, format + ".failures", 0))) error = "no fill";
   else if (!services.Flag(kSection, format + ".fill", true)) error = "no fill";

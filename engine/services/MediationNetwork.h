@@ -58,7 +58,7 @@ class MediationNetwork : public EngineSystem {
   void CloseInterstitial();
   void CloseRewarded();
 
-  bool initialized_ = false;
+  bool initialized_ = false, initRequested_ = false;
   bool interstitialReady_ = false, rewardedAvailable_ = false, bannerVisible_ = false;
   bool interstitialOnScreen_ = false, rewardedOnScreen_ = false;
   int interstitialLoads_ = 0, rewardedLoads_ = 0, bannerLoads_ = 0;
