@@ -89,7 +89,7 @@ void RemoteConfigManager::FetchComplete(engine::FetchTaskStatus task) {
     case engine::LastFetchStatus::Pending: log.Info("Latest Fetch call still pending."); break;
     case engine::LastFetchStatus::Failure:
       if (info.reason == engine::FetchFailureReason::Throttled)
-        log.Infof("Fetch throttled until {} s", engine::FormatNumber(info.throttledEndTime));
+        log.Infof("Fetch throttled until {:.1f} s", info.throttledEndTime);
       else
         log.Info("Fetch failed for unknown reason");
       break;
@@ -99,8 +99,8 @@ void RemoteConfigManager::FetchComplete(engine::FetchTaskStatus task) {
       Service().ActivateAsync([self](bool) {
         if (!self) return;
         --self->pending_;
-        self->GetWorld().GetLog().Infof("Remote data loaded and ready (last fetch time {} s).",
-                                        engine::FormatNumber(Service().Info().fetchTime));
+        self->GetWorld().GetLog().Infof("Remote data loaded and ready (last fetch time {:.2f} s).",
+                                        Service().Info().fetchTime);
         self->Data();
         if (QuilletPlugin::Core::PluginManager* plugin = Plugin()) {
           plugin->isCountryRussia = self->GetBoolValue(ROUTE_KEY);
