@@ -37,6 +37,9 @@ std::optional<int> ParseOptions(int argc, char** argv, RunnerOptions& options) {
                  "The app's data folder (default $XDG_DATA_HOME/tovik-world or ~/.local/share/tovik-world)")
       ->type_name("DIR");
   cli.add_option("--script", options.script, "Play script to run (one command per line)")->type_name("FILE");
+  cli.add_option("--services", options.services,
+                 "Outcomes of the outside services (network, consent, ads, remote configuration) as JSON")
+      ->type_name("FILE");
   cli.add_option("--frames", options.frames, "Frames to play after the script, or alone in place of the demo session")
       ->type_name("N")
       ->check(WholeNumber("frames", 10000000));

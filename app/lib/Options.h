@@ -10,6 +10,7 @@ struct RunnerOptions {
   std::filesystem::path content;  // the content pack
   std::filesystem::path data;     // the app's data folder; empty: the per-user default
   std::filesystem::path script;   // a play script; empty: none
+  std::filesystem::path services; // outside-service outcomes (JSON); empty: the script's, else the data folder's
   std::optional<int> frames;      // frames to play after the script (or alone)
   bool echoLog = false;           // print the engine log while playing (always with a script or --frames)
   uint64_t seed = 1;

@@ -122,6 +122,7 @@ class LineParser {
     if (word == "screenshot") return File(ScriptCommand::Kind::Screenshot, "screenshot <file.png>");
     if (word == "state") return File(ScriptCommand::Kind::State, "state <file.json>");
     if (word == "log") return Text(ScriptCommand::Kind::Log, "log \"text\"");
+    if (word == "services") return Text(ScriptCommand::Kind::Services, "services <outcomes.json>");
     return Fail(fmt::format("unknown command '{}'", word));
   }
 
@@ -361,6 +362,11 @@ ParsedScript ParsePlayScript(std::string_view text) {
       out.error = ScriptError{lineNumber, error};
       return out;
     }
+    // The outside services take their outcomes when the game starts, before any other command.
+    if (command.kind == ScriptCommand::Kind::Services && !out.commands.empty()) {
+      out.error = ScriptError{lineNumber, "services must come before every other command: the outcomes are set when the game starts"};
+      return out;
+    }
     out.commands.push_back(std::move(command));
   }
   return out;
@@ -396,6 +402,7 @@ std::string Describe(const ScriptCommand& c) {
     case K::ExpectScene: return fmt::format("expect scene '{}'", c.text);
     case K::ExpectLog: return fmt::format("expect a log line with \"{}\"", c.text);
     case K::List: return c.text == "ui" ? "list the UI objects" : "list the entities";
+    case K::Services: return fmt::format("service outcomes from {}", c.text);
   }
   return "?";
 }

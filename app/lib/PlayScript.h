@@ -20,7 +20,8 @@ struct ScriptPoint {
 // One line of a play script.
 struct ScriptCommand {
   enum class Kind { WaitFrames, WaitSeconds, Press, Move, Release, Drag, Tap, Back, Click, Screenshot, State, Log,
-                    Drop, ClickLabel, ExpectObject, ExpectScene, ExpectLog, List, Pause, Resume };
+                    Drop, ClickLabel, ExpectObject, ExpectScene, ExpectLog, List, Pause, Resume,
+                    Services };
 
   Kind kind = Kind::WaitFrames;
   int line = 0;          // 1-based line of the script file
@@ -31,7 +32,8 @@ struct ScriptCommand {
   ScriptPoint to;        // drag end; what the object is dropped on
   bool hasPoint = false;  // release: whether a point was given
   // click: object path; click label: the label's text; screenshot, state: file name; log: message;
-  // expect object, scene: its name; expect log: the text looked for; list: "ui" for the UI objects
+  // expect object, scene: its name; expect log: the text looked for; list: "ui" for the UI objects;
+  // services: the outcomes file, relative to the script
   std::string text;
   std::string on;        // expect object: what it must stand on (empty: only that it is there)
 };

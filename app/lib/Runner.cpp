@@ -17,6 +17,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
+#include "engine/services/OutsideServices.h"
 
 namespace runner {
 
@@ -143,6 +144,15 @@ int Run(const RunnerOptions& options) {
       return Fail(fmt::format("{}:{}: {}", scriptFile.string(), script.error->line, script.error->message));
   }
 
+  // The outcomes of the outside services: the option's file, else the script's own.
+  fs::path services;
+  if (!options.services.empty()) services = fs::absolute(options.services, ec).lexically_normal();
+  for (const ScriptCommand& c : script.commands)
+    if (c.kind == ScriptCommand::Kind::Services && services.empty())
+      services = (scriptFile.parent_path() / c.text).lexically_normal();
+  if (!services.empty() && !fs::is_regular_file(services, ec))
+    return Fail(fmt::format("service outcomes file '{}' does not exist", services.string()));
+
   engine::WorldOptions worldOptions;
   worldOptions.contentRoot = content;
   worldOptions.dataRoot = data;
@@ -153,6 +163,11 @@ int Run(const RunnerOptions& options) {
   // The local clock starts at the real time and then moves with the frames played, not with the
   // machine's pace, so that two runs of one script log the same durations.
   world.LocalClock().FollowFrames();
+  if (!services.empty()) {
+    if (!world.System<engine::OutsideServices>().LoadFile(services))
+      return Fail(fmt::format("service outcomes file '{}' is not a JSON object (see the log)", services.string()));
+    Say(fmt::format("outside services play the outcomes of {}", services.filename().string()));
+  }
   LoadContent(world);
 
   const fs::path logFile = data / "tovik-world.log";

@@ -111,6 +111,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
     case K::Log:
       world_.GetLog().Info(c.text);
       return true;
+    case K::Services:
+      return true;  // applied by the runner when the game started
   }
   error = "unknown command";
   return false;

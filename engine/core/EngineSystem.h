@@ -17,6 +17,7 @@ enum class SystemPhase {
   Animation,  // OnFrame: animators advance
   Tweens,     // OnFrame: tweens move
   Video,      // OnFrame: video players prepare and advance
+  Services,   // OnFrame: the outside-service stand-ins hand their due replies to the main-thread queue
   Render,     // OnEndOfFrame: the frame's picture is drawn and screen read-backs complete
   Passive,    // no frame work of its own: services and per-world state
 };

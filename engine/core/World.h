@@ -65,7 +65,8 @@ class World {
   //   5. The components' OnFrame, then the routines.
   //   6. The systems' OnFrame, phase by phase: Audio (AudioSystem advances the sources by unscaled
   //      time), Animation (AnimatorSystem advances the animators), Tweens (Tweens moves the tweens),
-  //      Video (VideoSystem prepares and advances the players).
+  //      Video (VideoSystem prepares and advances the players), Services (OutsideServices hands the
+  //      outside services' due replies to the main-thread queue).
   //   7. The components' OnLateFrame, then the systems' OnLateFrame.
   //   8. Render phase: RenderSystem draws the frame's picture when asked and completes screen
   //      read-backs (OnEndOfFrame).

@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/services/OutsideServices.h"
 
 namespace engine {
 
@@ -19,7 +20,37 @@ std::string Describe(const AnalyticsParam& p) {
   return p.name + "=" + std::visit(text, p.value);
 }
 
+constexpr DependencyStatus kStatuses[] = {DependencyStatus::Available, DependencyStatus::UnavailableDisabled,
+                                          DependencyStatus::UnavailableMissing,
+                                          DependencyStatus::UnavailableUpdateRequired,
+                                          DependencyStatus::UnavailableOther};
+
 }  // namespace
+
+const char* NameOf(DependencyStatus status) {
+  switch (status) {
+    case DependencyStatus::Available: return "Available";
+    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+    case DependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
+    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+  }
+  return "UnavailableOther";
+}
+
+void AnalyticsService::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
+  OutsideServices& services = GetWorld().System<OutsideServices>();
+  services.Record("analytics", "checkAndFixDependencies");
+  const std::string name = services.Text("analytics", "dependencies", "Available");
+  DependencyStatus status = DependencyStatus::UnavailableOther;
+  bool known = false;
+  for (DependencyStatus s : kStatuses)
+    if (name == NameOf(s)) status = s, known = true;
+  if (!known) GetWorld().GetLog().Warningf("Analytics outcome \"{}\" is not a dependency status; UnavailableOther used", name);
+  services.Reply(services.Number("analytics", "checkSeconds", 0.1), [status, done = std::move(done)] {
+    if (done) done(status);
+  });
+}
 
 void AnalyticsService::LogEvent(std::string name, std::vector<AnalyticsParam> params) {
   std::vector<std::string> parts;

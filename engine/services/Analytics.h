@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,11 +24,21 @@ struct AnalyticsEvent {
   std::vector<AnalyticsParam> params;  // in the order they were added; names may repeat
 };
 
+// What the analytics platform's dependency check reports.
+enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableUpdateRequired,
+                              UnavailableOther };
+const char* NameOf(DependencyStatus status);
+
 // Stand-in for the analytics service: takes events with typed parameters, writes each to the log and
 // keeps them all so tests and the runner can see what was sent. Names and values pass unchanged.
+// Its dependency check answers on the main thread as the outcomes say, section "analytics":
+//   "dependencies"  "Available" (default) or one of the unavailable statuses by name
+//   "checkSeconds"  number, default 0.1
 class AnalyticsService : public EngineSystem {
  public:
   explicit AnalyticsService(World& world) : EngineSystem(world, SystemPhase::Passive) {}
+
+  void CheckAndFixDependencies(std::function<void(DependencyStatus)> done);
 
   void LogEvent(std::string name, std::vector<AnalyticsParam> params);
 

@@ -14,3 +14,7 @@ enum class AdPlacements {
   MiniGame,
   IronSource,
 };
+
+// The placement's name as written ("Coins"); "Unknown" for a number outside the list.
+const char* PlacementName(AdPlacements placement);
+bool IsKnownPlacement(AdPlacements placement);

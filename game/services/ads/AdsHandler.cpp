@@ -1,11 +1,19 @@
 #include "game/services/ads/AdsHandler.h"
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/ServiceSlot.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/services/AdNetwork.h"
+#include "engine/services/ConsentService.h"
+#include "engine/services/NetworkReachability.h"
+#include "game/services/ads/AdsPreferencesSO.h"
+#include "game/services/ads/BannerAdViewer.h"
 #include "game/services/ads/InterstitialAdViewer.h"
 #include "game/services/ads/IronSourceAdViewer.h"
+#include "game/services/ads/RewardedAdViewer.h"
+#include "game/services/config/RemoteConfigManager.h"
 #include "game/services/plugin/PluginManager.h"
 
 namespace {
@@ -23,6 +31,14 @@ engine::Event<>& EventOf(engine::Event<> AdEvents::*member) {
   return world ? world->System<AdEvents>().*member : none;
 }
 
+QuilletPlugin::Core::PluginManager* Plugin() { return QuilletPlugin::Core::PluginManager::Instance(); }
+
+template <class Viewer>
+Viewer* Find(const std::map<AdPlacements, engine::Ref<Viewer>>& table, AdPlacements placement) {
+  auto it = table.find(placement);
+  return it != table.end() ? it->second.Get() : nullptr;
+}
+
 }  // namespace
 
 AdsHandler* AdsHandler::Instance() { return engine::ServiceSlot<AdsHandler>::Get(); }
@@ -32,6 +48,21 @@ engine::Event<>& AdsHandler::AdShowEvent() { return EventOf(&AdEvents::adShow); 
 engine::Event<>& AdsHandler::AdClosedEvent() { return EventOf(&AdEvents::adClosed); }
 engine::Event<>& AdsHandler::AdCompletedEvent() { return EventOf(&AdEvents::adCompleted); }
 
+bool AdsHandler::IsNetworkReachable() {
+  engine::World* world = engine::World::Current();
+  if (!world) return false;
+  if (world->System<engine::NetworkReachability>().DeviceReportsNetwork()) return true;
+  world->GetLog().Warning("No Internet Connection");
+  return false;
+}
+
+engine::AdRequestTags AdsHandler::RequestTags() const { return {isChildDirected, true}; }
+
+void AdsHandler::VisitFields(engine::FieldVisitor& v) {
+  ENGINE_FIELD(v, adData);
+  ENGINE_FIELD(v, isChildDirected);
+}
+
 void AdsHandler::OnCreate() {
   if (AdsHandler* existing = Instance(); existing && existing != this) {
     GetWorld().Destroy(&Owner());
@@ -39,25 +70,292 @@ void AdsHandler::OnCreate() {
   }
   engine::ServiceSlot<AdsHandler>::Set(this);
   GetWorld().DontDestroyOnLoad(Owner().Root());
-  // Viewers made with the handler's object (its children) created before it; register them now.
+  GetWorld().System<engine::AdNetwork>().SetEventsOnMainThread(true);
+  // Viewers made with the handler's object (its children) were created before it; register them now.
   std::vector<InterstitialAdViewer*> viewers;
   Owner().GetComponentsInChildren(viewers, true);
-  for (InterstitialAdViewer* viewer : viewers) SetInterstitialViewer(viewer->placementName, viewer);
+  for (InterstitialAdViewer* viewer : viewers) SetInterstitialViewer(viewer->adData.placementName, viewer);
+  if (!IsNetworkReachable()) StartOfflineRoutine();
+}
+
+void AdsHandler::OnStart() {
+  if (Instance() != this) return;
+  CheckInternetConnection();
+  StartRoutine(DelayedStart(START_DECISION_SECONDS));
 }
 
 void AdsHandler::OnDestroy() {
   if (Instance() == this) engine::ServiceSlot<AdsHandler>::Clear();
 }
 
-void AdsHandler::ShowBannerAd(AdPlacements placement) { shownBanners_.insert(placement); }
+// ---- Start-up -------------------------------------------------------------------------------------
 
-void AdsHandler::HideBannerAd(AdPlacements placement) { shownBanners_.erase(placement); }
+void AdsHandler::CheckInternetConnection() {
+  engine::Ref<AdsHandler> self(this);
+  GetWorld().System<engine::NetworkReachability>().Probe(PROBE_URL, [self](bool reached) {
+    if (!self) return;
+    self->hasInternet = reached;
+    self->GetWorld().GetLog().Info(reached ? " ******************** Internet is reachable"
+                                           : " ********************  Internet is not reachable");
+  });
+}
 
-float AdsHandler::GetBannerHeightInUnits(AdPlacements) const { return 0; }
+engine::Routine AdsHandler::DelayedStart(double seconds) {
+  co_await engine::WaitUnscaledSeconds(seconds);
+  if (hasInternet)
+    StartConsentRoutine();
+  else
+    StartOfflineRoutine();
+}
 
-bool AdsHandler::OnMediationRoute() {
-  QuilletPlugin::Core::PluginManager* plugin = QuilletPlugin::Core::PluginManager::Instance();
-  return plugin && plugin->isCountryRussia;
+void AdsHandler::StartOfflineRoutine() {
+  // One offline routine and one consent check per run, however the start-up roads cross.
+  if (offlineRunning_ || consentRequested_) return;
+  offlineRunning_ = true;
+  StartRoutine(WaitForInternetThenContinueChecking());
+}
+
+void AdsHandler::StartConsentRoutine() {
+  if (consentRequested_) return;
+  consentRequested_ = true;
+  StartRoutine(CheckConsentUpdate());
+}
+
+engine::Routine AdsHandler::WaitForInternetThenContinueChecking() {
+  LoadHomeScreen(false);
+  while (true) {
+    CheckInternetConnection();
+    if (hasInternet) break;
+    co_await engine::WaitUnscaledSeconds(OFFLINE_PROBE_SECONDS);
+  }
+  offlineRunning_ = false;
+  // The consent outcome decides before any ad request, on this road as on every other; remote
+  // configuration fetches again so that the route is the server's, not the off-line default's.
+  GetWorld().GetLog().Info("The network is back: asking for consent before any ad request");
+  if (RemoteConfigManager* config = RemoteConfigManager::Instance()) config->InitializeRemoteConfig();
+  StartConsentRoutine();
+}
+
+engine::Routine AdsHandler::CheckConsentUpdate() {
+  const double deadline = GetWorld().UnscaledTime() + REMOTE_CONFIG_WAIT_SECONDS;
+  engine::World* world = &GetWorld();
+  while (true) {
+    QuilletPlugin::Core::PluginManager* plugin = Plugin();
+    RemoteConfigManager* config = RemoteConfigManager::Instance();
+    if (plugin && plugin->isremoteInitialised && !(config && config->IsFetching())) break;
+    if (world->UnscaledTime() >= deadline) {
+      world->GetLog().Warningf(
+          "Remote configuration has not finished its first fetch in {} s; going on with the default configuration",
+          REMOTE_CONFIG_WAIT_SECONDS);
+      break;
+    }
+    co_await engine::WaitNextFrame();
+  }
+  CheckConsentStatus();
+}
+
+void AdsHandler::CheckConsentStatus() {
+  engine::ConsentRequest request;
+  request.tagForUnderAgeOfConsent = true;
+  request.debugGeographyEea = true;
+  if (adData) request.testDeviceHashedIds = adData->testDeviceHashedIds;
+  engine::Ref<AdsHandler> self(this);
+  GetWorld().System<engine::ConsentService>().RequestConsentInfoUpdate(
+      request, [self](std::optional<engine::ConsentError> error) {
+        if (self) self->OnConsentInfoUpdated(std::move(error));
+      });
+}
+
+void AdsHandler::OnConsentInfoUpdated(std::optional<engine::ConsentError> error) {
+  if (error) {
+    LoadHomeScreen(false);
+    GetWorld().GetLog().Error(error->message);
+    return;
+  }
+  engine::ConsentService& consent = GetWorld().System<engine::ConsentService>();
+  switch (consent.Status()) {
+    case engine::ConsentStatus::Obtained:
+    case engine::ConsentStatus::NotRequired: LoadHomeScreen(true); return;
+    case engine::ConsentStatus::Unknown: LoadHomeScreen(false); return;
+    case engine::ConsentStatus::Required:
+      if (consent.IsConsentFormAvailable()) {
+        GetWorld().GetLog().Info("Show popup");
+        LoadConsentForm();
+      } else {
+        LoadHomeScreen(false);
+      }
+      return;
+  }
+}
+
+void AdsHandler::LoadConsentForm() {
+  engine::Ref<AdsHandler> self(this);
+  GetWorld().System<engine::ConsentService>().LoadForm([self](bool loaded, std::optional<engine::ConsentError> error) {
+    if (self) self->OnLoadConsentForm(loaded, std::move(error));
+  });
+}
+
+void AdsHandler::OnLoadConsentForm(bool loaded, std::optional<engine::ConsentError> error) {
+  if (error || !loaded) {
+    if (error)
+      GetWorld().GetLog().Errorf("{}error code{}-------error message{}", error->message, error->code, error->message);
+    LoadHomeScreen(false);
+    return;
+  }
+  engine::ConsentService& consent = GetWorld().System<engine::ConsentService>();
+  if (consent.Status() != engine::ConsentStatus::Required) return;
+  engine::Ref<AdsHandler> self(this);
+  consent.ShowForm([self](std::optional<engine::ConsentError> e) {
+    if (self) self->OnShowForm(std::move(e));
+  });
+}
+
+void AdsHandler::OnShowForm(std::optional<engine::ConsentError> error) {
+  if (error) {
+    LoadHomeScreen(false);
+    GetWorld().GetLog().Error(error->message);
+    return;
+  }
+  LoadHomeScreen(GetWorld().System<engine::ConsentService>().CanRequestAds());
+}
+
+void AdsHandler::LoadHomeScreen(bool withAds) {
+  engine::Log& log = GetWorld().GetLog();
+  QuilletPlugin::Core::PluginManager* plugin = Plugin();
+  if (withAds && !adsStarted_) {
+    adsStarted_ = true;
+    const bool mediation = plugin && plugin->isCountryRussia;
+    if (mediation) {
+      if (IronSourceAdViewer* viewer = IronSourceAdViewer::instance())
+        viewer->InitializeIronSource(adData ? adData->mediationAppKey : std::string{});
+      else
+        log.Warning("The mediation route is selected but there is no mediation viewer");
+      log.Info("Country - Russia");
+    } else {
+      InitializeAdNetwork();
+      log.Infof("Country - other {}", plugin && plugin->isremoteInitialised ? "True" : "False");
+    }
+    IronSourceAds = mediation;
+    if (!loadingStarted_) {
+      loadingStarted_ = true;
+      StartRoutine(LoadAdsWhenReady());
+    }
+  }
+  // The consent phase ends once per run, whichever road ends it first.
+  if (consentEventRaised_) return;
+  consentEventRaised_ = true;
+  OnConsentStatusSet().Invoke();
+}
+
+void AdsHandler::InitializeAdNetwork() {
+  engine::AdNetwork& network = GetWorld().System<engine::AdNetwork>();
+  network.SetRequestConfiguration(RequestTags());
+  engine::Ref<AdsHandler> self(this);
+  network.Initialize([self](std::vector<engine::AdapterStatus> adapters) {
+    if (!self) return;
+    self->isInitialized_ = true;
+    for (const engine::AdapterStatus& a : adapters)
+      self->GetWorld().GetLog().Infof("Adapter: {}{}", a.name, a.ready ? " is initialized." : " not ready.");
+  });
+}
+
+engine::Routine AdsHandler::LoadAdsWhenReady() {
+  co_await engine::WaitNextFrame();
+  if (IronSourceAds) {
+    if (IronSourceAdViewer* viewer = IronSourceAdViewer::instance()) {
+      viewer->StartRoutine(viewer->LoadRewardAd(0));
+      viewer->LoadInterstitialAd();
+    }
+    co_return;
+  }
+  if (!bannerAdViewers_.empty() || !interstialAdViewers_.empty() || !rewardedAdViewers_.empty()) co_return;
+  CreateViewers();
+}
+
+void AdsHandler::CreateViewers() {
+  engine::World& world = GetWorld();
+  engine::Log& log = world.GetLog();
+  if (!adData) {
+    log.Warning("AdsHandler has no ad configuration; no ads are loaded");
+    return;
+  }
+  // An entry is usable when its placement is known, it has a unit and its placement is still free.
+  auto usable = [&](const AdInfo& entry, const char* format, bool taken) {
+    if (!IsKnownPlacement(entry.placementName)) {
+      log.Errorf("Ad configuration: a {} entry names placement {}, which does not exist; it is skipped", format,
+                 static_cast<int>(entry.placementName));
+      return false;
+    }
+    if (entry.androidAId.empty() && !adData->useTestAds) {
+      log.Errorf("Ad configuration: the {} entry of placement {} has no ad unit; no ad for that placement", format,
+                 PlacementName(entry.placementName));
+      return false;
+    }
+    if (taken) {
+      log.Errorf("Ad configuration: placement {} has a second {} entry; it is skipped", PlacementName(entry.placementName),
+                 format);
+      return false;
+    }
+    return true;
+  };
+  for (const AdInfo& entry : adData->interstitialAdData) {
+    log.Info("inside load ad: interstitial--------------------------------");
+    if (!usable(entry, "interstitial", interstialAdViewers_.contains(entry.placementName))) continue;
+    engine::SceneObject* object = world.CreateObject("InterstitialAdViewer", &Owner());
+    auto* viewer = object->AddComponent<InterstitialAdViewer>();
+    if (InterstitialAdViewer::Instance() != viewer) continue;  // the one instance exists already
+    viewer->SetData(entry);
+    interstialAdViewers_[entry.placementName] = viewer;
+    if (entry.loadAtStart) viewer->StartLoadingAd();
+  }
+  for (const AdInfo& entry : adData->rewardedAdData) {
+    log.Info("inside load ad: rewarded--------------------------------");
+    if (!usable(entry, "rewarded", rewardedAdViewers_.contains(entry.placementName))) continue;
+    engine::SceneObject* object =
+        world.CreateObject(fmt::format("RewardedAdViewer({})", PlacementName(entry.placementName)), &Owner());
+    auto* viewer = object->AddComponent<RewardedAdViewer>();
+    viewer->SetData(entry);
+    if (entry.loadAtStart) viewer->StartLoadingAd();
+    rewardedAdViewers_[entry.placementName] = viewer;
+  }
+  for (const AdInfo& entry : adData->bannerAdData) {
+    log.Info("inside load ad: banner--------------------------------");
+    if (!usable(entry, "banner", bannerAdViewers_.contains(entry.placementName))) continue;
+    engine::SceneObject* object = world.CreateObject("BannerAdViewer", &Owner());
+    auto* viewer = object->AddComponent<BannerAdViewer>();
+    bannerAdViewers_[entry.placementName] = viewer;
+    viewer->SetData(entry);
+    if (entry.loadAtStart) viewer->LoadBannerAd();
+  }
+}
+
+// ---- What the game calls --------------------------------------------------------------------------
+
+void AdsHandler::ShowBannerAd(AdPlacements placement) {
+  GetWorld().GetLog().Info("Showing banner");
+  shownBanners_.insert(placement);
+  if (OnMediationRoute()) return;
+  if (BannerAdViewer* viewer = BannerViewer(placement)) viewer->SetAdVisibility(true);
+}
+
+void AdsHandler::HideBannerAd(AdPlacements placement) {
+  shownBanners_.erase(placement);
+  if (OnMediationRoute()) return;
+  if (BannerAdViewer* viewer = BannerViewer(placement)) viewer->SetAdVisibility(false);
+}
+
+void AdsHandler::DestroyBannerAd(AdPlacements placement) {
+  if (OnMediationRoute()) return;
+  if (BannerAdViewer* viewer = BannerViewer(placement)) viewer->DestroyAd();
+}
+
+void AdsHandler::LoadBannerAd(AdPlacements placement) {
+  if (BannerAdViewer* viewer = BannerViewer(placement)) viewer->LoadBannerAd();
+}
+
+float AdsHandler::GetBannerHeightInUnits(AdPlacements placement) const {
+  BannerAdViewer* viewer = BannerViewer(placement);
+  return viewer ? viewer->BannerAdHeightInWorldUnits() : 0;
 }
 
 bool AdsHandler::IsInterstitialAdReady(AdPlacements placement) const {
@@ -65,16 +363,21 @@ bool AdsHandler::IsInterstitialAdReady(AdPlacements placement) const {
     IronSourceAdViewer* mediation = IronSourceAdViewer::instance();
     return mediation && mediation->isInterstitialReady_ironSource();
   }
-  auto it = interstialAdViewers_.find(placement);
-  return it != interstialAdViewers_.end() && it->second && it->second->IsAdLoaded();
+  InterstitialAdViewer* viewer = InterstitialViewer(placement);
+  return viewer && viewer->IsAdLoaded();
+}
+
+void AdsHandler::LoadInterstialAd(AdPlacements placement) {
+  if (OnMediationRoute()) {
+    if (IronSourceAdViewer* mediation = IronSourceAdViewer::instance()) mediation->LoadInterstitialAd();
+    return;
+  }
+  if (InterstitialAdViewer* viewer = InterstitialViewer(placement)) viewer->LoadInterstitialAd();
 }
 
 bool AdsHandler::ShowInterstitialAd(AdPlacements placement, InterstitialAdViewer*& viewer) {
-  auto it = interstialAdViewers_.find(placement);
-  viewer = it != interstialAdViewers_.end() ? it->second.Get() : nullptr;
-  if (!viewer) return false;
-  viewer->ShowAd();
-  return true;
+  viewer = InterstitialViewer(placement);
+  return viewer && viewer->ShowInterstitialAd();
 }
 
 bool AdsHandler::ShowInterstitialAd_IronSource() {
@@ -84,8 +387,42 @@ bool AdsHandler::ShowInterstitialAd_IronSource() {
   return mediation->interstitialAdLoadState == AdLoadState::Showing;
 }
 
+bool AdsHandler::IsRewardedAdReady(AdPlacements placement) const {
+  if (OnMediationRoute()) {
+    IronSourceAdViewer* mediation = IronSourceAdViewer::instance();
+    return mediation && mediation->isRewardAdReady_IronSource();
+  }
+  RewardedAdViewer* viewer = RewardedViewer(placement);
+  return viewer && viewer->IsAdLoaded();
+}
+
+void AdsHandler::LoadRewardedAd(AdPlacements placement) {
+  if (OnMediationRoute()) {
+    if (IronSourceAdViewer* mediation = IronSourceAdViewer::instance())
+      mediation->StartRoutine(mediation->LoadRewardAd(0));
+    return;
+  }
+  if (RewardedAdViewer* viewer = RewardedViewer(placement)) viewer->LoadRewardedAd();
+}
+
+bool AdsHandler::ShowRewardedAd(AdPlacements placement, RewardedAdViewer*& viewer) {
+  viewer = RewardedViewer(placement);
+  return viewer && viewer->ShowRewardedAd();
+}
+
+void AdsHandler::showRewardAd_Ironsource() {
+  GetWorld().GetLog().Info("****************now showing reward ad");
+  if (IronSourceAdViewer* mediation = IronSourceAdViewer::instance()) mediation->showRewardAd_IronSource();
+}
+
 void AdsHandler::SetInterstitialViewer(AdPlacements placement, InterstitialAdViewer* viewer) {
   interstialAdViewers_[placement] = viewer;
 }
+
+BannerAdViewer* AdsHandler::BannerViewer(AdPlacements placement) const { return Find(bannerAdViewers_, placement); }
+InterstitialAdViewer* AdsHandler::InterstitialViewer(AdPlacements placement) const {
+  return Find(interstialAdViewers_, placement);
+}
+RewardedAdViewer* AdsHandler::RewardedViewer(AdPlacements placement) const { return Find(rewardedAdViewers_, placement); }
 
 ENGINE_REGISTER_TYPE(AdsHandler, "AdsHandler");

@@ -4,52 +4,164 @@
 #include "engine/core/ServiceSlot.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/services/MediationNetwork.h"
+#include "game/services/ads/AdsHandler.h"
+
+namespace {
+
+const char* StateName(AdLoadState state) {
+  constexpr const char* names[] = {"None", "Loading", "Loaded", "Failed", "Showing", "Rewarded"};
+  return names[static_cast<int>(state)];
+}
+
+}  // namespace
 
 IronSourceAdViewer* IronSourceAdViewer::instance() { return engine::ServiceSlot<IronSourceAdViewer>::Get(); }
 
-void IronSourceAdViewer::VisitFields(engine::FieldVisitor& v) {
-  ENGINE_FIELD(v, interstitialReady);
-  ENGINE_FIELD(v, showSeconds);
-}
+void IronSourceAdViewer::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, appKey); }
 
 void IronSourceAdViewer::OnCreate() {
-  if (!instance()) engine::ServiceSlot<IronSourceAdViewer>::Set(this);
+  engine::ServiceSlot<IronSourceAdViewer>::Set(this);
+  GetWorld().System<engine::MediationNetwork>().ValidateIntegration();
+  GetWorld().GetLog().Info("IronSource: integration checked");
 }
 
+void IronSourceAdViewer::OnEnable() { Subscribe(); }
+
 void IronSourceAdViewer::OnDestroy() {
+  if (subscribed_) {
+    engine::MediationNetwork& sdk = GetWorld().System<engine::MediationNetwork>();
+    for (auto* e : {&sdk.SdkInitializationCompletedEvent, &sdk.RewardedVideoOnAdUnavailable})
+      e->RemoveOwner(this);
+    for (auto* e : {&sdk.ImpressionDataReadyEvent, &sdk.RewardedVideoOnAdAvailable, &sdk.RewardedVideoOnAdOpenedEvent,
+                    &sdk.RewardedVideoOnAdClosedEvent, &sdk.InterstitialOnAdReadyEvent, &sdk.InterstitialOnAdLoadFailed,
+                    &sdk.InterstitialOnAdClosedEvent, &sdk.BannerOnAdLoadedEvent, &sdk.BannerOnAdLoadFailedEvent})
+      e->RemoveOwner(this);
+    sdk.RewardedVideoOnAdRewardedEvent.RemoveOwner(this);
+  }
   if (instance() == this) engine::ServiceSlot<IronSourceAdViewer>::Clear();
 }
 
+void IronSourceAdViewer::Subscribe() {
+  if (subscribed_) return;
+  subscribed_ = true;
+  engine::MediationNetwork& sdk = GetWorld().System<engine::MediationNetwork>();
+  engine::Log* log = &GetWorld().GetLog();
+  sdk.SdkInitializationCompletedEvent.Add(this, [log] { log->Info("IronSource: SDK initialization completed"); });
+  sdk.ImpressionDataReadyEvent.Add(this, [log](std::string data) { log->Infof("IronSource: impression data {}", data); });
+  sdk.RewardedVideoOnAdAvailable.Add(this, [log](std::string info) { log->Infof("IronSource: rewarded video available {}", info); });
+  sdk.RewardedVideoOnAdUnavailable.Add(this, [log] { log->Info("IronSource: rewarded video unavailable"); });
+  sdk.RewardedVideoOnAdOpenedEvent.Add(this, [log](std::string info) { log->Infof("IronSource: rewarded video opened {}", info); });
+  sdk.RewardedVideoOnAdClosedEvent.Add(this, [this, log](std::string) {
+    log->Info("IronSource: rewarded video closed");
+    rewardAdLoadState = AdLoadState::None;
+    AdsHandler::AdClosedEvent().Invoke();
+  });
+  sdk.RewardedVideoOnAdRewardedEvent.Add(this, [this, log](std::string placement, std::string info) {
+    // A subscription serves one reward.
+    engine::Event<> handlers = AdsHandler::AdCompletedEvent();
+    AdsHandler::AdCompletedEvent().RemoveAll();
+    handlers.Invoke();
+    rewardAdLoadState = AdLoadState::Rewarded;
+    log->Infof("IronSource: rewarded on placement {} with {}; state {}", placement, info, StateName(rewardAdLoadState));
+  });
+  sdk.InterstitialOnAdReadyEvent.Add(this, [log](std::string) { log->Info("IronSource: interstitial ready"); });
+  sdk.InterstitialOnAdLoadFailed.Add(this, [this, log](std::string error) {
+    log->Infof("IronSource: interstitial failed to load: {}", error);
+    LoadInterstitialAd();
+  });
+  sdk.InterstitialOnAdClosedEvent.Add(this, [this, log](std::string) {
+    log->Infof("IronSource: interstitial closed; state was {}", StateName(interstitialAdLoadState));
+    interstitialAdLoadState = AdLoadState::None;
+    log->Infof("IronSource: interstitial state now {}", StateName(interstitialAdLoadState));
+  });
+  sdk.BannerOnAdLoadedEvent.Add(this, [this, log](std::string) {
+    bannerLoadState = AdLoadState::Loaded;
+    log->Info("IronSource: banner loaded");
+  });
+  sdk.BannerOnAdLoadFailedEvent.Add(this, [this, log](std::string error) {
+    bannerLoadState = AdLoadState::Failed;
+    log->Infof("IronSource: banner failed to load: {}", error);
+  });
+}
+
+void IronSourceAdViewer::InitializeIronSource(const std::string& configuredKey) {
+  if (appKey.empty()) appKey = configuredKey;
+  if (appKey.empty()) GetWorld().GetLog().Warning("IronSource: no application key is configured");
+  engine::MediationNetwork& sdk = GetWorld().System<engine::MediationNetwork>();
+  sdk.SetMetaData("is_child_directed", "true");
+  sdk.Init(appKey);
+  started_ = true;
+  GetWorld().GetLog().Infof("IronSource: starting with key {}", appKey);
+}
+
 void IronSourceAdViewer::LoadInterstitialAd() {
+  if (!started_) return;
+  GetWorld().System<engine::MediationNetwork>().LoadInterstitial();
   interstitialAdLoadState = AdLoadState::Loading;
   GetWorld().GetLog().Info("IronSource: loading interstitial");
 }
 
 bool IronSourceAdViewer::isInterstitialReady_ironSource() {
-  if (interstitialReady)
+  engine::MediationNetwork& sdk = GetWorld().System<engine::MediationNetwork>();
+  if (sdk.IsInterstitialReady())
     interstitialAdLoadState = AdLoadState::Loaded;
   else
     LoadInterstitialAd();
-  return interstitialReady;
+  return sdk.IsInterstitialReady();
 }
 
 void IronSourceAdViewer::showinterstitial_IronSource() {
   if (!isInterstitialReady_ironSource()) return;
+  GetWorld().System<engine::MediationNetwork>().ShowInterstitial();
   interstitialAdLoadState = AdLoadState::Showing;
   GetWorld().GetLog().Info("IronSource: showing interstitial");
-  if (showSeconds > 0) closeRoutine_ = StartRoutine(CloseAfter(showSeconds));
 }
 
-void IronSourceAdViewer::CloseInterstitial() {
-  if (closeRoutine_) StopRoutine(closeRoutine_);
-  closeRoutine_ = {};
-  interstitialAdLoadState = AdLoadState::None;
+engine::Routine IronSourceAdViewer::LoadRewardAd(float delaytime) {
+  co_await engine::WaitUnscaledSeconds(delaytime);
+  if (!started_) co_return;
+  GetWorld().System<engine::MediationNetwork>().LoadRewardedVideo();
+  GetWorld().GetLog().Info("IronSource: loading rewarded video");
 }
 
-engine::Routine IronSourceAdViewer::CloseAfter(double seconds) {
-  co_await engine::WaitUnscaledSeconds(seconds);
-  closeRoutine_ = {};
-  CloseInterstitial();
+bool IronSourceAdViewer::isRewardAdReady_IronSource() {
+  const bool available = GetWorld().System<engine::MediationNetwork>().IsRewardedVideoAvailable();
+  GetWorld().GetLog().Infof("IronSource: rewarded video available: {}", available);
+  if (available) rewardAdLoadState = AdLoadState::Loaded;
+  return available;
+}
+
+bool IronSourceAdViewer::showRewardAd_IronSource() {
+  engine::MediationNetwork& sdk = GetWorld().System<engine::MediationNetwork>();
+  if (!sdk.IsRewardedVideoAvailable()) return false;
+  GetWorld().GetLog().Info("IronSource: showing rewarded video");
+  rewardAdLoadState = AdLoadState::Showing;
+  sdk.ShowRewardedVideo();
+  AdsHandler::AdShowEvent().Invoke();
+  return true;
+}
+
+void IronSourceAdViewer::loadbannerAd_IronSource() {
+  if (!started_) return;
+  GetWorld().System<engine::MediationNetwork>().LoadBanner(320, 50, "top", BANNER_PLACEMENT);
+  GetWorld().GetLog().Info("IronSource: loading banner");
+}
+
+void IronSourceAdViewer::showbanner_IronSource() {
+  GetWorld().System<engine::MediationNetwork>().DisplayBanner();
+  GetWorld().GetLog().Info("IronSource: showing banner");
+}
+
+void IronSourceAdViewer::hidebanner_IronSource() {
+  GetWorld().System<engine::MediationNetwork>().HideBanner();
+  GetWorld().GetLog().Info("IronSource: hiding banner");
+}
+
+void IronSourceAdViewer::destroybanner_IronSource() {
+  GetWorld().System<engine::MediationNetwork>().DestroyBanner();
+  GetWorld().GetLog().Info("IronSource: destroying banner");
 }
 
 ENGINE_REGISTER_TYPE(IronSourceAdViewer, "IronSourceAdViewer");
+ENGINE_REGISTER_TYPE(RewardedAdViewer_IronSource, "RewardedAdViewer_IronSource");

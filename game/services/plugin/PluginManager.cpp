@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/DeviceProfile.h"
+#include "game/services/config/PlayerInfo.h"
 #include "game/services/plugin/LocalizationManager.h"
 #include "game/services/plugin/LovingTheGame.h"
 #include "game/services/plugin/PluginResources.h"
@@ -43,6 +44,8 @@ void PluginManager::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, isremoteInitialised);
 }
 
+::PlayerInfo* PluginManager::PlayerInfo() const { return ::PlayerInfo::GetPlayerInfo(); }
+
 QuilletPlugin::UI::RateUs::LovingTheGame* PluginManager::LovingTheGame() const { return lovingTheGame_.Get(); }
 
 void PluginManager::Init(PluginManager* config, engine::Component* host, PluginResources* resources) {
@@ -63,6 +66,7 @@ void PluginManager::Start(engine::Component* host, PluginResources* resources) {
   if (!world) return;
   engine::ServiceSlot<PluginManager>::Set(this);
   resources_ = resources;
+  ::PlayerInfo::GetPlayerInfo();
   localization_ = std::make_unique<QuilletPlugin::Localization::CSV::LocalizationManager>(
       resources ? resources->Localization.Get() : nullptr, world->Device().language);
   ui_ = std::make_unique<QuilletPlugin::UI::UIManager>();

@@ -9,6 +9,7 @@
 namespace engine {
 class Component;
 }
+class PlayerInfo;
 namespace QuilletPlugin {
 class PluginResources;
 }
@@ -48,6 +49,7 @@ class PluginManager : public engine::DataAsset {
   bool IsReady() const { return ready_; }
   PluginResources* Resources() const { return resources_.Get(); }
   QuilletPlugin::UI::UIManager* UI() const { return ui_.get(); }
+  ::PlayerInfo* PlayerInfo() const;
   QuilletPlugin::Localization::CSV::LocalizationManager* Localization() const { return localization_.get(); }
   QuilletPlugin::UI::RateUs::LovingTheGame* LovingTheGame() const;
 

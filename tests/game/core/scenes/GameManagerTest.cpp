@@ -230,6 +230,7 @@ TEST_F(ShellHomeBackTest, MediationRouteShowsTheMediationInterstitial) {
   QuilletPlugin::Core::PluginManager::Instance()->isCountryRussia = true;
   MakeAds(2);
   auto* mediation = world().CreateObject("IronSource")->AddComponent<IronSourceAdViewer>();
+  ad_test::ReadyMediationInterstitial(world(), *mediation, 2);
   Advance(130s);
   shell->OnBack();
   EXPECT_EQ(mediation->interstitialAdLoadState, AdLoadState::Showing);

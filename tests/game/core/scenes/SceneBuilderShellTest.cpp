@@ -5,6 +5,7 @@
 #include "SceneBuilderFixture.h"
 #include "engine/platform/Clock.h"
 #include "game/core/scenes/GameManager_2.h"
+#include "game/services/ads/AdStandIns.h"
 #include "game/services/ads/AdsHandler.h"
 #include "game/services/ads/InterstitialAdViewer.h"
 #include "game/services/ads/IronSourceAdViewer.h"
@@ -29,6 +30,7 @@ class LoaderWithShellTest : public SceneBuilderTest {
     ads = Persistent("Ads")->AddComponent<AdsHandler>();
     viewer = Persistent("Interstitial")->AddComponent<InterstitialAdViewer>();
     ads->SetInterstitialViewer(AdPlacements::Default, viewer);
+    ad_test::LoadInterstitial(world(), *ads, *viewer, 0);
     loader = MakeLoader();
     Step();  // the shell's first frame starts its interstitial timer
     GameManager_2::nextInterstitialTime() = untouched;
@@ -62,7 +64,7 @@ TEST_F(LoaderWithShellTest, TheInterstitialFlagIsActedOnOnlyWhenTrue) {
   };
   for (const Case& c : cases) {
     Restart();
-    viewer->showSeconds = 0.5f;
+    ad_test::SetInterstitialShowSeconds(world(), 0.5f);
     if (!c.hasViewer) ads->SetInterstitialViewer(AdPlacements::Default, nullptr);
     SceneConfig config = Config(c.config);
     ASSERT_TRUE(Load(loader, "LoaderMenu", config)) << c.name;
@@ -75,7 +77,7 @@ TEST_F(LoaderWithShellTest, TheInterstitialFlagIsActedOnOnlyWhenTrue) {
 }
 
 TEST_F(LoaderWithShellTest, TheLoadWaitsUntilTheAdHasClosed) {
-  viewer->showSeconds = 2;
+  ad_test::SetInterstitialShowSeconds(world(), 2);
   SceneConfig config = Config({{"showInterstitial", true}});
   loader->LoadScene("LoaderMenu", config);
   ASSERT_TRUE(StepUntil([&] { return viewer->adLoadState == AdLoadState::Showing; }));
@@ -88,7 +90,7 @@ TEST_F(LoaderWithShellTest, TheLoadWaitsUntilTheAdHasClosed) {
 }
 
 TEST_F(LoaderWithShellTest, AnAdThatNeverClosesHoldsTheLoadOnlyForTheWaitLimit) {
-  viewer->showSeconds = 0;  // stays on screen until closed, which never happens
+  ad_test::SetInterstitialShowSeconds(world(), 0);  // stays on screen until closed, which never happens
   SceneConfig config = Config({{"showInterstitial", true}});
   loader->LoadScene("LoaderMenu", config);
   ASSERT_TRUE(StepUntil([&] { return viewer->adLoadState == AdLoadState::Showing; }));
@@ -108,8 +110,7 @@ TEST_F(LoaderWithShellTest, OnTheMediationRouteTheLoadDoesNotWaitForTheAdToClose
   ASSERT_NE(plugin, nullptr);
   plugin->isCountryRussia = true;
   auto* mediation = Persistent("IronSource")->AddComponent<IronSourceAdViewer>();
-  mediation->interstitialReady = true;
-  mediation->showSeconds = 0;
+  ad_test::ReadyMediationInterstitial(world(), *mediation, 0);
   SceneConfig config = Config({{"showInterstitial", true}});
   ASSERT_TRUE(Load(loader, "LoaderMenu", config));
   EXPECT_EQ(mediation->interstitialAdLoadState, AdLoadState::Showing) << "the ad is still up";

@@ -14,6 +14,7 @@
 #include "game/services/plugin/PluginManager.h"
 #include "game/services/plugin/PluginResources.h"
 #include "game/services/plugin/UIManager.h"
+#include "game/services/ads/AdStandIns.h"
 #include "support/TestWorld.h"
 
 namespace shell_test {
@@ -47,8 +48,7 @@ class ShellTest : public testing_support::WorldTest {
     engine::SceneObject* object = world().CreateObject("Ads");
     object->AddComponent<AdsHandler>();
     auto* viewer = world().CreateObject("InterstitialAdViewer", object)->AddComponent<InterstitialAdViewer>();
-    viewer->showSeconds = showSeconds;
-    viewer->loaded = loaded;
+    ad_test::LoadInterstitial(world(), *AdsHandler::Instance(), *viewer, showSeconds, loaded);
     return viewer;
   }
 
