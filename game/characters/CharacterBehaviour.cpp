@@ -93,8 +93,10 @@ void CharacterBehaviour::Init() {
   if (!sortingGroup) sortingGroup = GetComponent<engine::SortingGroup>();
   if (engine::SortingGroup* group = sortingGroup.Get()) originalSortingOrder = group->sortingOrder;
   std::erase_if(parts, [](const engine::Ref<CharacterPart>& part) { return !part; });
+  // The character itself may still be parked inactive: its parts are the ones switched on in the rig.
   if (parts.empty())
-    for (CharacterPart* part : Owner().GetComponentsInChildren<CharacterPart>()) parts.emplace_back(part);
+    for (CharacterPart* part : Owner().GetComponentsInChildren<CharacterPart>(true))
+      if (part->Owner().ActiveSelf()) parts.emplace_back(part);
   onReleaseFilter.Reset();
   onReleaseFilter.AddInteractors({ID::CHARACTER_PALETTE, ID::WALL, ID::GROUND, ID::CHAIR, ID::BED, ID::TRAMPOLINE,
                                   ID::SLIDE, ID::BOUNDARIES, ID::CHARACTER_SCAN_MACHINE, ID::COUNTER_SURFACE,
@@ -365,7 +367,10 @@ void CharacterBehaviour::ChangeStateTo(const std::string& name) {
     GetWorld().GetLog().Warningf("Character {} has no state \"{}\"", Owner().Name(), name);
     return;
   }
+  CharacterState* before = CurrentState();
   machine->SetState(name);
+  if (CharacterState* now = CurrentState(); now && now != before)
+    GetWorld().GetLog().Info(Owner().Name() + " pose " + now->Name());
 }
 
 void CharacterBehaviour::StateForBed(Core::Entities::IEBed* bed) {
@@ -486,8 +491,9 @@ void CharacterBehaviour::RemoveHeadwearExtras() {
 engine::Routine CharacterBehaviour::RandomAnim() {
   while (true) {
     co_await engine::WaitSeconds(GetWorld().Rand().Range(RandomIdleMin, RandomIdleMax));
-    const int which = GetWorld().Rand().Range(1, 4);
-    if (animator) animator->SetTrigger(which == 1 ? "Random_1" : which == 2 ? "Random_2" : "Random_3");
+    const std::string trigger = fmt::format("Random_{}", GetWorld().Rand().Range(1, 4));
+    GetWorld().GetLog().Info(Owner().Name() + " idles: " + trigger);
+    if (animator) animator->SetTrigger(trigger);
   }
 }
 
