@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterBehaviour.h"
+#include "game/characters/CharacterWeirdBehaviour.h"
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
@@ -60,6 +61,12 @@ engine::Routine CharacterMouth::EatAnimation() {
   animation->SetActive(true);
   co_await engine::WaitSeconds(1);
   if (animation) animation->SetActive(false);
+}
+
+void CharacterMouth::ChangeColorAndExpression(engine::Color color, const std::string& animationName) {
+  GetWorld().GetLog().Info("started");
+  if (CharacterBehaviour* owner = Character())
+    if (CharacterWeirdBehaviour* effects = owner->weirdBehaviour.Get()) effects->ChangeHairColor(color, animationName);
 }
 
 engine::Routine CharacterMouth::TeethAnimation() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Color.h"
 #include "game/characters/CharacterPart.h"
 
 namespace engine {
@@ -36,6 +39,8 @@ class CharacterMouth : public CharacterPart {
   // Food hovering a mouth calls it; the mouth does nothing with it.
   void OpenMouth(Core::Entities::IObject* /*food*/) {}
   engine::Routine EatAnimation();
+  // Recolours the hair and plays the expression (the timed effects' hair colour change).
+  void ChangeColorAndExpression(engine::Color color, const std::string& animationName);
   engine::Routine TeethAnimation();
 };
 

@@ -97,7 +97,9 @@ TEST_F(CharacterTest, DamagedCharacterRecordsAreSkippedAndTheRestRestored) {
     ASSERT_NE(kid, nullptr);
     EXPECT_EQ(Pose(*kid), "Stand");
     EXPECT_EQ(Hand(*kid, true)->Child() != nullptr, c.ballInLeftHand);
-    if (*c.logLine) EXPECT_TRUE(LogHas(c.logLine));
+    if (*c.logLine) {
+      EXPECT_TRUE(LogHas(c.logLine));
+    }
     EXPECT_TRUE(json(kid->ToJSON(nullptr)).is_object());
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CharacterFixture.h"
+#include "game/characters/NakedCharacterBehaviour.h"
 #include "game/characters/WearablesData.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEBed.h"
@@ -17,6 +18,7 @@ namespace character_test {
 namespace {
 
 using ID = Core::ID;
+using Core::Entities::Character_2::NakedCharacterBehaviour;
 using Core::Entities::Character_2::WearableHandler;
 using Core::Entities::Character_2::WearablesData;
 
@@ -138,6 +140,18 @@ TEST_F(CharacterTest, ObjectsDroppedOnTheCharacterGoToTheSlotTheirIdNames) {
   EXPECT_FALSE(kid->OnHandleInteractee(hat));
 }
 
+TEST_F(CharacterTest, ANakedCharacterRefusesBodyWearAndTakesTheRest) {
+  auto* naked = world().CreateObject("Naked", &hub->Owner())->AddComponent<NakedCharacterBehaviour>();
+  naked->Owner().AddComponent<engine::BoxCollider2D>();
+  naked->SetISystem(hub);
+  for (int kind : {ID::BODY_WEAR, ID::BABY_BODY_WEAR, ID::HEAD_WEAR}) {
+    SCOPED_TRACE(kind);
+    auto* item = Spawn<Core::Entities::IOSimple>("demo-ball", {3, -3.5f, -2});
+    item->id = kind;
+    EXPECT_EQ(naked->OnHandleInteractee(item), kind == ID::HEAD_WEAR);
+  }
+}
+
 TEST_F(CharacterTest, BandAidsFillTheFirstFreeSlotThenARandomOne) {
   CharacterBehaviour* kid = SpawnKid();
   auto& slots = kid->wearablesData.bandAidWearHandlers;
@@ -225,8 +239,11 @@ TEST_F(CharacterTest, TheMouthEatsFoodUnlessTheCharacterSleeps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.guid << (c.inBed ? " in bed" : ""));
-    if (c.inBed) ASSERT_TRUE(kid->OnHandleInteractor(bed));
-    else kid->SimulateInteractionWith(ground);
+    if (c.inBed) {
+      ASSERT_TRUE(kid->OnHandleInteractor(bed));
+    } else {
+      kid->SimulateInteractionWith(ground);
+    }
     auto* food = Spawn<Core::Entities::IOSimple>(c.guid, {-4, -3.5f, -2});
     engine::Ref<Core::Entities::IOSimple> kept(food);
     EXPECT_EQ(mouth->OnHandleInteractee(food), c.eaten);
