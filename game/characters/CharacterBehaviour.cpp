@@ -14,6 +14,7 @@
 #include "engine/platform/Guid.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteSkin.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CharacterHand.h"
 #include "game/characters/CharacterPart.h"
@@ -144,6 +145,8 @@ void CharacterBehaviour::OnCharacterResume() {
   if (Core::StateManagement::StateManager* machine = stateManager.Get()) {
     machine->currentState.Reset();
     ChangeStateTo(CharacterState::STAND);
+    // Standing afresh, it lies in no bed (the sleep pose was left without its exit).
+    SetCurrentBed(nullptr);
   }
   if (animator) animator->SetFloat("offset", GetWorld().Rand().Range(0.0f, 1.0f));
 }
@@ -349,7 +352,9 @@ nlohmann::json CharacterBehaviour::GetSceneStateData(Core::Systems::Palette::ISy
 
 void CharacterBehaviour::SimulateInteractionWith(IEntity* place) {
   OnSelected();
-  OnHandleInteractor(place);
+  // The pick-up lifted it to the drag depth: a place that no longer takes it (another sleeper is in
+  // the bed) must not leave it hanging there, so it is let go like any dropped character.
+  if (!OnHandleInteractor(place)) OnReleased();
 }
 
 // --- States ----------------------------------------------------------------------------------------------
@@ -484,6 +489,90 @@ void CharacterBehaviour::RemoveHeadwearExtras() {
     extra.SetActive(false);
     GetWorld().Destroy(&extra);
   }
+}
+
+// --- Fades ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+// Two decimals, half to even (the default rounding mode), as the running alpha is kept.
+double RoundToCents(double value) { return std::nearbyint(value * 100) / 100; }
+
+template <class R>
+void SetAlpha(R& renderer, double alpha) {
+  engine::Color c = renderer.GetColor();
+  c.a = static_cast<float>(alpha);
+  renderer.SetColor(c);
+}
+
+}  // namespace
+
+Core::Entities::IObject* CharacterBehaviour::SpecialHeadWear() const {
+  Core::Entities::IOSimple* worn = wearablesData.headWearHandler.current.Get();
+  return worn && worn->id == ID::HEAD_WEAR_SPECIAL ? worn : nullptr;
+}
+
+void CharacterBehaviour::SetHeldTouch(bool enabled) {
+  for (auto& part : parts)
+    if (auto* hand = dynamic_cast<CharacterHand*>(part.Get()))
+      if (IObject* held = hand->Child())
+        if (engine::Collider2D* touch = held->TouchCollider(); touch && touch->Enabled() != enabled) touch->SetEnabled(enabled);
+}
+
+engine::Routine CharacterBehaviour::Visible() {
+  if (IObject* hat = SpecialHeadWear())
+    if (auto* hatAnimator = hat->GetComponent<engine::Animator>()) hatAnimator->Play("anim0");
+  SetHeldTouch(true);
+  co_await engine::WaitSeconds(0.5);
+  std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
+  std::vector<engine::Ref<engine::SpriteSkin>> meshes;
+  for (auto* r : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true)) sprites.emplace_back(r);
+  for (auto* m : Owner().GetComponentsInChildren<engine::SpriteSkin>(true)) meshes.emplace_back(m);
+  for (double alpha = 0; alpha <= 1; alpha = RoundToCents(alpha + 0.1)) {
+    for (auto& r : sprites)
+      if (r) SetAlpha(*r, alpha);
+    for (auto& m : meshes)
+      if (m) SetAlpha(*m, alpha);
+    co_await engine::WaitNextFrame();
+  }
+}
+
+engine::Routine CharacterBehaviour::InVisible(bool) {
+  SetHeldTouch(false);
+  std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
+  std::vector<engine::Ref<engine::SpriteSkin>> meshes;
+  for (auto* r : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true)) sprites.emplace_back(r);
+  for (auto* m : Owner().GetComponentsInChildren<engine::SpriteSkin>(true)) meshes.emplace_back(m);
+  double blink = 0, t = 0;
+  while (t <= 0.2) {
+    for (auto& r : sprites)
+      if (r) SetAlpha(*r, blink);
+    co_await engine::WaitSeconds(0.1);
+    blink = blink == 0 ? 1 : 0;
+    t += GetWorld().DeltaTime();
+  }
+  // The special head item and the animated eyes keep their alpha while it fades.
+  auto keeps = [this](engine::SpriteRenderer& r) {
+    IObject* hat = SpecialHeadWear();
+    if (!hat) return false;
+    const std::string& name = r.Owner().Name();
+    return r.transform().IsChildOf(hat->transform()) || name == "eyeball_anim" || name == "eyelid_anim";
+  };
+  for (double alpha = 1; alpha >= 0; alpha = RoundToCents(alpha - 0.1)) {
+    for (auto& r : sprites)
+      if (r && !keeps(*r)) SetAlpha(*r, alpha);
+    for (auto& m : meshes)
+      if (m) SetAlpha(*m, alpha);
+    co_await engine::WaitNextFrame();
+  }
+  if (IObject* hat = SpecialHeadWear())
+    if (auto* hatAnimator = hat->GetComponent<engine::Animator>()) hatAnimator->Play("anim1");
+}
+
+engine::Routine CharacterBehaviour::InvisibleToVisible() {
+  StartRoutine(InVisible(false));
+  co_await engine::WaitSeconds(10);
+  StartRoutine(Visible());
 }
 
 // --- Animations ------------------------------------------------------------------------------------------------

@@ -42,7 +42,7 @@ class CharacterWeirdBehaviour;
 // (SkinData) and worn-item slots (WearablesData). It reacts to the place it is dropped on, routes
 // objects dropped on it to its slots, and is saved as the character JSON (kept by the palette) and
 // the scene state (where it stands, in which pose).
-// Partial: the creators' apply operations, the fade routines, the body accessory holders, the
+// Partial: the creators' apply operations, the body accessory holders, the
 // sensor, mini-gate, restricted-area and slide-track kinds and the palette strip's take-back are not built yet.
 class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
                            public Core::StateManagement::StateManagerDelegate,
@@ -121,7 +121,8 @@ class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
   void PlaceInsideScene(const nlohmann::json& sceneState) override;
   // The position object plus "CharacterState".
   nlohmann::json GetSceneStateData(Core::Systems::Palette::ISystemTab* tab) override;
-  // Picked up and dropped on the place: how a loaded character goes back to its seat or bed.
+  // Picked up and dropped on the place: how a loaded character goes back to its seat or bed; when
+  // the place refuses, the drop protocol settles it.
   void SimulateInteractionWith(Core::Entities::IEntity* place);
 
   // --- States --------------------------------------------------------------------------------------
@@ -153,6 +154,14 @@ class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
   void HandleHeadwearExtras(const std::vector<CharacterExtraDecor>& extras);
   void RemoveHeadwearExtras();
 
+  // --- Fades --------------------------------------------------------------------------------------------
+  // After 0.5 s the whole character fades in from nothing in tenths, one a frame.
+  engine::Routine Visible();
+  // Blinks for 0.2 s of frame time, then fades out in tenths; held objects stop taking touches.
+  engine::Routine InVisible(bool skipRenderer);
+  // Out, 10 s away, back in.
+  engine::Routine InvisibleToVisible();
+
   // --- Animations ----------------------------------------------------------------------------------------
   // Endless: after 7..20 s the trigger "Random_1", "Random_2" or "Random_3", and again.
   engine::Routine RandomAnim();
@@ -170,6 +179,9 @@ class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
   void ReleaseSlot(Core::Entities::IEntity* child);
   void PlaySound(const char* key);
   void UnderwaterTilt();
+  // The worn head item when it is the special kind (id 5005) that blinks with the fades.
+  Core::Entities::IObject* SpecialHeadWear() const;
+  void SetHeldTouch(bool enabled);
   // ownsHandle: the place animation handle is this routine's and is cleared at its end.
   engine::Routine PlayAnimationThenIdle(std::string name, float duration, bool ownsHandle);
 

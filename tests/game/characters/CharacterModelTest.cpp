@@ -134,6 +134,15 @@ TEST_F(CharacterTest, TheSceneStateKeepsThePoseAndWhereItSleeps) {
   EXPECT_EQ(Pose(*back), "Sleep");
   EXPECT_EQ(back->Parent(), mattress);
 
+  // A second kid restored into the same, now taken, bed lands in the room instead of hanging at the
+  // drag depth.
+  CharacterBehaviour* late = SpawnKid({5.3f, -2.5f, -2});
+  late->PlaceInsideScene(json{{"pos_x", "5.3"}, {"pos_y", "-2.5"}, {"pos_z", "-2"}, {"CharacterState", sleeping}});
+  Step(60);
+  EXPECT_EQ(Pose(*late), "Stand");
+  EXPECT_GT(late->transform().Position().z, Core::Systems::InteractiveSystem::DRAG_Z_ORDER + 1);
+  EXPECT_TRUE(LogHas("Kid handled By MainGround"));
+
   // A special animation is kept by the standing pose.
   CharacterBehaviour* dancer = SpawnKid({-5, -3.5f, -2});
   dancer->CurrentState()->SetAnimation("Dancing");

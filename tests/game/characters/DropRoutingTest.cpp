@@ -100,6 +100,19 @@ TEST_F(CharacterTest, APickUpStandsTheKidLeavesTheBedAndPutsItFirstAmongTheRecen
   EXPECT_EQ(recent, (std::vector<std::string>{"demo-kid", "someone", "other"}));
 }
 
+TEST_F(CharacterTest, ACharacterRegisteredAgainStandsOutOfTheBedItLayIn) {
+  CharacterBehaviour* kid = SpawnKid({5, -2.5f, -2});
+  auto* bed = Add<Core::Entities::IEBed>("Bed", {5, -2.2f, -1}, {3, 1.2f});
+  bed->SetISystem(hub);
+  ASSERT_TRUE(kid->OnHandleInteractor(bed));
+  kid->SetISystem(nullptr);
+  kid->SetISystem(hub);
+  EXPECT_EQ(Pose(*kid), "Stand");
+  EXPECT_EQ(kid->currentBed(), nullptr);
+  auto* apple = Spawn<Core::Entities::IOSimple>("demo-apple", {-4, -3.5f, -2});
+  EXPECT_TRUE(Mouth(*kid)->OnHandleInteractee(apple));
+}
+
 // Objects dropped on the character go by entity id to a slot; the rest are refused.
 TEST_F(CharacterTest, ObjectsDroppedOnTheCharacterGoToTheSlotTheirIdNames) {
   struct Case {

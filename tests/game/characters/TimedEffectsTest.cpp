@@ -3,6 +3,8 @@
 #include "CharacterFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CharacterWeirdBehaviour.h"
+#include "game/core/entities/IOSimple.h"
+#include "engine/physics/Collider2D.h"
 
 namespace character_test {
 namespace {
@@ -66,6 +68,23 @@ TEST_F(TimedEffectsTest, TransparencyFadesInFromNothingInTenthsAndBackToOne) {
   EXPECT_FLOAT_EQ(head->GetColor().a, 0.7f) << "the last tenth not above the target";
   StepSeconds(120);
   Step(12);
+  EXPECT_FLOAT_EQ(head->GetColor().a, 1);
+}
+
+TEST_F(TimedEffectsTest, TheCharacterFadesOutAndBackWithItsHeldObjectsUntouchableMeanwhile) {
+  auto* head = kid->headTransform->GetComponent<engine::SpriteRenderer>();
+  auto* ball = Spawn<Core::Entities::IOSimple>("demo-ball", {3, -3.5f, -2});
+  ASSERT_TRUE(Hand(*kid, true)->OnHandleInteractee(ball));
+  kid->StartRoutine(kid->InvisibleToVisible());
+  EXPECT_FALSE(ball->TouchCollider()->Enabled());
+  EXPECT_FLOAT_EQ(head->GetColor().a, 0) << "the blink starts dark";
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(head->GetColor().a, 0) << "faded out";
+  StepSeconds(9.2);
+  EXPECT_TRUE(ball->TouchCollider()->Enabled());
+  StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(head->GetColor().a, 0) << "it waits half a second before it fades in";
+  StepSeconds(0.5);
   EXPECT_FLOAT_EQ(head->GetColor().a, 1);
 }
 
