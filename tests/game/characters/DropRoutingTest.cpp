@@ -8,6 +8,7 @@
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEBed.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/interaction/SoundManager.h"
 #include "game/objects/common/IOChair.h"
 #include "game/objects/common/IOEatable.h"
 #include "game/palette/AnimationSelector.h"
@@ -238,6 +239,7 @@ TEST_F(CharacterTest, TheMouthEatsFoodUnlessTheCharacterSleeps) {
   auto* bed = Add<Core::Entities::IEBed>("Bed", {5, -2.2f, -1}, {3, 1.2f});
   bed->SetISystem(hub);
   StepSeconds(2.6);  // the scene's sound is silent for its first 2.5 s
+  ASSERT_NE(mouth->eatingClip.Get(), nullptr) << "the clip \"eating\" of the scene's sounds";
 
   struct Case {
     const char* guid;
@@ -259,7 +261,9 @@ TEST_F(CharacterTest, TheMouthEatsFoodUnlessTheCharacterSleeps) {
     }
     auto* food = Spawn<Core::Entities::IOSimple>(c.guid, {-4, -3.5f, -2});
     engine::Ref<Core::Entities::IOSimple> kept(food);
+    StepSeconds(0.6);  // the last bite's sound has ended
     EXPECT_EQ(mouth->OnHandleInteractee(food), c.eaten);
+    EXPECT_EQ(hub->Audio->IsPlaying(), c.eaten) << "a bite sounds";
     Step();
     EXPECT_EQ(!kept, c.eaten) << "eaten food is used up";
   }
