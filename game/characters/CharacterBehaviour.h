@@ -42,8 +42,7 @@ class CharacterWeirdBehaviour;
 // (SkinData) and worn-item slots (WearablesData). It reacts to the place it is dropped on, routes
 // objects dropped on it to its slots, and is saved as the character JSON (kept by the palette) and
 // the scene state (where it stands, in which pose).
-// Partial: the creators' apply operations, the body accessory holders, the
-// sensor, mini-gate, restricted-area and slide-track kinds and the palette strip's take-back are not built yet.
+// Partial: missing are the creators' apply operations, the accessory holders, the hover kinds, and the strip's take-back.
 class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
                            public Core::StateManagement::StateManagerDelegate,
                            public ICustomizable {
