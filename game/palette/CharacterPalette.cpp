@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/palette/AnimationSelector.h"
 #include "game/palette/BatchPaletteContent.h"
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/CharacterPaletteData.h"
@@ -47,6 +48,7 @@ void CharacterPalette::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, content);
   ENGINE_FIELD(v, camOffsetY);
   ENGINE_FIELD(v, customCharacterAnim);
+  ENGINE_FIELD(v, animationSelector);
   ENGINE_FIELD(v, hiddenPositionY);
   ENGINE_FIELD(v, shownPositionY);
   ENGINE_FIELD(v, cameraHiddenOffset);

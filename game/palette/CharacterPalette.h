@@ -21,6 +21,7 @@ class InteractiveSystem;
 
 namespace Core::Systems::Palette {
 
+class AnimationSelector;
 class BatchPaletteContent;
 class CharacterDatabase;
 class CharacterPaletteData;
@@ -43,6 +44,7 @@ class CharacterPalette : public Core::Entities::IObject {
   State IsShowing = State::NA;
   float camOffsetY = 0;
   engine::Ref<engine::SceneObject> customCharacterAnim;
+  engine::Ref<AnimationSelector> animationSelector;  // the two-legged characters' animation picker
   // The panel's local y when hidden and when shown, and the camera's raise in either case.
   float hiddenPositionY = 0;
   float shownPositionY = 0;

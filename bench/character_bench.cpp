@@ -1,0 +1,207 @@
+// CPU cost of the characters: one frame of a room where 50 kids idle among 500 props, a kid's
+// record written and read back, and a prop dropped on a kid's hand through the drop protocol.
+// Each comes with its floor (see FloorTimer.h).
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "FloorTimer.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "game/characters/CharacterBehaviour.h"
+#include "game/characters/CharacterHand.h"
+#include "game/core/entities/IEMainGround.h"
+#include "game/core/entities/IEWall.h"
+#include "game/core/entities/IOSimple.h"
+#include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/storage/AssetLoader.h"
+
+namespace {
+
+using Core::Entities::Character_2::CharacterBehaviour;
+using Core::Entities::Character_2::CharacterHand;
+using Core::Entities::IOSimple;
+
+// A room of the shipped pack's templates: a hub 200 units wide with a floor and a wall.
+struct Room {
+  std::unique_ptr<engine::World> world;
+  AssetLoader* loader = nullptr;
+  Core::Systems::InteractiveSystem* hub = nullptr;
+  Core::Entities::IEWall* wall = nullptr;
+
+  Room() {
+    engine::WorldOptions options;
+    options.contentRoot = TOVIK_CONTENT;
+    options.seed = 1;
+    world = std::make_unique<engine::World>(options);
+    loader = world->CreateObject("SceneBuilder")->AddComponent<AssetLoader>();
+    loader->requiredAssetBundles = {"assetbundles/demo"};
+    loader->Init();
+    world->Step();
+    engine::SceneObject* root = world->CreateObject("Room");
+    root->AddComponent<engine::BoxCollider2D>()->SetSize({200, 10});
+    engine::SceneObject* cam = world->CreateObject("Camera", root);
+    cam->transform().SetLocalPosition({0, 0, -50});
+    cam->AddComponent<engine::Camera>()->SetOrthographicSize(5);
+    hub = root->AddComponent<Core::Systems::InteractiveSystem>();
+    auto* ground = Add<Core::Entities::IEMainGround>("MainGround", {0, -3, 0}, {200, 4});
+    ground->width = 200;
+    ground->height = 4;
+    ground->depth = 4;
+    hub->mainGround = ground;
+    wall = Add<Core::Entities::IEWall>("Wall", {0, 2, 0}, {200, 6});
+  }
+
+  template <class T>
+  T* Add(const char* name, engine::Vec3 at, engine::Vec2 size) {
+    engine::SceneObject* o = world->CreateObject(name, &hub->Owner());
+    o->transform().SetPosition(at);
+    o->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+    T* made = o->AddComponent<T>();
+    made->SetISystem(hub);
+    return made;
+  }
+  template <class T>
+  T* Spawn(const char* guid, engine::Vec3 at) {
+    T* templ = loader->LoadAssetByGUID<T>(guid);
+    engine::SceneObject* copy = world->Instantiate(templ->Owner(), &hub->Owner(), at, engine::Quat::Identity());
+    T* made = copy->GetComponent<T>();
+    made->SetISystem(hub);
+    return made;
+  }
+  static CharacterHand* LeftHand(CharacterBehaviour& kid) {
+    for (auto& part : kid.parts)
+      if (auto* hand = dynamic_cast<CharacterHand*>(part.Get()); hand && hand->IsLeftHand()) return hand;
+    return nullptr;
+  }
+};
+
+// One frame of a room where 50 kids idle against the wall (their random idle running, their hands
+// following their bones) among 500 props lying on the floor. Floor: what the frame must do at
+// least: each object's update reached through one virtual call and each hand's pose copied from
+// its bone.
+void BM_CharacterRoomFrame(benchmark::State& state) {
+  Room room;
+  std::vector<CharacterBehaviour*> kids;
+  for (int i = 0; i < 50; ++i) {
+    auto* kid = room.Spawn<CharacterBehaviour>("demo-kid", {static_cast<float>(i) * 3.5f - 90, 0, -2});
+    if (!kid->OnHandleInteractor(room.wall)) state.SkipWithError("the wall did not take the kid");
+    kids.push_back(kid);
+  }
+  std::vector<IOSimple*> props;
+  for (int i = 0; i < 500; ++i)
+    props.push_back(room.Spawn<IOSimple>("demo-ball", {static_cast<float>(i % 100) * 1.9f - 95, -4.5f + (i / 100) * 0.1f, -3}));
+  room.world->StepFrames(60);
+  std::vector<std::pair<engine::Transform*, engine::Transform*>> bones;
+  for (CharacterBehaviour* kid : kids)
+    for (auto& part : kid->parts)
+      if (auto* hand = dynamic_cast<CharacterHand*>(part.Get())) bones.emplace_back(&hand->transform(), &hand->followHand->transform());
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
+  for (auto _ : state) {
+    timer.Work([&] { room.world->Step(); });
+    timer.Floor([&] {
+      for (IOSimple* prop : props) prop->IUpdate();
+      for (CharacterBehaviour* kid : kids) static_cast<Core::Entities::IObject*>(kid)->Core::Entities::IObject::IUpdate();
+      for (auto& [hand, bone] : bones) hand->SetPose(bone->Position(), bone->Rotation());
+    });
+  }
+  timer.Report();
+  state.SetItemsProcessed(state.iterations() * 550);
+}
+BENCHMARK(BM_CharacterRoomFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A kid holding a ball: its record written, turned to text, parsed and read back into a parked
+// kid. Floor: a record of the same shape and size built from plain values, turned to text and parsed.
+void BM_CharacterJsonRoundTrip(benchmark::State& state) {
+  Room room;
+  auto* kid = room.Spawn<CharacterBehaviour>("demo-kid", {0, -3.5f, -2});
+  auto* ball = room.Spawn<IOSimple>("demo-ball", {3, -3.5f, -2});
+  Room::LeftHand(*kid)->OnHandleInteractee(ball);
+  room.world->StepFrames(20);
+  auto* parked = room.Spawn<CharacterBehaviour>("demo-kid", {5, -3.5f, -2});
+  const nlohmann::ordered_json sample = kid->ToJSON(nullptr);
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
+  for (auto _ : state) {
+    timer.Work([&] {
+      std::string text = kid->ToJSON(nullptr).dump();
+      parked->FromJSON(nlohmann::json::parse(text));
+      benchmark::DoNotOptimize(parked->partsData);
+    });
+    timer.Floor([&] {
+      nlohmann::ordered_json copy = sample;
+      benchmark::DoNotOptimize(nlohmann::json::parse(copy.dump()));
+    });
+  }
+  timer.Report();
+}
+BENCHMARK(BM_CharacterJsonRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A ball let go over a kid's hand among the room's entities: the drop protocol finds the hand,
+// which takes it. Floor: the physics library's query of the same boxes, a sort by depth and the
+// hand's own take.
+void BM_DropOnCharacter(benchmark::State& state) {
+  Room room;
+  auto* kid = room.Spawn<CharacterBehaviour>("demo-kid", {0, -3.5f, -2});
+  auto* ball = room.Spawn<IOSimple>("demo-ball", {3, -3.5f, -2});
+  room.world->StepFrames(5);
+  CharacterHand* hand = Room::LeftHand(*kid);
+  const engine::Vec3 at = hand->transform().Position();
+
+  b2World physics(b2Vec2(0, 0));
+  struct Box {
+    float z;
+    Core::Entities::IEntity* entity;
+  };
+  std::vector<Box> boxes;
+  for (Core::Entities::IEntity* entity : room.hub->Owner().GetComponentsInChildren<Core::Entities::IEntity>()) {
+    if (entity == ball || !entity->MainCollider()) continue;
+    boxes.push_back({entity->transform().Position().z, entity});
+  }
+  for (Box& box : boxes) {
+    b2BodyDef def;
+    def.position.Set((box.entity->Left() + box.entity->Right()) / 2, (box.entity->Bottom() + box.entity->Top()) / 2);
+    b2PolygonShape shape;
+    shape.SetAsBox(box.entity->Width() / 2, box.entity->Height() / 2);
+    physics.CreateBody(&def)->CreateFixture(&shape, 0)->GetUserData().pointer = reinterpret_cast<uintptr_t>(&box);
+  }
+  struct Query : b2QueryCallback {
+    std::vector<const Box*> found;
+    bool ReportFixture(b2Fixture* f) override {
+      found.push_back(reinterpret_cast<const Box*>(f->GetUserData().pointer));
+      return true;
+    }
+  } query;
+
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
+  for (auto _ : state) {
+    ball->SetParent(nullptr);
+    ball->transform().SetPosition({at.x, at.y, Core::Systems::InteractiveSystem::DRAG_Z_ORDER});
+    timer.Work([&] { ball->OnReleased(); });
+    if (hand->Child() != ball) state.SkipWithError("the hand did not take the ball");
+    room.world->Step();  // sweeps the moves the take started, as the next frame would
+    ball->SetParent(nullptr);
+    ball->transform().SetPosition({at.x, at.y, Core::Systems::InteractiveSystem::DRAG_Z_ORDER});
+    room.world->Step();
+    timer.Floor([&] {
+      query.found.clear();
+      b2AABB around;
+      around.lowerBound.Set(at.x - 0.5f, at.y - 0.5f);
+      around.upperBound.Set(at.x + 0.5f, at.y + 0.5f);
+      physics.QueryAABB(&query, around);
+      std::sort(query.found.begin(), query.found.end(), [](const Box* a, const Box* b) { return a->z < b->z; });
+      benchmark::DoNotOptimize(hand->OnHandleInteractee(ball));
+    });
+  }
+  timer.Report();
+}
+BENCHMARK(BM_DropOnCharacter)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

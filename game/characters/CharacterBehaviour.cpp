@@ -1,0 +1,616 @@
+#include "game/characters/CharacterBehaviour.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Guid.h"
+#include "engine/platform/Random.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteSkin.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/characters/CharacterHand.h"
+#include "game/characters/CharacterPart.h"
+#include "game/characters/CharacterState.h"
+#include "game/characters/CharacterStateSleep.h"
+#include "game/characters/CharacterWeirdBehaviour.h"
+#include "game/core/entities/ID.h"
+#include "game/core/entities/IEBed.h"
+#include "game/core/entities/IEMainGround.h"
+#include "game/core/entities/IOSimple.h"
+#include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/interaction/SoundManager.h"
+#include "game/core/interaction/StateManager.h"
+#include "game/palette/AnimationSelector.h"
+#include "game/palette/CharacterPalette.h"
+
+namespace Core::Entities::Character_2 {
+
+using Core::Entities::IEntity;
+using Core::Entities::IObject;
+using ID = Core::ID;
+
+ENGINE_REGISTER_TYPE(CharacterBehaviour, "CharacterBehaviour");
+
+namespace {
+
+const nlohmann::json& Member(const nlohmann::json& node, const char* key) {
+  static const nlohmann::json absent;
+  if (!node.is_object()) return absent;
+  auto it = node.find(key);
+  return it != node.end() ? *it : absent;
+}
+
+bool IsOneOf(int id, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// Eight upper-case hexadecimal digits, red, green, blue, alpha.
+std::string HexRGBA(engine::Color c) {
+  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+
+constexpr std::initializer_list<int> kHeadWearIds = {ID::HEAD_WEAR, ID::HEAD_WEAR_SPECIAL, ID::HELMET};
+constexpr std::initializer_list<int> kEyeWearIds = {ID::EYE_WEAR, ID::ANIMATED_EYEWEAR, ID::LENS_EYEWEAR};
+
+}  // namespace
+
+void CharacterBehaviour::VisitFields(engine::FieldVisitor& v) {
+  PaletteObject::VisitFields(v);
+  ENGINE_FIELD(v, worldName);
+  ENGINE_FIELD(v, animator);
+  ENGINE_FIELD(v, stateManager);
+  ENGINE_FIELD(v, headTransform);
+  ENGINE_FIELD(v, mouthTransform);
+  ENGINE_FIELD(v, eyesTransform);
+  ENGINE_FIELD(v, noseTransform);
+  ENGINE_FIELD(v, wearablesData);
+  ENGINE_FIELD(v, skinData);
+  ENGINE_FIELD(v, parts);
+  ENGINE_FIELD(v, isEditMode);
+  ENGINE_FIELD(v, leftLeg);
+  ENGINE_FIELD(v, rightLeg);
+  ENGINE_FIELD(v, leftHand);
+  ENGINE_FIELD(v, rightHand);
+  ENGINE_FIELD(v, weirdBehaviour);
+  ENGINE_FIELD(v, headwearExtrasParent);
+}
+
+// --- Life ------------------------------------------------------------------------------------------
+
+void CharacterBehaviour::Init() {
+  if (!weirdBehaviour) weirdBehaviour = GetComponent<CharacterWeirdBehaviour>();
+  if (CharacterWeirdBehaviour* effects = weirdBehaviour.Get()) effects->Init(this);
+  id = ID::CHARACTER;
+  if (!animator)
+    if (engine::SceneObject* rig = Owner().FindChild("Rig")) animator = rig->GetComponent<engine::Animator>();
+  InPalleteScaleFactor = PaletteScale;
+  if (!sortingGroup) sortingGroup = GetComponent<engine::SortingGroup>();
+  if (engine::SortingGroup* group = sortingGroup.Get()) originalSortingOrder = group->sortingOrder;
+  std::erase_if(parts, [](const engine::Ref<CharacterPart>& part) { return !part; });
+  // The character itself may still be parked inactive: its parts are the ones switched on in the rig.
+  if (parts.empty())
+    for (CharacterPart* part : Owner().GetComponentsInChildren<CharacterPart>(true))
+      if (part->Owner().ActiveSelf()) parts.emplace_back(part);
+  onReleaseFilter.Reset();
+  onReleaseFilter.AddInteractors({ID::CHARACTER_PALETTE, ID::WALL, ID::GROUND, ID::CHAIR, ID::BED, ID::TRAMPOLINE,
+                                  ID::SLIDE, ID::BOUNDARIES, ID::CHARACTER_SCAN_MACHINE, ID::COUNTER_SURFACE,
+                                  ID::FOUR_LEGGED_BACKSEAT, ID::SHOWERSTAND, ID::CHARACTER_SPAWNER, ID::GAP,
+                                  ID::TRASH, ID::BULB, ID::SWIMMINGPOOL, ID::GROUNDSURFACE, ID::TENNIS_COURT,
+                                  ID::MINI_GATE, ID::PATH_FOLLOWER, ID::TOILET, ID::PORTAL, ID::VERTICAL_BED,
+                                  ID::SEESAW, ID::STAND, ID::BALLPIT});
+  if (!stateManager) {
+    stateManager = GetComponent<Core::StateManagement::StateManager>();
+    if (stateManager) stateManager->Init();
+  }
+  ChangeStateTo(CharacterState::STAND);
+  if (animator) animator->SetFloat("offset", GetWorld().Rand().Range(0.0f, 1.0f));
+  wearablesData.UpdateHandlers(this);
+  skinData.Init(this);
+
+  if (!partsData.is_null() && !partsData.is_object())
+    GetWorld().GetLog().Warningf("Character {}: \"parts\" is no object and is skipped", Owner().Name());
+  const bool withParts = partsData.is_object() && !partsData.empty();
+  std::vector<std::string> applied;
+  for (auto& ref : parts) {
+    CharacterPart* part = ref.Get();
+    if (!part) continue;
+    part->ReInitialize(this);
+    if (!withParts) continue;
+    part->FromJSON(Member(partsData, part->Owner().Name().c_str()));
+    applied.push_back(part->Owner().Name());
+  }
+  if (withParts)
+    for (auto& [name, data] : partsData.items())
+      if (std::find(applied.begin(), applied.end(), name) == applied.end())
+        GetWorld().GetLog().Warningf("Character {}: it has no part \"{}\"; its saved data is skipped", Owner().Name(),
+                                     name);
+  partsData = nullptr;
+}
+
+void CharacterBehaviour::OnRegistered() {
+  PaletteObject::OnRegistered();
+  OnCharacterResume();
+  for (auto& part : parts)
+    if (CharacterPart* p = part.Get()) p->ReInitialize(this);
+}
+
+void CharacterBehaviour::OnCharacterResume() {
+  if (Core::StateManagement::StateManager* machine = stateManager.Get()) {
+    machine->currentState.Reset();
+    ChangeStateTo(CharacterState::STAND);
+    // Standing afresh, it lies in no bed (the sleep pose was left without its exit).
+    SetCurrentBed(nullptr);
+  }
+  if (animator) animator->SetFloat("offset", GetWorld().Rand().Range(0.0f, 1.0f));
+}
+
+void CharacterBehaviour::IUpdate() {
+  PaletteObject::IUpdate();
+  for (auto& part : parts)
+    if (CharacterPart* p = part.Get()) p->IEUpdate();
+  UnderwaterTilt();
+}
+
+void CharacterBehaviour::UnderwaterTilt() {
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  if (!hub || !hub->IsUnderwaterScene) return;
+  if (std::hypot(move.x, move.y) > 0.05f && IsSelected()) {
+    // The rotation about z that turns the up axis onto the movement.
+    float degrees = std::atan2(-move.x, move.y) * 180.0f / 3.14159265f;
+    tiltRotation = engine::Quat::Euler(0, 0, degrees);
+  }
+  tiltRotation = engine::Quat::Lerp(tiltRotation, engine::Quat::Identity(), 0.1f).Normalized();
+  transform().SetLocalRotation(engine::Quat::Lerp(transform().LocalRotation(), tiltRotation, 0.2f).Normalized());
+}
+
+void CharacterBehaviour::OnLateFrame() { skinData.mouthHandler.UpdateMouth(); }
+
+void CharacterBehaviour::SetParent(IEntity* newParent, engine::Transform* parentTransform) {
+  if (!newParent && !GetISystem()) {
+    IEntity::SetISystem();
+    for (auto& part : parts)
+      if (auto* hand = dynamic_cast<CharacterHand*>(part.Get()))
+        for (IEntity* held : hand->Owner().GetComponentsInChildren<IEntity>(true))
+          if (held != hand) held->SetISystem();
+  }
+  PaletteObject::SetParent(newParent, parentTransform);
+}
+
+// --- Drop protocol and dragging ------------------------------------------------------------------------
+
+void CharacterBehaviour::OnSelected() {
+  PaletteObject::OnSelected();
+  if (animator) animator->Play("Idle");
+  if (CharacterState* state = CurrentState(); !state || state->Name() != CharacterState::STAND)
+    ChangeStateTo(CharacterState::STAND);
+  // Lifted out of a bed, the character no longer lies in it.
+  SetCurrentBed(nullptr);
+  StopRandomIdle();
+  std::vector<std::string>& recent = Core::Systems::InteractiveSystem::RecentCharacters();
+  const std::string guid = PreferredGuid();
+  std::erase(recent, guid);
+  recent.insert(recent.begin(), guid);
+}
+
+void CharacterBehaviour::OnMoved(engine::Vec2 step) {
+  PaletteObject::OnMoved(step);
+  move = {step.x, step.y, 0};
+  if (step.x > 0.1f || step.y > 0.1f)
+    if (auto* palette = Core::Systems::Palette::CharacterPalette::Current())
+      if (auto* picker = palette->animationSelector.Get()) picker->HideUI();
+}
+
+bool CharacterBehaviour::OnHandleInteractor(IEntity* place) {
+  if (!place || !PaletteObject::OnHandleInteractor(place)) return false;
+  switch (place->id) {
+    case ID::WALL:
+      if (animator) animator->SetTrigger("Idle");
+      StopRandomIdle();
+      randomIdleRoutine = StartRoutine(RandomAnim());
+      break;
+    case ID::CHAIR:
+      if (place->characterAnimNameOnHandlingCharacter.empty()) ChangeStateTo(CharacterState::SIT);
+      break;
+    case ID::BED:
+      SetCurrentBed(dynamic_cast<Core::Entities::IEBed*>(place));
+      ChangeStateTo(CharacterState::SLEEP);
+      break;
+    case ID::SLIDE:
+      ChangeStateTo(CharacterState::SIT);
+      break;
+    case ID::TRAMPOLINE:
+      ChangeStateTo(CharacterState::TRAMPOLINE);
+      break;
+    case ID::FOUR_LEGGED_BACKSEAT:
+      if (CharacterState* state = CurrentState()) state->OnReset();
+      if (animator) animator->Play("Idle");
+      ChangeStateTo(CharacterState::SIT);
+      break;
+    default:
+      break;
+  }
+  const std::vector<std::string>& animations = place->characterAnimNameOnHandlingCharacter;
+  if (!animations.empty()) {
+    if (placeAnimationRoutine) StopRoutine(placeAnimationRoutine);
+    const std::string& name = animations[GetWorld().Rand().Range(0, static_cast<int>(animations.size()))];
+    SetCharacterAnimation(name, place->characterAnimDurationOnHandlingCharacter);
+  }
+  return true;
+}
+
+bool CharacterBehaviour::OnHandleInteractee(IObject* interactee) {
+  if (!interactee || !PaletteObject::OnHandleInteractee(interactee)) return false;
+  return RouteToSlot(interactee);
+}
+
+bool CharacterBehaviour::RouteToSlot(IObject* interactee) {
+  const int kind = interactee->id;
+  WearablesData& slots = wearablesData;
+  if (IsOneOf(kind, kHeadWearIds)) return slots.headWearHandler.Apply(interactee);
+  if (IsOneOf(kind, kEyeWearIds)) return slots.eyeWearHandler.Apply(interactee);
+  switch (kind) {
+    case ID::BODY_WEAR: return slots.bodyWearHandler.Apply(interactee);
+    case ID::SCARF: return slots.neckWearHandler.Apply(interactee);
+    case ID::MASKWEAR:
+    case ID::OXYGENMASK: return slots.maskWearHandler.Apply(interactee);
+    case ID::SALINEBAND: return slots.salineBandHandler.Apply(interactee);
+    case ID::FLOATINGTUBE: return slots.waistWearHandler.Apply(interactee);
+    case ID::FOOT_WEAR: return slots.footWearHandler.Apply(interactee);
+    case ID::BANDAID: {
+      std::vector<WearableHandler>& bandAids = slots.bandAidWearHandlers;
+      if (bandAids.empty()) return false;
+      auto empty = std::find_if(bandAids.begin(), bandAids.end(), [](const WearableHandler& s) { return !s.current; });
+      WearableHandler& slot =
+          empty != bandAids.end() ? *empty : bandAids[GetWorld().Rand().Range(0, static_cast<int>(bandAids.size()))];
+      return slot.Apply(interactee);
+    }
+    default: return false;  // plasters wait for their item class; neck wear 5007 is never routed
+  }
+}
+
+void CharacterBehaviour::OnChildRemoved(IEntity* child) {
+  PaletteObject::OnChildRemoved(child);
+  ReleaseSlot(child);
+}
+
+void CharacterBehaviour::ReleaseSlot(IEntity* child) {
+  auto* item = dynamic_cast<IObject*>(child);
+  if (!item) return;
+  WearablesData& slots = wearablesData;
+  const int kind = item->id;
+  if (IsOneOf(kind, kHeadWearIds)) return slots.headWearHandler.OnRemoveExternally(item);
+  if (IsOneOf(kind, kEyeWearIds)) return slots.eyeWearHandler.OnRemoveExternally(item);
+  switch (kind) {
+    case ID::MASKWEAR:
+    case ID::OXYGENMASK: return slots.maskWearHandler.OnRemoveExternally(item);
+    case ID::NECKWEAR: return slots.neckWearHandler.OnRemoveExternally(item);
+    case ID::SALINEBAND: return slots.salineBandHandler.OnRemoveExternally(item);
+    case ID::FLOATINGTUBE: return slots.waistWearHandler.OnRemoveExternally(item);
+    case ID::BANDAID:
+      for (WearableHandler& slot : slots.bandAidWearHandlers)
+        if (static_cast<IObject*>(slot.current.Get()) == item) slot.OnRemoveExternally(item);
+      return;
+    default: return;  // body wear, scarves and shoes release nothing here
+  }
+}
+
+bool CharacterBehaviour::OnObstructInteractee(IObject* interactee) {
+  if (!interactee) return false;
+  const bool worn = IsOneOf(interactee->id, kHeadWearIds) || IsOneOf(interactee->id, kEyeWearIds);
+  if (Parent() && !worn) return false;
+  if (isInsideWater || inPalette) return false;
+  if (interactee->id == ID::CHARACTER || interactee->id == ID::FOUR_LEGGED) return false;
+  if (interactee->Bottom() < Bottom()) return false;
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  Core::Entities::IEMainGround* ground = hub ? hub->mainGround.Get() : nullptr;
+  const float feet = Bottom() - 0.1f;
+  interactee->DropTo(feet, ground ? ground->GetZOrder(feet) : interactee->Position().z);
+  return true;
+}
+
+bool CharacterBehaviour::OnTap(engine::Vec2, int) {
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  if (!hub || !hub->IsPlayMode()) return false;
+  if (CharacterState* state = CurrentState()) state->OnTap();
+  return true;
+}
+
+void CharacterBehaviour::PlaySound(const char* key) {
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  if (!hub || !hub->Audio) return;
+  hub->Audio->PlayOneShot(hub->Audio->GetAudioKey(key, ""), 1);
+}
+
+void CharacterBehaviour::PlayGroundHitSound() { PlaySound("character drop"); }
+
+void CharacterBehaviour::PlayPickSound() { PlaySound("character pick up"); }
+
+// --- Palette -------------------------------------------------------------------------------------------
+
+void CharacterBehaviour::PlaceInsidePalette() {
+  for (auto& part : parts)
+    if (auto* hand = dynamic_cast<CharacterHand*>(part.Get())) hand->StartRoutine(hand->RemoveItemFromHand());
+}
+
+void CharacterBehaviour::PlaceInsideScene(const nlohmann::json& sceneState) {
+  PaletteObject::PlaceInsideScene(sceneState);
+  if (CharacterState* state = CurrentState()) state->FromJSON(Member(sceneState, "CharacterState"));
+}
+
+nlohmann::json CharacterBehaviour::GetSceneStateData(Core::Systems::Palette::ISystemTab* tab) {
+  nlohmann::json node = PaletteObject::GetSceneStateData(tab);
+  if (CharacterState* state = CurrentState()) node["CharacterState"] = state->ToJSON();
+  return node;
+}
+
+void CharacterBehaviour::SimulateInteractionWith(IEntity* place) {
+  OnSelected();
+  // The pick-up lifted it to the drag depth: a place that no longer takes it (another sleeper is in
+  // the bed) must not leave it hanging there, so it is let go like any dropped character.
+  if (!OnHandleInteractor(place)) OnReleased();
+}
+
+// --- States ----------------------------------------------------------------------------------------------
+
+Core::StateManagement::IState* CharacterBehaviour::AddStateComponent(engine::SceneObject& object) {
+  if (object.Name() == CharacterState::SLEEP) return object.AddComponent<CharacterStateSleep>();
+  return object.AddComponent<CharacterState>();
+}
+
+void CharacterBehaviour::ChangeStateTo(const std::string& name) {
+  Core::StateManagement::StateManager* machine = stateManager.Get();
+  if (!machine) return;
+  // A name the character does not have would leave it without any pose.
+  if (std::find(states.begin(), states.end(), name) == states.end()) {
+    GetWorld().GetLog().Warningf("Character {} has no state \"{}\"", Owner().Name(), name);
+    return;
+  }
+  CharacterState* before = CurrentState();
+  machine->SetState(name);
+  if (CharacterState* now = CurrentState(); now && now != before)
+    GetWorld().GetLog().Info(Owner().Name() + " pose " + now->Name());
+}
+
+void CharacterBehaviour::StateForBed(Core::Entities::IEBed* bed) {
+  SetCurrentBed(bed);
+  ChangeStateTo(CharacterState::SLEEP);
+}
+
+void CharacterBehaviour::ChangeBehaviour(int kind) {
+  if (animator) animator->Play(kind == 1 ? "crying" : "");
+}
+
+CharacterState* CharacterBehaviour::CurrentState() const {
+  const Core::StateManagement::StateManager* machine = stateManager.Get();
+  return machine ? dynamic_cast<CharacterState*>(machine->currentState.Get()) : nullptr;
+}
+
+Core::Entities::IEBed* CharacterBehaviour::currentBed() const { return currentBed_.Get(); }
+
+void CharacterBehaviour::SetCurrentBed(Core::Entities::IEBed* bed) { currentBed_ = bed; }
+
+// --- JSON and customisation --------------------------------------------------------------------------------
+
+nlohmann::ordered_json CharacterBehaviour::ToJSON(nlohmann::ordered_json node) {
+  if (!node.is_object()) node = nlohmann::ordered_json::object();
+  engine::Vec3 p = transform().Position();
+  engine::Quat r = transform().Rotation();
+  node["name"] = Category + "/" + Owner().Name();
+  node["path"] = path;
+  node["guid"] = templateGuid;
+  node["pos"] = {p.x, p.y, p.z};
+  node["rot"] = {r.x, r.y, r.z, r.w};
+  nlohmann::ordered_json written = nlohmann::ordered_json::object();
+  for (auto& ref : parts)
+    if (CharacterPart* part = ref.Get())
+      if (nlohmann::ordered_json data = part->ToJSON(nullptr); !data.is_null()) written[part->Owner().Name()] = std::move(data);
+  node["parts"] = std::move(written);
+  node["wearables"] = wearablesData.ToJSON(this);
+  node["skin"] = skinData.ToJSON();
+  return node;
+}
+
+void CharacterBehaviour::FromJSON(const nlohmann::json& node) {
+  if (!node.is_object()) {
+    if (!node.is_null())
+      GetWorld().GetLog().Warningf("Character {}: its record is no object and is skipped", Owner().Name());
+    return;
+  }
+  const nlohmann::json& savedParts = Member(node, "parts");
+  if (!savedParts.is_null()) partsData = savedParts;
+  wearablesData.FromJSON(Member(node, "wearables"), this);
+  skinData.FromJSON(Member(node, "skin"));
+}
+
+void CharacterBehaviour::GetCustomizableData(std::string& templateGuidOut, std::string& customizedGuidOut,
+                                             nlohmann::json& data) {
+  if (customizedGuid.empty()) customizedGuid = "CharacterBehaviour/" + engine::NewGuid(GetWorld().Rand());
+  customizedData = GetCustomizableNode();
+  templateGuidOut = templateGuid;
+  customizedGuidOut = customizedGuid;
+  data = customizedData;
+}
+
+nlohmann::json CharacterBehaviour::GetCustomizableNode() {
+  return nlohmann::json{{"wearables", nlohmann::json(wearablesData.ToJSON(this))},
+                        {"skin", nlohmann::json(skinData.ToJSON())}};
+}
+
+void CharacterBehaviour::SetCustomizableData(const std::string& guid, const nlohmann::json& data) {
+  customizedGuid = guid;
+  wearablesData.FromJSON(Member(data, "wearables"), this);
+  skinData.FromJSON(Member(data, "skin"));
+  if (engine::Collider2D* touch = TouchCollider()) touch->transform().SetLocalScale({1, 1, 1});
+}
+
+// --- Look and body -------------------------------------------------------------------------------------------
+
+void CharacterBehaviour::ChangeSkinColor(engine::Color color) { skinData.bodyColorHandler.ApplyFadely(color, this); }
+
+void CharacterBehaviour::ChangeSkinColorToOriginal() { skinData.bodyColorHandler.SetDefaultBodyColor(this); }
+
+void CharacterBehaviour::SetHairColor(engine::Color color) {
+  GetWorld().GetLog().Info("Hair colour " + HexRGBA(color));
+  skinData.hairHandler.SetHairColor(color);
+}
+
+void CharacterBehaviour::ToggleHands(bool left, bool right) {
+  if (leftHand) leftHand->SetActive(left);
+  if (rightHand) rightHand->SetActive(right);
+}
+
+void CharacterBehaviour::ToggleLegs(bool left, bool right) {
+  if (leftLeg) leftLeg->SetActive(left);
+  if (rightLeg) rightLeg->SetActive(right);
+}
+
+void CharacterBehaviour::HandleHeadwearExtras(const std::vector<CharacterExtraDecor>& extras) {
+  engine::SceneObject* parent = headwearExtrasParent.Get();
+  if (!parent) return;
+  for (const CharacterExtraDecor& extra : extras) {
+    const engine::SceneObject* templ = extra.extraToSpawn.Get();
+    engine::SceneObject* copy = templ ? GetWorld().Instantiate(*templ, parent) : nullptr;
+    if (copy) copy->transform().SetLocalPosition(extra.localPosition);
+  }
+}
+
+void CharacterBehaviour::RemoveHeadwearExtras() {
+  engine::SceneObject* parent = headwearExtrasParent.Get();
+  if (!parent) return;
+  for (int i = parent->transform().ChildCount() - 1; i >= 0; --i) {
+    engine::SceneObject& extra = parent->transform().Child(i)->Owner();
+    extra.SetActive(false);
+    GetWorld().Destroy(&extra);
+  }
+}
+
+// --- Fades ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+// Two decimals, half to even (the default rounding mode), as the running alpha is kept.
+double RoundToCents(double value) { return std::nearbyint(value * 100) / 100; }
+
+template <class R>
+void SetAlpha(R& renderer, double alpha) {
+  engine::Color c = renderer.GetColor();
+  c.a = static_cast<float>(alpha);
+  renderer.SetColor(c);
+}
+
+}  // namespace
+
+Core::Entities::IObject* CharacterBehaviour::SpecialHeadWear() const {
+  Core::Entities::IOSimple* worn = wearablesData.headWearHandler.current.Get();
+  return worn && worn->id == ID::HEAD_WEAR_SPECIAL ? worn : nullptr;
+}
+
+void CharacterBehaviour::SetHeldTouch(bool enabled) {
+  for (auto& part : parts)
+    if (auto* hand = dynamic_cast<CharacterHand*>(part.Get()))
+      if (IObject* held = hand->Child())
+        if (engine::Collider2D* touch = held->TouchCollider(); touch && touch->Enabled() != enabled) touch->SetEnabled(enabled);
+}
+
+engine::Routine CharacterBehaviour::Visible() {
+  if (IObject* hat = SpecialHeadWear())
+    if (auto* hatAnimator = hat->GetComponent<engine::Animator>()) hatAnimator->Play("anim0");
+  SetHeldTouch(true);
+  co_await engine::WaitSeconds(0.5);
+  std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
+  std::vector<engine::Ref<engine::SpriteSkin>> meshes;
+  for (auto* r : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true)) sprites.emplace_back(r);
+  for (auto* m : Owner().GetComponentsInChildren<engine::SpriteSkin>(true)) meshes.emplace_back(m);
+  for (double alpha = 0; alpha <= 1; alpha = RoundToCents(alpha + 0.1)) {
+    for (auto& r : sprites)
+      if (r) SetAlpha(*r, alpha);
+    for (auto& m : meshes)
+      if (m) SetAlpha(*m, alpha);
+    co_await engine::WaitNextFrame();
+  }
+}
+
+engine::Routine CharacterBehaviour::InVisible(bool) {
+  SetHeldTouch(false);
+  std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
+  std::vector<engine::Ref<engine::SpriteSkin>> meshes;
+  for (auto* r : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true)) sprites.emplace_back(r);
+  for (auto* m : Owner().GetComponentsInChildren<engine::SpriteSkin>(true)) meshes.emplace_back(m);
+  double blink = 0, t = 0;
+  while (t <= 0.2) {
+    for (auto& r : sprites)
+      if (r) SetAlpha(*r, blink);
+    co_await engine::WaitSeconds(0.1);
+    blink = blink == 0 ? 1 : 0;
+    t += GetWorld().DeltaTime();
+  }
+  // The special head item and the animated eyes keep their alpha while it fades.
+  auto keeps = [this](engine::SpriteRenderer& r) {
+    IObject* hat = SpecialHeadWear();
+    if (!hat) return false;
+    const std::string& name = r.Owner().Name();
+    return r.transform().IsChildOf(hat->transform()) || name == "eyeball_anim" || name == "eyelid_anim";
+  };
+  for (double alpha = 1; alpha >= 0; alpha = RoundToCents(alpha - 0.1)) {
+    for (auto& r : sprites)
+      if (r && !keeps(*r)) SetAlpha(*r, alpha);
+    for (auto& m : meshes)
+      if (m) SetAlpha(*m, alpha);
+    co_await engine::WaitNextFrame();
+  }
+  if (IObject* hat = SpecialHeadWear())
+    if (auto* hatAnimator = hat->GetComponent<engine::Animator>()) hatAnimator->Play("anim1");
+}
+
+engine::Routine CharacterBehaviour::InvisibleToVisible() {
+  StartRoutine(InVisible(false));
+  co_await engine::WaitSeconds(10);
+  StartRoutine(Visible());
+}
+
+// --- Animations ------------------------------------------------------------------------------------------------
+
+engine::Routine CharacterBehaviour::RandomAnim() {
+  while (true) {
+    co_await engine::WaitSeconds(GetWorld().Rand().Range(RandomIdleMin, RandomIdleMax));
+    const std::string trigger = fmt::format("Random_{}", GetWorld().Rand().Range(1, 4));
+    GetWorld().GetLog().Info(Owner().Name() + " idles: " + trigger);
+    if (animator) animator->SetTrigger(trigger);
+  }
+}
+
+engine::Routine CharacterBehaviour::PlayCharacterAnimation(std::string name, float duration) {
+  return PlayAnimationThenIdle(std::move(name), duration, true);
+}
+
+engine::Routine CharacterBehaviour::PlayAnimationThenIdle(std::string name, float duration, bool ownsHandle) {
+  if (animator && !name.empty()) animator->Play(name);
+  if (duration >= 0) {
+    co_await engine::WaitSeconds(duration);
+    if (animator) animator->SetTrigger(GetWorld().Rand().Range(0, 2) == 0 ? "idle" : "idle2");
+  }
+  if (ownsHandle) placeAnimationRoutine = {};
+}
+
+void CharacterBehaviour::SetCharacterAnimation(const std::string& name, float duration) {
+  placeAnimationRoutine = StartRoutine(PlayCharacterAnimation(name, duration));
+}
+
+void CharacterBehaviour::SetTriggerForRandomIdleAnim() {
+  // Not kept as the place animation: letting go of a held object must not cut a place animation short.
+  StartRoutine(PlayAnimationThenIdle(std::string(), 0, false));
+}
+
+void CharacterBehaviour::StopRandomIdle() {
+  if (randomIdleRoutine) StopRoutine(randomIdleRoutine);
+  randomIdleRoutine = {};
+}
+
+}  // namespace Core::Entities::Character_2

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+#include "game/characters/CharacterExtraDecor.h"
+#include "game/characters/SkinData.h"
+#include "game/characters/WearablesData.h"
+#include "game/core/interaction/StateManagerDelegate.h"
+#include "game/core/scenes/IslandNames.h"
+#include "game/core/storage/ICustomizable.h"
+#include "game/palette/PaletteObject.h"
+
+namespace engine {
+class Animator;
+class SceneObject;
+class SortingGroup;
+}
+namespace Core::Entities {
+class IEBed;
+}
+namespace Core::StateManagement {
+class IState;
+class StateManager;
+}
+
+namespace Core::Entities::Character_2 {
+
+class CharacterPart;
+class CharacterState;
+class CharacterWeirdBehaviour;
+
+// The two-legged character of every play scene (entity id 100): an animated rig with two hands and
+// a mouth, a pose state machine ("Stand", "Sit", "Sleep", "Trampoline"), timed body effects, a look
+// (SkinData) and worn-item slots (WearablesData). It reacts to the place it is dropped on, routes
+// objects dropped on it to its slots, and is saved as the character JSON (kept by the palette) and
+// the scene state (where it stands, in which pose).
+// Partial: missing are the creators' apply operations, the accessory holders, the hover kinds, and the strip's take-back.
+class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
+                           public Core::StateManagement::StateManagerDelegate,
+                           public ICustomizable {
+ public:
+  static constexpr int DEFAULT_ANIM_LAYER = 0;
+  static constexpr int LEFT_HAND_ANIM_LAYER = 1;
+  static constexpr int RIGHT_HAND_ANIM_LAYER = 2;
+  static constexpr float PaletteScale = 0.8f;
+  // The random idle fires "Random_1".."Random_3" after waits of this many seconds (both included).
+  static constexpr float RandomIdleMin = 7;
+  static constexpr float RandomIdleMax = 20;
+
+  // Content fields (keys as named):
+  IslandNames worldName = IslandNames::None;  // the world the character belongs to; None (-1)
+  engine::Ref<engine::Animator> animator;     // the rig's animator; none: the one on the child "Rig"
+  engine::Ref<Core::StateManagement::StateManager> stateManager;  // none: the one on this object
+  engine::Ref<engine::SceneObject> headTransform;   // scaled by the timed effects; may be absent
+  engine::Ref<engine::SceneObject> mouthTransform;  // scaled by the timed effects; may be absent
+  engine::Ref<engine::SceneObject> eyesTransform;   // scaled by the timed effects; may be absent
+  engine::Ref<engine::SceneObject> noseTransform;   // scaled by the timed effects; may be absent
+  WearablesData wearablesData;  // the worn-item slots
+  SkinData skinData;            // the body-part look handlers
+  std::vector<engine::Ref<CharacterPart>> parts;  // hands, mouth; empty: the parts among the active children
+  bool isEditMode = false;      // read by the slot handlers; false
+  engine::Ref<engine::SceneObject> leftLeg, rightLeg, leftHand, rightHand;  // limbs shown, hidden and scaled
+  engine::Ref<CharacterWeirdBehaviour> weirdBehaviour;    // the timed body effects; may be absent
+  engine::Ref<engine::SceneObject> headwearExtrasParent;  // where head-wear extras spawn; may be absent
+
+  // Run-time state:
+  engine::Quat tiltRotation = engine::Quat::Identity();  // tilt while dragged under water
+  engine::Vec3 move;                                     // the last drag movement (x, y, 0)
+  std::vector<std::string> states{"Stand", "Sit", "Sleep", "Trampoline"};
+  nlohmann::json partsData;  // "parts" of the last character JSON read, until Init applies it
+  int originalSortingOrder = 0;
+  engine::Ref<engine::SortingGroup> sortingGroup;
+  nlohmann::json customizedData;  // the last customisable data built
+  engine::RoutineHandle randomIdleRoutine;
+  engine::RoutineHandle placeAnimationRoutine;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+
+  // --- Life ----------------------------------------------------------------------------------------
+  void Init() override;
+  // The base registration, a fresh "Stand", then every part joins the hub.
+  void OnRegistered() override;
+  void OnCharacterResume();
+  // The object update, every part's update, then the tilt under water.
+  void IUpdate() override;
+  // The mouth sprite goes back on after the animation has run.
+  void OnLateFrame() override;
+  // A character without a hub joins the one above it, and so do the objects in its hands.
+  void SetParent(Core::Entities::IEntity* newParent, engine::Transform* parentTransform = nullptr) override;
+
+  // --- Drop protocol and dragging -------------------------------------------------------------------
+  // Picked up: "Idle", back to "Stand", the bed let go, the random idle stopped, first among the
+  // recent characters.
+  void OnSelected() override;
+  void OnMoved(engine::Vec2 step) override;
+  // Dropped on a place that takes it: the place's pose and character animations.
+  bool OnHandleInteractor(Core::Entities::IEntity* place) override;
+  // An object dropped on the character goes to the slot its entity id names.
+  bool OnHandleInteractee(Core::Entities::IObject* interactee) override;
+  // An object released over the character drops at its feet, when the rules allow.
+  bool OnObstructInteractee(Core::Entities::IObject* interactee) override;
+  // A worn item taken off frees its slot.
+  void OnChildRemoved(Core::Entities::IEntity* child) override;
+  // In play mode the current pose answers the tap.
+  bool OnTap(engine::Vec2 point, int pointerId) override;
+  void PlayGroundHitSound() override;
+  void PlayPickSound() override;
+
+  // --- Palette -------------------------------------------------------------------------------------
+  void PlaceInsidePalette();
+  // The position and scale, then the pose restored from "CharacterState".
+  void PlaceInsideScene(const nlohmann::json& sceneState) override;
+  // The position object plus "CharacterState".
+  nlohmann::json GetSceneStateData(Core::Systems::Palette::ISystemTab* tab) override;
+  // Picked up and dropped on the place: how a loaded character goes back to its seat or bed; when
+  // the place refuses, the drop protocol settles it.
+  void SimulateInteractionWith(Core::Entities::IEntity* place);
+
+  // --- States --------------------------------------------------------------------------------------
+  std::vector<std::string> GetStates() override { return states; }
+  Core::StateManagement::IState* AddStateComponent(engine::SceneObject& object) override;
+  void ChangeStateTo(const std::string& name);
+  void StateForBed(Core::Entities::IEBed* bed);
+  void ChangeBehaviour(int kind);
+  CharacterState* CurrentState() const;
+  // The bed of the last bed reaction; a destroyed bed reads as none.
+  Core::Entities::IEBed* currentBed() const;
+  void SetCurrentBed(Core::Entities::IEBed* bed);
+
+  // --- JSON and customisation ------------------------------------------------------------------------
+  // {"name", "path", "guid", "pos", "rot", "parts", "wearables", "skin"}.
+  nlohmann::ordered_json ToJSON(nlohmann::ordered_json node) override;
+  // Reads "parts" (applied at Init), "wearables" and "skin"; anything else is for the palette.
+  void FromJSON(const nlohmann::json& node) override;
+  void GetCustomizableData(std::string& templateGuid, std::string& customizedGuid, nlohmann::json& data) override;
+  nlohmann::json GetCustomizableNode();
+  void SetCustomizableData(const std::string& guid, const nlohmann::json& data) override;
+
+  // --- Look and body -----------------------------------------------------------------------------------
+  void ChangeSkinColor(engine::Color color);
+  void ChangeSkinColorToOriginal();
+  void SetHairColor(engine::Color color);
+  void ToggleHands(bool left, bool right);
+  void ToggleLegs(bool left, bool right);
+  void HandleHeadwearExtras(const std::vector<CharacterExtraDecor>& extras);
+  void RemoveHeadwearExtras();
+
+  // --- Fades --------------------------------------------------------------------------------------------
+  // After 0.5 s the whole character fades in from nothing in tenths, one a frame.
+  engine::Routine Visible();
+  // Blinks for 0.2 s of frame time, then fades out in tenths; held objects stop taking touches.
+  engine::Routine InVisible(bool skipRenderer);
+  // Out, 10 s away, back in.
+  engine::Routine InvisibleToVisible();
+
+  // --- Animations ----------------------------------------------------------------------------------------
+  // Endless: after 7..20 s the trigger "Random_1", "Random_2" or "Random_3", and again.
+  engine::Routine RandomAnim();
+  // Plays the state; with a duration of 0 or more, "idle" or "idle2" fires after it.
+  engine::Routine PlayCharacterAnimation(std::string name, float duration);
+  void SetCharacterAnimation(const std::string& name, float duration);
+  // Next frame: "idle" or "idle2".
+  void SetTriggerForRandomIdleAnim();
+  void StopRandomIdle();
+
+  IslandNames WorldName() const { return worldName; }
+
+ private:
+  bool RouteToSlot(Core::Entities::IObject* interactee);
+  void ReleaseSlot(Core::Entities::IEntity* child);
+  void PlaySound(const char* key);
+  void UnderwaterTilt();
+  // The worn head item when it is the special kind (id 5005) that blinks with the fades.
+  Core::Entities::IObject* SpecialHeadWear() const;
+  void SetHeldTouch(bool enabled);
+  // ownsHandle: the place animation handle is this routine's and is cleared at its end.
+  engine::Routine PlayAnimationThenIdle(std::string name, float duration, bool ownsHandle);
+
+  engine::Ref<Core::Entities::IEBed> currentBed_;
+};
+
+}  // namespace Core::Entities::Character_2

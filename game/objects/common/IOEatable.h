@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/core/entities/IOSimple.h"
+
+namespace Core::Entities {
+
+// Food: an ordinary prop (entity id 29) that a character's mouth eats.
+// Partial: the plates, utensils, pots and ovens it may also be dropped on do not take it yet.
+class IOEatable : public IOSimple {
+ public:
+  // The prop's set-up, then id 29 and the mouths, plates and cookers among its partners.
+  void Init() override;
+  // Hides the food; nothing calls it.
+  virtual void OnConsume();
+};
+
+}  // namespace Core::Entities

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CharacterFixture.h"
+#include "game/characters/NakedCharacterBehaviour.h"
+#include "game/characters/WearablesData.h"
+#include "game/core/entities/ID.h"
+#include "game/core/entities/IEBed.h"
+#include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/interaction/SoundManager.h"
+#include "game/objects/common/IOChair.h"
+#include "game/objects/common/IOEatable.h"
+#include "game/palette/AnimationSelector.h"
+#include "game/palette/CharacterPalette.h"
+#include "engine/platform/Preferences.h"
+
+namespace character_test {
+namespace {
+
+using ID = Core::ID;
+using Core::Entities::Character_2::NakedCharacterBehaviour;
+using Core::Entities::Character_2::WearableHandler;
+using Core::Entities::Character_2::WearablesData;
+
+// The place reactions by place kind: the pose it leaves the character in, and whether the random
+// idle or a place animation runs afterwards.
+TEST_F(CharacterTest, PlaceReactionsFollowThePlaceKind) {
+  struct Case {
+    int placeId;
+    bool accepts;
+    const char* animations;  // the place's character animations, "" for none
+    bool answer;
+    const char* pose;
+    bool idles;
+    bool placeAnimation;
+  };
+  const Case cases[] = {
+      {ID::GROUND, true, "", true, "Stand", false, false},
+      {ID::WALL, true, "", true, "Stand", true, false},
+      {ID::CHAIR, true, "", true, "Sit", false, false},
+      {ID::CHAIR, true, "Waving", true, "Stand", false, true},
+      {ID::BED, true, "", true, "Sleep", false, false},
+      {ID::SLIDE, true, "", true, "Sit", false, false},
+      {ID::TRAMPOLINE, true, "", true, "Trampoline", false, false},
+      {ID::FOUR_LEGGED_BACKSEAT, true, "", true, "Sit", false, false},
+      {ID::GROUND, true, "Waving", true, "Stand", false, true},
+      {ID::BED, false, "", false, "Stand", false, false},
+      {ID::WALL, false, "", false, "Stand", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "place " << c.placeId << (c.accepts ? "" : " refusing") << " " << c.animations);
+    CharacterBehaviour* kid = SpawnKid();
+    PlaceProbe* place = AddPlace(c.placeId, {0, -3, -1}, c.accepts);
+    if (*c.animations) place->characterAnimNameOnHandlingCharacter = {c.animations};
+    place->characterAnimDurationOnHandlingCharacter = 1;
+    Step();
+    EXPECT_EQ(kid->OnHandleInteractor(place), c.answer);
+    EXPECT_EQ(Pose(*kid), c.pose);
+    EXPECT_EQ(world().Routines().IsRunning(kid->randomIdleRoutine), c.idles);
+    EXPECT_EQ(world().Routines().IsRunning(kid->placeAnimationRoutine), c.placeAnimation);
+    if (c.placeAnimation) {
+      EXPECT_EQ(kid->animator->GetCurrentStateInfo(0).name, "Waving");
+      StepSeconds(1.1);
+      EXPECT_FALSE(world().Routines().IsRunning(kid->placeAnimationRoutine)) << "idle fires after the duration";
+    }
+    world().DestroyNow(&kid->Owner());
+    world().DestroyNow(&place->Owner());
+  }
+}
+
+TEST_F(CharacterTest, AWallStartsTheSeededRandomIdleAndAPickUpStopsIt) {
+  CharacterBehaviour* kid = SpawnKid();
+  PlaceProbe* wall = AddPlace(ID::WALL, {0, 1, 0});
+  ASSERT_TRUE(kid->OnHandleInteractor(wall));
+  StepSeconds(6.9);
+  EXPECT_FALSE(LogHas("Kid idles: Random_")) << "the first wait lasts at least 7 s";
+  StepSeconds(13.2);
+  EXPECT_TRUE(LogHas("Kid idles: Random_")) << "and at most 20 s";
+  kid->OnSelected();
+  EXPECT_FALSE(world().Routines().IsRunning(kid->randomIdleRoutine));
+  size_t lines = world().GetLog().Lines().size();
+  StepSeconds(25);
+  for (size_t i = lines; i < world().GetLog().Lines().size(); ++i)
+    EXPECT_EQ(world().GetLog().Lines()[i].find("idles"), std::string::npos);
+}
+
+TEST_F(CharacterTest, APickUpStandsTheKidLeavesTheBedAndPutsItFirstAmongTheRecent) {
+  auto& recent = Core::Systems::InteractiveSystem::RecentCharacters();
+  recent = {"someone", "demo-kid", "other"};
+  CharacterBehaviour* kid = SpawnKid({5, -2.5f, -2});
+  auto* bed = Add<Core::Entities::IEBed>("Bed", {5, -2.2f, -1}, {3, 1.2f});
+  bed->SetISystem(hub);
+  ASSERT_TRUE(kid->OnHandleInteractor(bed));
+  ASSERT_EQ(kid->currentBed(), bed);
+  kid->OnSelected();
+  EXPECT_EQ(Pose(*kid), "Stand");
+  EXPECT_EQ(kid->currentBed(), nullptr);
+  EXPECT_FALSE(bed->IsCharacterPresent());
+  kid->OnSelected();
+  EXPECT_EQ(recent, (std::vector<std::string>{"demo-kid", "someone", "other"}));
+}
+
+TEST_F(CharacterTest, ACharacterRegisteredAgainStandsOutOfTheBedItLayIn) {
+  CharacterBehaviour* kid = SpawnKid({5, -2.5f, -2});
+  auto* bed = Add<Core::Entities::IEBed>("Bed", {5, -2.2f, -1}, {3, 1.2f});
+  bed->SetISystem(hub);
+  ASSERT_TRUE(kid->OnHandleInteractor(bed));
+  kid->SetISystem(nullptr);
+  kid->SetISystem(hub);
+  EXPECT_EQ(Pose(*kid), "Stand");
+  EXPECT_EQ(kid->currentBed(), nullptr);
+  auto* apple = Spawn<Core::Entities::IOSimple>("demo-apple", {-4, -3.5f, -2});
+  EXPECT_TRUE(Mouth(*kid)->OnHandleInteractee(apple));
+}
+
+// Objects dropped on the character go by entity id to a slot; the rest are refused.
+TEST_F(CharacterTest, ObjectsDroppedOnTheCharacterGoToTheSlotTheirIdNames) {
+  struct Case {
+    int itemId;
+    WearableHandler WearablesData::*slot;  // none: refused
+  };
+  const Case cases[] = {
+      {ID::HEAD_WEAR, &WearablesData::headWearHandler},     {ID::HEAD_WEAR_SPECIAL, &WearablesData::headWearHandler},
+      {ID::HELMET, &WearablesData::headWearHandler},        {ID::EYE_WEAR, &WearablesData::eyeWearHandler},
+      {ID::ANIMATED_EYEWEAR, &WearablesData::eyeWearHandler}, {ID::LENS_EYEWEAR, &WearablesData::eyeWearHandler},
+      {ID::BODY_WEAR, &WearablesData::bodyWearHandler},     {ID::SCARF, &WearablesData::neckWearHandler},
+      {ID::MASKWEAR, &WearablesData::maskWearHandler},      {ID::OXYGENMASK, &WearablesData::maskWearHandler},
+      {ID::SALINEBAND, &WearablesData::salineBandHandler},  {ID::FLOATINGTUBE, &WearablesData::waistWearHandler},
+      {ID::FOOT_WEAR, &WearablesData::footWearHandler},     {ID::NECKWEAR, nullptr},
+      {ID::BULB, nullptr},                                   {ID::SIMPLE, nullptr},
+      {ID::CHARACTER_HAIR, nullptr},                         {ID::PIPE, nullptr},
+  };
+  CharacterBehaviour* kid = SpawnKid();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.itemId);
+    auto* item = Spawn<Core::Entities::IOSimple>("demo-ball", {3, -3.5f, -2});
+    item->id = c.itemId;
+    EXPECT_EQ(kid->OnHandleInteractee(item), c.slot != nullptr);
+    if (!c.slot) continue;
+    WearableHandler& slot = kid->wearablesData.*c.slot;
+    EXPECT_EQ(static_cast<Core::Entities::IObject*>(slot.current.Get()), item);
+    EXPECT_EQ(item->Parent(), kid);
+    item->SetParent(nullptr);
+    EXPECT_EQ(slot.current.Get() == nullptr, c.itemId != ID::BODY_WEAR && c.itemId != ID::SCARF &&
+                                                  c.itemId != ID::FOOT_WEAR)
+        << "body wear, scarves and shoes release nothing when taken off";
+    slot.current.Reset();
+  }
+  // In the palette it takes nothing.
+  kid->inPalette = true;
+  auto* hat = Spawn<Core::Entities::IOSimple>("demo-ball", {3, -3.5f, -2});
+  hat->id = ID::HEAD_WEAR;
+  EXPECT_FALSE(kid->OnHandleInteractee(hat));
+}
+
+TEST_F(CharacterTest, ANakedCharacterRefusesBodyWearAndTakesTheRest) {
+  auto* naked = world().CreateObject("Naked", &hub->Owner())->AddComponent<NakedCharacterBehaviour>();
+  naked->Owner().AddComponent<engine::BoxCollider2D>();
+  naked->SetISystem(hub);
+  for (int kind : {ID::BODY_WEAR, ID::BABY_BODY_WEAR, ID::HEAD_WEAR}) {
+    SCOPED_TRACE(kind);
+    auto* item = Spawn<Core::Entities::IOSimple>("demo-ball", {3, -3.5f, -2});
+    item->id = kind;
+    EXPECT_EQ(naked->OnHandleInteractee(item), kind == ID::HEAD_WEAR);
+  }
+}
+
+TEST_F(CharacterTest, BandAidsFillTheFirstFreeSlotThenARandomOne) {
+  CharacterBehaviour* kid = SpawnKid();
+  auto& slots = kid->wearablesData.bandAidWearHandlers;
+  ASSERT_EQ(slots.size(), 2u);
+  Core::Entities::IOSimple* items[3];
+  for (auto*& item : items) {
+    item = Spawn<Core::Entities::IOSimple>("demo-ball", {3, -3.5f, -2});
+    item->id = ID::BANDAID;
+    ASSERT_TRUE(kid->OnHandleInteractee(item));
+  }
+  EXPECT_TRUE(slots[0].current.Get() == items[2] || slots[1].current.Get() == items[2]);
+  EXPECT_TRUE(slots[0].current.Get() == items[0] || slots[1].current.Get() == items[1]);
+}
+
+TEST_F(CharacterTest, AHandHoldsOneObjectAtItsRestPointInTheHoldingPose) {
+  CharacterBehaviour* kid = SpawnKid();
+  CharacterHand* left = Hand(*kid, true);
+  Step();
+  auto* ball = Spawn<Core::Entities::IOSimple>("demo-ball", {4, -3.5f, -2});
+  auto* radio = Spawn<Core::Entities::IOSimple>("demo-radio", {6, -3.5f, -2});
+  Release(*ball, Centre(*left));
+  ASSERT_EQ(left->Child(), ball) << "the drop protocol found the hand first";
+  EXPECT_EQ(ball->Parent(), left);
+  EXPECT_NEAR(ball->LocalPosition().x, 0, 1e-4);
+  EXPECT_NEAR(ball->LocalScale().x, 1, 1e-3);
+  EXPECT_FLOAT_EQ(kid->animator->GetLayerWeight(1), 1) << "the arm rose into the holding pose";
+  EXPECT_FALSE(left->OnHandleInteractee(radio)) << "a full hand takes no second object";
+  radio->id = ID::PLASTER;
+  EXPECT_FALSE(Hand(*kid, false)->OnHandleInteractee(radio)) << "plasters never go into a hand";
+
+  // Taken out of the hand, the arm drops at once.
+  ball->OnSelected();
+  EXPECT_EQ(left->Child(), nullptr);
+  Step();
+  EXPECT_FLOAT_EQ(kid->animator->GetLayerWeight(1), 0);
+
+  // A special animation puts a held object away; its end brings it back.
+  ASSERT_TRUE(left->OnHandleInteractee(ball));
+  kid->CurrentState()->SetAnimation("Dancing");
+  EXPECT_EQ(left->Child(), nullptr);
+  EXPECT_FALSE(ball->Owner().ActiveSelf());
+  EXPECT_EQ(left->ToJSON(nullptr)["child"]["guid"], "demo-ball") << "a put-away object is still saved";
+  kid->CurrentState()->SetAnimation("Idle");
+  EXPECT_EQ(left->Child(), ball);
+  EXPECT_TRUE(ball->Owner().ActiveSelf());
+
+  // The palette takes the kid back: the hand lets go and the object lands in front of the kid.
+  kid->PlaceInsidePalette();
+  StepSeconds(0.5);
+  EXPECT_EQ(left->Child(), nullptr);
+  EXPECT_EQ(ball->Parent(), nullptr);
+  EXPECT_NEAR(ball->Bottom(), kid->Bottom() - 0.1f, 1e-3);
+}
+
+TEST_F(CharacterTest, APipeInOneHandEmptiesTheOther) {
+  CharacterBehaviour* kid = SpawnKid();
+  auto* ball = Spawn<Core::Entities::IOSimple>("demo-ball", {4, -3.5f, -2});
+  auto* pipe = Spawn<Core::Entities::IOSimple>("demo-radio", {6, -3.5f, -2});
+  ASSERT_TRUE(Hand(*kid, true)->OnHandleInteractee(ball));
+  pipe->id = ID::PIPE;
+  ASSERT_TRUE(Hand(*kid, false)->OnHandleInteractee(pipe));
+  EXPECT_EQ(Hand(*kid, true)->Child(), nullptr);
+  EXPECT_EQ(Hand(*kid, false)->Child(), pipe);
+}
+
+// The mouth eats food, unless the character lies in a bed; a character that slept once eats again
+// once it is out of the bed.
+TEST_F(CharacterTest, TheMouthEatsFoodUnlessTheCharacterSleeps) {
+  CharacterBehaviour* kid = SpawnKid({5, -2.5f, -2});
+  CharacterMouth* mouth = Mouth(*kid);
+  auto* bed = Add<Core::Entities::IEBed>("Bed", {5, -2.2f, -1}, {3, 1.2f});
+  bed->SetISystem(hub);
+  StepSeconds(2.6);  // the scene's sound is silent for its first 2.5 s
+  ASSERT_NE(mouth->eatingClip.Get(), nullptr) << "the clip \"eating\" of the scene's sounds";
+
+  struct Case {
+    const char* guid;
+    bool inBed;
+    bool eaten;
+  };
+  const Case cases[] = {
+      {"demo-apple", false, true},
+      {"demo-ball", false, false},
+      {"demo-cookie", true, false},
+      {"demo-apple", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.guid << (c.inBed ? " in bed" : ""));
+    if (c.inBed) {
+      ASSERT_TRUE(kid->OnHandleInteractor(bed));
+    } else {
+      kid->SimulateInteractionWith(ground);
+    }
+    auto* food = Spawn<Core::Entities::IOSimple>(c.guid, {-4, -3.5f, -2});
+    engine::Ref<Core::Entities::IOSimple> kept(food);
+    StepSeconds(0.6);  // the last bite's sound has ended
+    EXPECT_EQ(mouth->OnHandleInteractee(food), c.eaten);
+    EXPECT_EQ(hub->Audio->IsPlaying(), c.eaten) << "a bite sounds";
+    Step();
+    EXPECT_EQ(!kept, c.eaten) << "eaten food is used up";
+  }
+  EXPECT_FALSE(mouth->OnHandleInteractee(nullptr));
+  EXPECT_TRUE(LogHas("Apple eaten by Kid"));
+}
+
+TEST_F(CharacterTest, AnObjectReleasedOverTheCharacterDropsAtItsFeet) {
+  CharacterBehaviour* kid = SpawnKid({0, -3.5f, -2});
+  auto* ball = Spawn<Core::Entities::IOSimple>("demo-ball", {0, -1, -2});
+  EXPECT_TRUE(kid->OnObstructInteractee(ball));
+  Step(40);
+  EXPECT_NEAR(ball->Bottom(), kid->Bottom() - 0.1f, 1e-3);
+  EXPECT_FLOAT_EQ(ball->Position().z, ground->GetZOrder(kid->Bottom() - 0.1f));
+
+  auto* low = Spawn<Core::Entities::IOSimple>("demo-ball", {0, -4.5f, -2});
+  EXPECT_FALSE(kid->OnObstructInteractee(low)) << "an object below the feet stays where it is";
+  CharacterBehaviour* other = SpawnKid({0, -1, -2});
+  EXPECT_FALSE(kid->OnObstructInteractee(other)) << "characters do not drop at each other's feet";
+  auto* chair = Add<Core::Entities::IOChair>("Chair", {0, -3, -1});
+  chair->SetISystem(hub);
+  ASSERT_TRUE(kid->OnHandleInteractor(chair));
+  EXPECT_EQ(Pose(*kid), "Sit");
+  auto* high = Spawn<Core::Entities::IOSimple>("demo-ball", {0, 0, -2});
+  EXPECT_FALSE(kid->OnObstructInteractee(high)) << "a seated character lets props pass";
+}
+
+TEST_F(CharacterTest, ATapInPlayModeOpensThePickerBesideAStandingCharacterAndASecondClosesIt) {
+  CharacterBehaviour* kid = SpawnKid();
+  EXPECT_FALSE(kid->OnTap({0, -2}, 0)) << "outside play mode a tap is not the character's";
+  LoadPlayMode();
+  auto* palette = Core::Systems::Palette::CharacterPalette::Current();
+  ASSERT_NE(palette, nullptr);
+  auto* picker = palette->animationSelector.Get();
+  ASSERT_NE(picker, nullptr);
+
+  EXPECT_TRUE(kid->OnTap({0, -2}, 0));
+  EXPECT_TRUE(picker->IsVisible());
+  EXPECT_EQ(world().Prefs().GetInt("CharacterAnimationWindowOpened"), 1);
+  picker->Choose("Dancing");
+  EXPECT_EQ(kid->CurrentState()->specialAnimationName, "Dancing");
+  EXPECT_TRUE(kid->OnTap({0, -2}, 0));
+  EXPECT_FALSE(picker->IsVisible());
+
+  // Seated, the character opens no picker.
+  auto* chair = Add<Core::Entities::IOChair>("Chair", {0, -3, -1});
+  chair->SetISystem(hub);
+  ASSERT_TRUE(kid->OnHandleInteractor(chair));
+  EXPECT_TRUE(kid->OnTap({0, -2}, 0));
+  EXPECT_FALSE(picker->IsVisible());
+  EXPECT_EQ(world().Prefs().GetInt("CharacterAnimationWindowOpened"), 1);
+}
+
+}  // namespace
+}  // namespace character_test
