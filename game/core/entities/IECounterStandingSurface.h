@@ -9,10 +9,13 @@ namespace Core::Entities {
 // and listeners hear when one has arrived and when one left.
 class IECounterStandingSurface : public IEGroundSurface {
  public:
-  float xPos = 0.3026193f;
+  // Content fields (keys as named):
+  float xPos = 0.3026193f;  // local x every object placed on the counter takes
+  float scaleFactor = 1;    // the scale an object takes while it stands on the counter
+
+  // Run-time state:
   engine::Event<IObject*> OnCharacterAttached;
   engine::Event<IObject*> OnCharacterRemoved;
-  float scaleFactor = 1;
 
   void VisitFields(engine::FieldVisitor& v) override;
   void Init() override;

@@ -9,10 +9,13 @@ namespace Core::Entities {
 // ground's own z.
 class IEGround : public IEGroundSurface {
  public:
-  float width = 50;
-  float height = 50;
-  float depth = 50;
-  float startZ = 0;
+  // Content fields (keys as named):
+  float width = 50;   // the ground's collider size, world units
+  float height = 50;  // the collider's height; a drop's depth runs over it from the bottom up
+  float depth = 50;   // how far the depth runs behind the ground's z; zero or less: the collider's height
+
+  // Run-time state:
+  float startZ = 0;  // the depth at the ground's lower edge (its z less depth), set at Init
 
   void VisitFields(engine::FieldVisitor& v) override;
   void Init() override;

@@ -21,8 +21,9 @@ class IEGroundSurface : public IEntity {
   // The depth step between stacked children.
   static constexpr float StackStep = 0.0001f;
 
-  float localY = 0;
-  float localZ = 0;
+  // Content fields (keys as named):
+  float localY = 0;  // how far above the surface's top an object's lower edge stands, world units
+  float localZ = 0;  // the local depth of the newest object on the surface
 
   void VisitFields(engine::FieldVisitor& v) override;
   void Init() override;

@@ -16,11 +16,14 @@ class IEWall : public IEntity {
   // How far the downward search reaches.
   static constexpr float RayLength = 1000;
 
-  float width = 50;
+  // Content fields (keys as named):
+  float width = 50;   // the wall's collider size, world units
   float height = 50;
-  float depth = 50;
+  float depth = 50;   // how far behind the wall's z an object dropped to its foot lands
   // The settings of the downward ray; its layer mask becomes the entity layer at Init.
   engine::ContactFilter2D contactFilter;
+
+  // Run-time state:
   std::array<engine::RaycastHit2D, HitCapacity> hits;
 
   void VisitFields(engine::FieldVisitor& v) override;

@@ -13,11 +13,12 @@ namespace Core::Entities {
 // 5 s after being thrown away.
 class IOSimple : public IObject {
  public:
-  engine::Vec3 changePosition{0, 100, 0};
-  AudioClipMetadata pickSound;
-  AudioClipMetadata dropSound;
-  Core::ID::MergeID mergerID = Core::ID::MergeID::DEFAULT;
-  bool respawnable = true;
+  // Content fields (keys as named):
+  engine::Vec3 changePosition{0, 100, 0};  // how far a dumped prop is moved out of sight until it respawns
+  AudioClipMetadata pickSound;             // played when picked up; none: silent
+  AudioClipMetadata dropSound;             // played when it lands on a ground; none: silent
+  Core::ID::MergeID mergerID = Core::ID::MergeID::DEFAULT;  // its kind in the merge rules
+  bool respawnable = true;  // dumped in the trash it comes back at its start 5 s later; false: destroyed
 
   void VisitFields(engine::FieldVisitor& v) override;
   void Init() override;

@@ -10,7 +10,8 @@ class Restrictedarea_CC : public IEntity {
  public:
   enum class Side { LEFT = 0, RIGHT = 1 };
 
-  Side side = Side::LEFT;
+  // Content fields (keys as named):
+  Side side = Side::LEFT;  // 0 LEFT: objects go onto the area's right edge; 1 RIGHT: onto its left edge
 
   void VisitFields(engine::FieldVisitor& v) override;
   void Init() override;

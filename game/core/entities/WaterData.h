@@ -17,12 +17,13 @@ class World;
 // water height and the tint. The object wears its own copy of the water material, so its water
 // line does not move the line of every other object made with the same material.
 struct WaterData {
-  engine::Ref<engine::Material> waterMat;
-  engine::Ref<engine::Material> defaultMat;
-  engine::Ref<engine::SceneObject> foam;
-  engine::Ref<engine::SceneObject> wave;
-  std::string waterHeightProperty = "_WaterHeight";
-  std::string waterColorProperty = "_WaterColor";
+  // Content fields (keys as named):
+  engine::Ref<engine::Material> waterMat;    // worn while in water (a copy per object); none: no water look
+  engine::Ref<engine::Material> defaultMat;  // worn out of water
+  engine::Ref<engine::SceneObject> foam;     // shown while the object floats; may be absent
+  engine::Ref<engine::SceneObject> wave;     // shown while the object floats; may be absent
+  std::string waterHeightProperty = "_WaterHeight";  // the material property taking the water line's y
+  std::string waterColorProperty = "_WaterColor";    // the material property taking the water's tint
 
   void VisitFields(engine::FieldVisitor& v);
 

@@ -12,9 +12,10 @@ class SceneObject;
 // ripples and splashes where things touch it.
 class IEWater : public Core::Entities::IEGround {
  public:
-  float waterLine = 0;
-  engine::Ref<engine::SceneObject> rippleEffect;
-  engine::Ref<engine::SceneObject> splashEffect;
+  // Content fields (keys as named):
+  float waterLine = 0;  // the water line's height above the water's transform, local units
+  engine::Ref<engine::SceneObject> rippleEffect;  // made where something touches the water; may be absent
+  engine::Ref<engine::SceneObject> splashEffect;  // made in front of a ripple by chance; may be absent
 
   void VisitFields(engine::FieldVisitor& v) override;
 

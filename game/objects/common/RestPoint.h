@@ -8,8 +8,9 @@ namespace Core {
 // Where a holder places this object: a hand puts it at -restPoint turned by rotationInDegrees.
 class RestPoint : public engine::Component {
  public:
-  engine::Vec2 restPoint;
-  float rotationInDegrees = 0;
+  // Content fields (keys as named):
+  engine::Vec2 restPoint;        // the offset of the point that rests in the holder, local units
+  float rotationInDegrees = 0;   // the turn a hand gives the object, degrees about z
 
   void VisitFields(engine::FieldVisitor& v) override;
 };

@@ -8,7 +8,8 @@ namespace Core {
 // The offset of a character's or animal's resting point; a bed shifts its sleep position by it.
 class SleepPoint : public engine::Component {
  public:
-  engine::Vec2 sleepPoint;
+  // Content fields (keys as named):
+  engine::Vec2 sleepPoint;  // the offset a bed takes off its sleeping point (x mirrored for a right bed)
 
   void VisitFields(engine::FieldVisitor& v) override;
 };
