@@ -1,6 +1,7 @@
 #include "game/core/entities/DropResolver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/TypeRegistry.h"
@@ -19,6 +20,27 @@ namespace Core::Entities {
 
 using Core::Systems::InteractiveSystem;
 using QuilletPlugin::Modules::Analytics::AnalyticsManager;
+
+bool DropResolver::SortRunWithoutTies(int first, int last, bool& moved) {
+  // The exchange sort leaves equal distances in an order of its own; without equal distances (or
+  // values that are not numbers) its order is plain ascending distance, which a sort gives in
+  // n log n instead of n squared.
+  runKeys_.clear();
+  for (int i = first; i <= last; ++i) {
+    if (std::isnan(distances_[i])) return false;
+    runKeys_.push_back({distances_[i], order_[i]});
+  }
+  std::sort(runKeys_.begin(), runKeys_.end(), [](const RunKey& a, const RunKey& b) { return a.distance < b.distance; });
+  for (size_t k = 1; k < runKeys_.size(); ++k)
+    if (runKeys_[k].distance == runKeys_[k - 1].distance) return false;
+  for (int i = first; i <= last; ++i) {
+    const RunKey& key = runKeys_[i - first];
+    if (order_[i] != key.index) moved = true;
+    order_[i] = key.index;
+    distances_[i] = key.distance;
+  }
+  return true;
+}
 
 int DropResolver::CastColliders() {
   engine::Collider2D* own = object_.InteracteeCollider();
@@ -42,6 +64,7 @@ int DropResolver::CastColliders() {
   }
   bool moved = false;
   auto sortRun = [&](int first, int last) {  // [first, last]
+    if (last - first >= kPlainSortFrom && SortRunWithoutTies(first, last, moved)) return;
     for (int i = first; i < last; ++i) {
       float nearest = distances_[i];
       for (int j = i + 1; j <= last; ++j)

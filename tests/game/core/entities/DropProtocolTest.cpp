@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "support/HubWorld.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/TypeRegistry.h"
@@ -343,3 +345,39 @@ TEST_F(DropMergeTest, AMergeMakesTheThirdObjectAndCountsAsTaken) {
 }  // namespace
 
 ENGINE_REGISTER_TYPE(DropTarget, "DropProtocolTarget");
+
+namespace {
+
+// Candidates at one depth, listed in the order the query hands them out (their creation order):
+// the walk offers them nearest first, and equal distances keep the order the exchange sort leaves.
+std::vector<std::string> ExchangeSorted(std::vector<std::pair<std::string, float>> run) {
+  for (size_t i = 0; i + 1 < run.size(); ++i)
+    for (size_t j = i + 1; j < run.size(); ++j)
+      if (run[j].second < run[i].second) std::swap(run[i], run[j]);
+  std::vector<std::string> names;
+  for (auto& [name, distance] : run) names.push_back(name);
+  return names;
+}
+
+TEST_F(DropProtocolTest, ALongRunOfCloseDepthsIsOfferedNearestFirstWithTiesAsTheExchangeSortLeavesThem) {
+  for (bool withTies : {false, true}) {
+    SCOPED_TRACE(withTies ? "with equal distances" : "all distances differ");
+    TearDown();
+    SetUp();
+    std::vector<std::pair<std::string, float>> made;
+    for (int i = 0; i < 24; ++i) {
+      // Spread over x in an order that is not the distance order; mirrored pairs tie.
+      float x = withTies ? ((i % 2) ? 1 : -1) * 0.1f * static_cast<float>(i / 2 + 1) * ((i / 2) % 3 == 0 ? 1 : 2)
+                         : 0.11f * static_cast<float>((i * 7) % 24) - 1.3f;
+      std::string name = fmt::format("Near{}", i);
+      DropTarget* target = AddTarget({name.c_str(), {x, 0, 1}, 4});
+      made.emplace_back(name, engine::Vec3::Distance(object->Position(), target->transform().Position()));
+    }
+    std::vector<std::string> offered;
+    for (IEntity* e : object->GetCastedInteractors())
+      if (e->Owner().Name().starts_with("Near")) offered.push_back(e->Owner().Name());
+    EXPECT_EQ(offered, ExchangeSorted(made));
+  }
+}
+
+}  // namespace
