@@ -98,8 +98,8 @@ TEST_F(ProgressRoadTest, EarningsLevelsQuestsAndScoresOutliveAQuitAndAnUpdate) {
   Keeper().AddMiniGameScore("Playroom", 12);
 
   // A game tile opens its scene as a mini-game; back returns to the room as it was opened.
-  ASSERT_FALSE(Play("click GameManager/Canvas/HUD/GameScenePanel/GamesButton\nexpect object Tile_Home_Floor2\n"
-                    "click Tile_Home_Floor2\nexpect scene Home_Floor2\nback\nexpect scene Home_Floor1"));
+  ASSERT_FALSE(Play("click GameManager/Canvas/HUD/GameScenePanel/GamesButton\nexpect object Tile_BallDrop\n"
+                    "click Tile_BallDrop\nexpect scene BallDrop\nback\nexpect scene Home_Floor1"));
   GameManager_2* shell = GameManager_2::Existing();
   ASSERT_EQ(shell->historyS().Peek().first, "Home_Floor1");
   ASSERT_TRUE(shell->historyS().Peek().second);

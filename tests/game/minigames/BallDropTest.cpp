@@ -1,0 +1,81 @@
+#include "game/minigames/balldrop/BallDropMiniGame.h"
+
+#include <gtest/gtest.h>
+
+#include "MiniGameFixture.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/minigames/balldrop/BallDrop_Ball.h"
+#include "game/minigames/balldrop/DragToMove.h"
+
+namespace {
+
+class BallDropTest : public minigame_test::MiniGameTest {
+ protected:
+  BallDropMiniGame* MakeBallDrop(int balls) {
+    BallDropMiniGame* game = MakeGame<BallDropMiniGame>("BallDrop");
+    engine::SceneObject* root = &game->Owner();
+    auto wall = [&](const char* name, engine::Vec3 at) {
+      engine::SceneObject* o = world().CreateObject(name, root);
+      o->transform().SetPosition(at);
+      return o->AddComponent<engine::BoxCollider2D>();
+    };
+    game->groundCollider = wall("Ground", {0, -5.4f, 0});
+    game->groundCollider->Owner().transform().SetLocalScale({40, 1, 1});
+    game->leftCollider = wall("Left", {-3, 0, 0});
+    game->rightCollider = wall("Right", {3, 0, 0});
+    engine::SceneObject* cat = world().CreateObject("Cat", root);
+    cat->transform().SetPosition({50, -4.5f, 0});  // out of the balls' way unless a test moves it
+    game->catCollider = cat->AddComponent<engine::BoxCollider2D>();
+    cat->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::BodyType2D::Kinematic);
+    cat->AddComponent<DragToMove>();
+    for (int i = 0; i < balls; ++i) {
+      engine::SceneObject* ball = world().CreateObject("Ball", root);
+      ball->AddComponent<engine::CircleCollider2D>();
+      ball->AddComponent<engine::Rigidbody2D>();
+      this->balls.push_back(ball->AddComponent<BallDrop_Ball>());
+    }
+    return game;
+  }
+  std::vector<BallDrop_Ball*> balls;
+};
+
+// Hits counted per ball, the multiplier shared: each row is a sequence of hits by ball index.
+TEST_F(BallDropTest, HitsScoreSpeedUpTheirBallAndEveryFifthRaisesTheMultiplier) {
+  struct Case {
+    const char* name;
+    std::vector<int> hits;  // ball index per hit
+    int score;
+    float multiplier;
+    float minSpeed0, maxSpeed0;
+  } cases[] = {
+      {"three", {0, 0, 0}, 3, 1, 22, 32},
+      {"fifth", {0, 0, 0, 0, 0}, 5, 1.2f, 30, 40},
+      {"two balls", {0, 1, 0, 1, 0, 1, 0, 1}, 8, 1, 26, 36},
+      {"sixth scores 1.2", {0, 0, 0, 0, 0, 0}, 6, 1.2f, 34, 44},
+      {"at two", std::vector<int>(30, 0), 25 + 5 * 2 + 0, 2, 130, 140},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    balls.clear();
+    BallDropMiniGame* game = MakeBallDrop(2);
+    Begin(game);
+    for (int i : c.hits) balls[i]->HitCat();
+    EXPECT_NEAR(game->_scoreMultiplier, c.multiplier, 1e-5);
+    EXPECT_FLOAT_EQ(balls[0]->minSpeed, c.minSpeed0);
+    EXPECT_FLOAT_EQ(balls[0]->maxSpeed, c.maxSpeed0);
+    EXPECT_EQ(game->CurrentScore(), c.score);
+    world().Destroy(&game->Owner());
+    Step();
+  }
+}
+
+TEST_F(BallDropTest, AGameWithoutBallsEndsAtOnceAndSaysSo) {
+  BallDropMiniGame* game = MakeBallDrop(0);
+  Begin(game);
+  EXPECT_TRUE(game->IsGameOver());
+  EXPECT_TRUE(LogHas("has no balls; the game ends"));
+}
+
+}  // namespace
