@@ -355,3 +355,43 @@ TEST_F(CharacterTest, ATapInPlayModeOpensThePickerBesideAStandingCharacterAndASe
 
 }  // namespace
 }  // namespace character_test
+
+namespace character_test {
+namespace {
+
+// Worn items come back on the next visit: the record names their templates, the bring-up wears
+// fresh copies; "none" empties a slot the template filled, an unknown GUID is logged and skipped.
+TEST_F(CharacterTest, WornItemsComeBackFromTheRecordAndNoneEmptiesASlot) {
+  CharacterBehaviour* kid = SpawnKid();
+  for (const char* guid : {"demo-hat", "demo-scarf", "demo-shoes", "demo-shirt"})
+    ASSERT_TRUE(kid->OnHandleInteractee(Spawn<Core::Entities::IOSimple>(guid, {3, -3.5f, -2})));
+  const nlohmann::json record = kid->ToJSON(nullptr);
+  EXPECT_EQ(record["wearables"]["headWear"], nlohmann::json({{"guid", "demo-hat"}}));
+  EXPECT_EQ(record["wearables"]["Scarf"], nlohmann::json({{"guid", "demo-scarf"}}));
+  EXPECT_EQ(record["wearables"]["bodyWear"], nlohmann::json({{"guid", "demo-shirt"}}));
+
+  CharacterBehaviour* again = RestoreKid(record);
+  WearablesData& slots = again->wearablesData;
+  ASSERT_NE(slots.headWearHandler.current.Get(), nullptr);
+  EXPECT_EQ(slots.headWearHandler.current->TemplateGuid(), "demo-hat");
+  EXPECT_EQ(slots.headWearHandler.current->Parent(), again);
+  EXPECT_FALSE(slots.headWearHandler.current->Owner().IsTemplate());
+  EXPECT_EQ(slots.neckWearHandler.current->TemplateGuid(), "demo-scarf");
+  EXPECT_EQ(slots.footWearHandler.current->TemplateGuid(), "demo-shoes");
+  EXPECT_EQ(slots.bodyWearHandler.current->TemplateGuid(), "demo-shirt");
+  EXPECT_EQ(nlohmann::json(again->ToJSON(nullptr))["wearables"], record["wearables"]);
+
+  nlohmann::json bare = record;
+  bare["wearables"]["headWear"] = {{"guid", "none"}};
+  bare["wearables"]["Scarf"] = {{"guid", "no-such-scarf"}};
+  bare["wearables"].erase("bodyWear");
+  CharacterBehaviour* plain = RestoreKid(bare);
+  EXPECT_EQ(plain->wearablesData.headWearHandler.current.Get(), nullptr);
+  EXPECT_EQ(plain->wearablesData.neckWearHandler.current.Get(), nullptr);
+  EXPECT_TRUE(LogHas("no-such-scarf Not found"));
+  ASSERT_NE(plain->wearablesData.bodyWearHandler.current.Get(), nullptr);
+  EXPECT_EQ(plain->wearablesData.bodyWearHandler.current->Owner().Name(), "NoClothes") << "a kid always wears something";
+}
+
+}  // namespace
+}  // namespace character_test
