@@ -28,6 +28,7 @@
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/StateManager.h"
+#include "game/core/storage/CustomAssetManager.h"
 #include "game/palette/AnimationSelector.h"
 #include "game/palette/CharacterPalette.h"
 
@@ -264,10 +265,10 @@ bool CharacterBehaviour::RouteToSlot(IObject* interactee) {
     case ID::FLOATINGTUBE: return slots.waistWearHandler.Apply(interactee);
     case ID::FOOT_WEAR: return slots.footWearHandler.Apply(interactee);
     case ID::BANDAID: {
-      std::vector<WearableHandler>& bandAids = slots.bandAidWearHandlers;
+      std::vector<BandAidWearHandler>& bandAids = slots.bandAidWearHandlers;
       if (bandAids.empty()) return false;
-      auto empty = std::find_if(bandAids.begin(), bandAids.end(), [](const WearableHandler& s) { return !s.current; });
-      WearableHandler& slot =
+      auto empty = std::find_if(bandAids.begin(), bandAids.end(), [](const BandAidWearHandler& s) { return !s.current; });
+      BandAidWearHandler& slot =
           empty != bandAids.end() ? *empty : bandAids[GetWorld().Rand().Range(0, static_cast<int>(bandAids.size()))];
       return slot.Apply(interactee);
     }
@@ -290,14 +291,17 @@ void CharacterBehaviour::ReleaseSlot(IEntity* child) {
   switch (kind) {
     case ID::MASKWEAR:
     case ID::OXYGENMASK: return slots.maskWearHandler.OnRemoveExternally(item);
+    // A scarf is worn at an anchor and can be dragged off: its slot must let go of it, or the next
+    // visit would dress the character in it again while it also lies in the room.
+    case ID::SCARF:
     case ID::NECKWEAR: return slots.neckWearHandler.OnRemoveExternally(item);
     case ID::SALINEBAND: return slots.salineBandHandler.OnRemoveExternally(item);
     case ID::FLOATINGTUBE: return slots.waistWearHandler.OnRemoveExternally(item);
     case ID::BANDAID:
-      for (WearableHandler& slot : slots.bandAidWearHandlers)
+      for (BandAidWearHandler& slot : slots.bandAidWearHandlers)
         if (static_cast<IObject*>(slot.current.Get()) == item) slot.OnRemoveExternally(item);
       return;
-    default: return;  // body wear, scarves and shoes release nothing here
+    default: return;  // clothes and shoes are hidden under the character: they never leave it by a drag
   }
 }
 
@@ -412,6 +416,9 @@ nlohmann::ordered_json CharacterBehaviour::ToJSON(nlohmann::ordered_json node) {
     if (CharacterPart* part = ref.Get())
       if (nlohmann::ordered_json data = part->ToJSON(nullptr); !data.is_null()) written[part->Owner().Name()] = std::move(data);
   node["parts"] = std::move(written);
+  // Customised clothes are saved under their own file name, which the record names.
+  if (Wearable::BodyWear* clothes = wearablesData.bodyWearHandler.Current(); clothes && !clothes->CustomizedGuid().empty())
+    SaveBodyWear(false);
   node["wearables"] = wearablesData.ToJSON(this);
   node["skin"] = skinData.ToJSON();
   return node;
@@ -432,13 +439,23 @@ void CharacterBehaviour::FromJSON(const nlohmann::json& node) {
 void CharacterBehaviour::GetCustomizableData(std::string& templateGuidOut, std::string& customizedGuidOut,
                                              nlohmann::json& data) {
   if (customizedGuid.empty()) customizedGuid = "CharacterBehaviour/" + engine::NewGuid(GetWorld().Rand());
-  customizedData = GetCustomizableNode();
+  SaveBodyWear(false);
+  customizedData = {{"wearables", nlohmann::json(wearablesData.ToJSON(this))}, {"skin", nlohmann::json(skinData.ToJSON())}};
   templateGuidOut = templateGuid;
   customizedGuidOut = customizedGuid;
   data = customizedData;
 }
 
+void CharacterBehaviour::SaveBodyWear(bool newFile) {
+  Wearable::BodyWear* clothes = wearablesData.bodyWearHandler.Current();
+  CustomAssetManager* store = CustomAssetManager::Instance();
+  if (!clothes || !store) return;
+  if (newFile) clothes->GetNewCustomizableGuid();
+  store->SaveCustomizable(clothes);
+}
+
 nlohmann::json CharacterBehaviour::GetCustomizableNode() {
+  SaveBodyWear(true);
   return nlohmann::json{{"wearables", nlohmann::json(wearablesData.ToJSON(this))},
                         {"skin", nlohmann::json(skinData.ToJSON())}};
 }

@@ -5,35 +5,75 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CharacterBehaviour.h"
+#include "game/characters/WornItem.h"
 #include "game/core/entities/IOSimple.h"
+#include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/storage/AssetLoader.h"
 
 namespace Core::Entities::Character_2 {
 
 void WearableHandler::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, anchor); }
 
-void WearableHandler::Init(Core::Systems::Palette::PaletteObject* owner) {
-  character = owner;
-  Core::Entities::IOSimple* item = current.Get();
-  if (!item || !item->Owner().IsTemplate() || !owner) return;
-  current.Reset();
-  engine::SceneObject* copy = owner->GetWorld().Instantiate(item->Owner(), &owner->Owner());
-  auto* worn = copy ? copy->GetComponent<Core::Entities::IOSimple>() : nullptr;
-  if (!worn) return;
-  copy->SetName(item->Owner().Name());
-  worn->SetISystem(owner->GetISystem());
-  Apply(worn);
+int WearableHandler::AnchorOrder() const {
+  const engine::SpriteRenderer* at = anchor.Get();
+  return at ? at->SortingOrder() : 0;
 }
 
-bool WearableHandler::Wears(Core::Entities::IObject* item) const { return dynamic_cast<Core::Entities::IOSimple*>(item); }
+Core::Entities::IOSimple* WearableHandler::CopyOfRestored(engine::Vec3 at) {
+  Core::Systems::Palette::PaletteObject* owner = character.Get();
+  Core::Entities::IOSimple* item = current.Get();
+  // A live item is already worn (the character was brought up before): nothing to copy.
+  if (!owner || !item || !item->Owner().IsTemplate()) return nullptr;
+  current.Reset();
+  Core::Systems::InteractiveSystem* hub = owner->GetISystem();
+  engine::SceneObject* under = hub ? &hub->Owner() : owner->Owner().Parent();
+  engine::SceneObject* copy = owner->GetWorld().Instantiate(item->Owner(), under, at, engine::Quat::Identity());
+  auto* worn = copy ? copy->GetComponent<Core::Entities::IOSimple>() : nullptr;
+  if (!worn) return nullptr;
+  copy->SetName(item->Owner().Name());
+  worn->SetISystem(hub);
+  return worn;
+}
+
+void WearableHandler::Init(Core::Systems::Palette::PaletteObject* owner) {
+  character = owner;
+  engine::SpriteRenderer* at = anchor.Get();
+  if (at && ClearsAnchor()) at->SetSprite(nullptr);
+  const engine::Vec3 where = at ? at->transform().Position() : owner ? owner->transform().Position() : engine::Vec3{};
+  if (Core::Entities::IOSimple* worn = CopyOfRestored(where)) Apply(worn);
+}
+
+bool WearableHandler::Wears(Core::Entities::IObject* item) const {
+  return dynamic_cast<Core::Entities::IOSimple*>(item);
+}
+
+Core::Entities::IOSimple* WearableHandler::Resolve(const std::string& guid) const {
+  AssetLoader* loader = AssetLoader::Instance();
+  return loader ? loader->LoadAssetByGUID<Core::Entities::IOSimple>(guid) : nullptr;
+}
+
+void WearableHandler::LetGoOfCurrent(Core::Entities::IOSimple* next) {
+  Core::Entities::IOSimple* old = current.Get();
+  Core::Systems::Palette::PaletteObject* owner = character.Get();
+  if (!old || old == next || !owner) return;
+  owner->OnObstructInteractee(old);
+  // Leaving the character runs its child-removed hook, which empties this slot.
+  old->SetParent(nullptr);
+  if (current.Get() == old) current.Reset();
+}
 
 bool WearableHandler::Apply(Core::Entities::IObject* item) {
   Core::Systems::Palette::PaletteObject* owner = character.Get();
   if (!owner || !Wears(item)) return false;
+  auto* worn = static_cast<Core::Entities::IOSimple*>(item);
+  LetGoOfCurrent(worn);
+  BeforeAttach(worn);
   engine::SpriteRenderer* at = anchor.Get();
-  item->SetParent(owner, at ? &at->transform() : nullptr);
-  item->MoveTo({0, 0, 0}, nullptr, true);
-  current = static_cast<Core::Entities::IOSimple*>(item);
+  worn->SetParent(owner, at ? &at->transform() : nullptr);
+  if (auto* wornItem = dynamic_cast<Wearable::WornItem*>(worn)) wornItem->SetSortingOrder(AnchorOrder());
+  worn->MoveTo({0, 0, 0}, nullptr, true);
+  current = worn;
+  AfterAttach(worn);
   return true;
 }
 
@@ -48,16 +88,21 @@ nlohmann::ordered_json WearableHandler::ToJSON() {
 
 void WearableHandler::FromJSON(const nlohmann::json& entry, CharacterBehaviour* owner) {
   node = entry;
-  if (!entry.is_object()) return;
-  auto guid = entry.find("guid");
-  if (guid == entry.end() || !guid->is_string() || guid->get<std::string>() == "none") return;
-  AssetLoader* loader = AssetLoader::Instance();
-  auto* templ = loader ? loader->LoadAssetByGUID<Core::Entities::IOSimple>(guid->get<std::string>()) : nullptr;
-  if (!templ) {
-    if (owner) owner->GetWorld().GetLog().Info(guid->get<std::string>() + " Not found \n JSON : " + entry.dump());
+  auto guid = entry.is_object() ? entry.find("guid") : entry.end();
+  if (!entry.is_object() || guid == entry.end() || !guid->is_string()) {
+    if (owner && entry.is_object() && guid != entry.end() && !guid->is_null())
+      owner->GetWorld().GetLog().Info(" Not found \n JSON : " + entry.dump());
     return;
   }
-  current = templ;
+  const std::string text = guid->get<std::string>();
+  if (const Core::Entities::IOSimple* held = current.Get(); held && held->TemplateGuid() == text) return;
+  current.Reset();
+  if (text == "none") return;
+  if (Core::Entities::IOSimple* templ = Resolve(text)) {
+    current = templ;
+    return;
+  }
+  if (owner) owner->GetWorld().GetLog().Info(text + " Not found \n JSON : " + entry.dump());
 }
 
 }  // namespace Core::Entities::Character_2

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldVisitor.h"
+#include "game/characters/NakedCharacterBehaviour.h"
 
 namespace Core::Entities::Character_2 {
 
@@ -23,12 +24,13 @@ void WearablesData::VisitFields(engine::FieldVisitor& v) {
 }
 
 void WearablesData::UpdateHandlers(Core::Systems::Palette::PaletteObject* character) {
-  for (WearableHandler* slot : {&headWearHandler, &eyeWearHandler, &neckWearHandler, &salineBandHandler,
-                                &maskWearHandler, &rightHandPlaster, &leftHandPlaster, &mouthPlaster,
-                                &waistWearHandler, &footWearHandler, &bodyWearHandler})
+  const std::initializer_list<WearableHandler*> slots = {
+      &headWearHandler, &eyeWearHandler,  &footWearHandler,  &neckWearHandler, &salineBandHandler, &maskWearHandler,
+      &rightHandPlaster, &leftHandPlaster, &mouthPlaster, &waistWearHandler, &bodyWearHandler};
+  for (WearableHandler* slot : slots)
     slot->Init(character);
-  for (WearableHandler& slot : bandAidWearHandlers) slot.Init(character);
-  initialized = true;
+  for (BandAidWearHandler& slot : bandAidWearHandlers) slot.Init(character);
+  initialized = !dynamic_cast<NakedCharacterBehaviour*>(character);
 }
 
 nlohmann::ordered_json WearablesData::ToJSON(CharacterBehaviour*) {

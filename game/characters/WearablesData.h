@@ -4,6 +4,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/characters/BandAidWearHandler.h"
+#include "game/characters/BodyWearHandler.h"
+#include "game/characters/EyeWearHandler.h"
+#include "game/characters/FootWearHandler.h"
+#include "game/characters/HeadWearHandler.h"
+#include "game/characters/MaskWearHandler.h"
+#include "game/characters/NeckWearHandler.h"
 #include "game/characters/WearableHandler.h"
 
 namespace engine {
@@ -20,29 +27,30 @@ class CharacterBehaviour;
 // The worn-item slots of a two-legged character, wired in the character template; the character
 // saves them under "wearables" ({slot key: slot entry}, keys in a fixed order, the band-aid slots
 // last as "bandAidWear0", "bandAidWear1", ...).
-// Partial: every slot is a plain WearableHandler until the worn items and their slot classes exist.
+// Partial: the saline band, plaster and waist slots take any simple prop until their items exist.
 class WearablesData {
  public:
   // Content fields (keys as named):
-  WearableHandler headWearHandler;    // "headWear": hats, helmets
-  WearableHandler eyeWearHandler;     // "eyeWear": glasses
-  WearableHandler bodyWearHandler;    // "bodyWear": clothes
-  WearableHandler footWearHandler;    // "footWear": shoes
-  WearableHandler neckWearHandler;    // "Scarf": scarves
+  HeadWearHandler headWearHandler;    // "headWear": hats, helmets
+  EyeWearHandler eyeWearHandler;      // "eyeWear": glasses
+  BodyWearHandler bodyWearHandler;    // "bodyWear": clothes
+  FootWearHandler footWearHandler;    // "footWear": shoes
+  NeckWearHandler neckWearHandler;    // "Scarf": scarves
   WearableHandler salineBandHandler;  // "salineBand": the drip's band
-  WearableHandler maskWearHandler;    // "mask": masks
+  MaskWearHandler maskWearHandler;    // "mask": masks
   WearableHandler rightHandPlaster;   // "rHandPlaster"
   WearableHandler leftHandPlaster;    // "lHandPlaster"
   WearableHandler mouthPlaster;       // "mouthPlaster"
-  std::vector<WearableHandler> bandAidWearHandlers;  // "bandAidWear<n>"; as many as the template lists
+  std::vector<BandAidWearHandler> bandAidWearHandlers;  // "bandAidWear<n>"; as many as the template lists
   WearableHandler waistWearHandler;   // "waistWear": the floating tube
 
   // Run-time state:
-  bool initialized = false;
+  bool initialized = false;  // set by the bring-up of a clothed two-legged character; nothing reads it
 
   void VisitFields(engine::FieldVisitor& v);
 
-  // Brings every slot up for the character.
+  // Brings every slot up for the character, in the order head, eye, foot, neck, saline band, mask,
+  // the three plasters, waist, body, then the band-aids.
   void UpdateHandlers(Core::Systems::Palette::PaletteObject* character);
   nlohmann::ordered_json ToJSON(CharacterBehaviour* character);
   // Each slot reads its entry; a node that is not an object hands every slot absent data.

@@ -114,43 +114,80 @@ TEST_F(CharacterTest, ACharacterRegisteredAgainStandsOutOfTheBedItLayIn) {
   EXPECT_TRUE(Mouth(*kid)->OnHandleInteractee(apple));
 }
 
-// Objects dropped on the character go by entity id to a slot; the rest are refused.
+// Objects dropped on the character go by entity id to a slot, when they are of that slot's item
+// class; the rest are refused. Items worn at an anchor (hat, glasses, scarf, band-aid) come off
+// by a drag and free their slot; clothes and shoes are hidden under the character and stay.
 TEST_F(CharacterTest, ObjectsDroppedOnTheCharacterGoToTheSlotTheirIdNames) {
+  using Slot = WearableHandler& (*)(WearablesData&);
   struct Case {
-    int itemId;
-    WearableHandler WearablesData::*slot;  // none: refused
+    const char* guid;
+    int itemId;  // 0: the template's own
+    Slot slot;   // none: refused
+    bool hidden;
   };
+  const Slot head = [](WearablesData& w) -> WearableHandler& { return w.headWearHandler; };
+  const Slot eye = [](WearablesData& w) -> WearableHandler& { return w.eyeWearHandler; };
+  const Slot neck = [](WearablesData& w) -> WearableHandler& { return w.neckWearHandler; };
+  const Slot foot = [](WearablesData& w) -> WearableHandler& { return w.footWearHandler; };
+  const Slot body = [](WearablesData& w) -> WearableHandler& { return w.bodyWearHandler; };
+  const Slot bandAid = [](WearablesData& w) -> WearableHandler& { return w.bandAidWearHandlers[0]; };
+  const Slot saline = [](WearablesData& w) -> WearableHandler& { return w.salineBandHandler; };
+  const Slot waist = [](WearablesData& w) -> WearableHandler& { return w.waistWearHandler; };
   const Case cases[] = {
-      {ID::HEAD_WEAR, &WearablesData::headWearHandler},     {ID::HEAD_WEAR_SPECIAL, &WearablesData::headWearHandler},
-      {ID::HELMET, &WearablesData::headWearHandler},        {ID::EYE_WEAR, &WearablesData::eyeWearHandler},
-      {ID::ANIMATED_EYEWEAR, &WearablesData::eyeWearHandler}, {ID::LENS_EYEWEAR, &WearablesData::eyeWearHandler},
-      {ID::BODY_WEAR, &WearablesData::bodyWearHandler},     {ID::SCARF, &WearablesData::neckWearHandler},
-      {ID::MASKWEAR, &WearablesData::maskWearHandler},      {ID::OXYGENMASK, &WearablesData::maskWearHandler},
-      {ID::SALINEBAND, &WearablesData::salineBandHandler},  {ID::FLOATINGTUBE, &WearablesData::waistWearHandler},
-      {ID::FOOT_WEAR, &WearablesData::footWearHandler},     {ID::NECKWEAR, nullptr},
-      {ID::BULB, nullptr},                                   {ID::SIMPLE, nullptr},
-      {ID::CHARACTER_HAIR, nullptr},                         {ID::PIPE, nullptr},
+      {"demo-hat", 0, head, false},
+      {"demo-hat", ID::HEAD_WEAR_SPECIAL, head, false},
+      {"demo-hat", ID::HELMET, head, false},
+      {"demo-glasses", 0, eye, false},
+      {"demo-glasses", ID::ANIMATED_EYEWEAR, eye, false},
+      {"demo-glasses", ID::LENS_EYEWEAR, eye, false},
+      {"demo-scarf", 0, neck, false},
+      {"demo-bandaid", 0, bandAid, false},
+      {"demo-shoes", 0, foot, true},
+      {"demo-shirt", 0, body, true},
+      {"demo-ball", ID::SALINEBAND, saline, false},
+      {"demo-ball", ID::FLOATINGTUBE, waist, false},
+      // An id that names a slot on an object of another class is refused.
+      {"demo-ball", ID::HEAD_WEAR, nullptr, false},
+      {"demo-ball", ID::EYE_WEAR, nullptr, false},
+      {"demo-ball", ID::BODY_WEAR, nullptr, false},
+      {"demo-ball", ID::SCARF, nullptr, false},
+      {"demo-ball", ID::MASKWEAR, nullptr, false},
+      {"demo-ball", ID::OXYGENMASK, nullptr, false},
+      {"demo-ball", ID::FOOT_WEAR, nullptr, false},
+      {"demo-ball", ID::BANDAID, nullptr, false},
+      {"demo-ball", ID::NECKWEAR, nullptr, false},
+      {"demo-ball", ID::BULB, nullptr, false},
+      {"demo-ball", ID::SIMPLE, nullptr, false},
+      {"demo-ball", ID::CHARACTER_HAIR, nullptr, false},
+      {"demo-ball", ID::PIPE, nullptr, false},
   };
   CharacterBehaviour* kid = SpawnKid();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.itemId);
-    auto* item = Spawn<Core::Entities::IOSimple>("demo-ball", {3, -3.5f, -2});
-    item->id = c.itemId;
+    SCOPED_TRACE(testing::Message() << c.guid << " " << c.itemId);
+    auto* item = Spawn<Core::Entities::IOSimple>(c.guid, {3, -3.5f, -2});
+    ASSERT_NE(item, nullptr);
+    if (c.itemId) item->id = c.itemId;
+    Core::Entities::IOSimple* before = c.slot ? c.slot(kid->wearablesData).current.Get() : nullptr;
     EXPECT_EQ(kid->OnHandleInteractee(item), c.slot != nullptr);
-    if (!c.slot) continue;
-    WearableHandler& slot = kid->wearablesData.*c.slot;
+    if (!c.slot) {
+      EXPECT_EQ(item->Parent(), nullptr);
+      continue;
+    }
+    WearableHandler& slot = c.slot(kid->wearablesData);
     EXPECT_EQ(static_cast<Core::Entities::IObject*>(slot.current.Get()), item);
     EXPECT_EQ(item->Parent(), kid);
+    EXPECT_EQ(item->Owner().ActiveSelf(), !c.hidden);
+    if (before && before != item) {
+      EXPECT_NE(before->Parent(), kid) << "what the slot held leaves the character";
+      EXPECT_TRUE(before->Owner().ActiveSelf());
+    }
+    if (c.hidden) continue;
     item->SetParent(nullptr);
-    EXPECT_EQ(slot.current.Get() == nullptr, c.itemId != ID::BODY_WEAR && c.itemId != ID::SCARF &&
-                                                  c.itemId != ID::FOOT_WEAR)
-        << "body wear, scarves and shoes release nothing when taken off";
-    slot.current.Reset();
+    EXPECT_EQ(slot.current.Get(), nullptr) << "taken off, the item frees its slot";
   }
   // In the palette it takes nothing.
   kid->inPalette = true;
-  auto* hat = Spawn<Core::Entities::IOSimple>("demo-ball", {3, -3.5f, -2});
-  hat->id = ID::HEAD_WEAR;
+  auto* hat = Spawn<Core::Entities::IOSimple>("demo-hat", {3, -3.5f, -2});
   EXPECT_FALSE(kid->OnHandleInteractee(hat));
 }
 
@@ -160,7 +197,7 @@ TEST_F(CharacterTest, ANakedCharacterRefusesBodyWearAndTakesTheRest) {
   naked->SetISystem(hub);
   for (int kind : {ID::BODY_WEAR, ID::BABY_BODY_WEAR, ID::HEAD_WEAR}) {
     SCOPED_TRACE(kind);
-    auto* item = Spawn<Core::Entities::IOSimple>("demo-ball", {3, -3.5f, -2});
+    auto* item = Spawn<Core::Entities::IOSimple>(kind == ID::HEAD_WEAR ? "demo-hat" : "demo-shirt", {3, -3.5f, -2});
     item->id = kind;
     EXPECT_EQ(naked->OnHandleInteractee(item), kind == ID::HEAD_WEAR);
   }
@@ -172,8 +209,7 @@ TEST_F(CharacterTest, BandAidsFillTheFirstFreeSlotThenARandomOne) {
   ASSERT_EQ(slots.size(), 2u);
   Core::Entities::IOSimple* items[3];
   for (auto*& item : items) {
-    item = Spawn<Core::Entities::IOSimple>("demo-ball", {3, -3.5f, -2});
-    item->id = ID::BANDAID;
+    item = Spawn<Core::Entities::IOSimple>("demo-bandaid", {3, -3.5f, -2});
     ASSERT_TRUE(kid->OnHandleInteractee(item));
   }
   EXPECT_TRUE(slots[0].current.Get() == items[2] || slots[1].current.Get() == items[2]);
@@ -315,6 +351,46 @@ TEST_F(CharacterTest, ATapInPlayModeOpensThePickerBesideAStandingCharacterAndASe
   EXPECT_TRUE(kid->OnTap({0, -2}, 0));
   EXPECT_FALSE(picker->IsVisible());
   EXPECT_EQ(world().Prefs().GetInt("CharacterAnimationWindowOpened"), 1);
+}
+
+}  // namespace
+}  // namespace character_test
+
+namespace character_test {
+namespace {
+
+// Worn items come back on the next visit: the record names their templates, the bring-up wears
+// fresh copies; "none" empties a slot the template filled, an unknown GUID is logged and skipped.
+TEST_F(CharacterTest, WornItemsComeBackFromTheRecordAndNoneEmptiesASlot) {
+  CharacterBehaviour* kid = SpawnKid();
+  for (const char* guid : {"demo-hat", "demo-scarf", "demo-shoes", "demo-shirt"})
+    ASSERT_TRUE(kid->OnHandleInteractee(Spawn<Core::Entities::IOSimple>(guid, {3, -3.5f, -2})));
+  const nlohmann::json record = kid->ToJSON(nullptr);
+  EXPECT_EQ(record["wearables"]["headWear"], nlohmann::json({{"guid", "demo-hat"}}));
+  EXPECT_EQ(record["wearables"]["Scarf"], nlohmann::json({{"guid", "demo-scarf"}}));
+  EXPECT_EQ(record["wearables"]["bodyWear"], nlohmann::json({{"guid", "demo-shirt"}}));
+
+  CharacterBehaviour* again = RestoreKid(record);
+  WearablesData& slots = again->wearablesData;
+  ASSERT_NE(slots.headWearHandler.current.Get(), nullptr);
+  EXPECT_EQ(slots.headWearHandler.current->TemplateGuid(), "demo-hat");
+  EXPECT_EQ(slots.headWearHandler.current->Parent(), again);
+  EXPECT_FALSE(slots.headWearHandler.current->Owner().IsTemplate());
+  EXPECT_EQ(slots.neckWearHandler.current->TemplateGuid(), "demo-scarf");
+  EXPECT_EQ(slots.footWearHandler.current->TemplateGuid(), "demo-shoes");
+  EXPECT_EQ(slots.bodyWearHandler.current->TemplateGuid(), "demo-shirt");
+  EXPECT_EQ(nlohmann::json(again->ToJSON(nullptr))["wearables"], record["wearables"]);
+
+  nlohmann::json bare = record;
+  bare["wearables"]["headWear"] = {{"guid", "none"}};
+  bare["wearables"]["Scarf"] = {{"guid", "no-such-scarf"}};
+  bare["wearables"].erase("bodyWear");
+  CharacterBehaviour* plain = RestoreKid(bare);
+  EXPECT_EQ(plain->wearablesData.headWearHandler.current.Get(), nullptr);
+  EXPECT_EQ(plain->wearablesData.neckWearHandler.current.Get(), nullptr);
+  EXPECT_TRUE(LogHas("no-such-scarf Not found"));
+  ASSERT_NE(plain->wearablesData.bodyWearHandler.current.Get(), nullptr);
+  EXPECT_EQ(plain->wearablesData.bodyWearHandler.current->Owner().Name(), "NoClothes") << "a kid always wears something";
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include "game/characters/BodyWearHandler.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSkin.h"
+#include "game/characters/CharacterBehaviour.h"
+#include "game/core/interaction/InteractiveSystem.h"
+
+namespace Core::Entities::Character_2 {
+
+using Wearable::BodyWear;
+
+void BodyWearHandler::VisitFields(engine::FieldVisitor& v) {
+  ENGINE_FIELD(v, Right_Arm);
+  ENGINE_FIELD(v, Left_Arm);
+  ENGINE_FIELD(v, shirt);
+  ENGINE_FIELD(v, cape);
+  ENGINE_FIELD(v, drape);
+  ENGINE_FIELD(v, LeftLeg);
+  ENGINE_FIELD(v, RightLeg);
+  ENGINE_FIELD(v, RFoot);
+  ENGINE_FIELD(v, LFoot);
+}
+
+BodyWear* BodyWearHandler::NoClothes() const {
+  AssetLoader* loader = AssetLoader::Instance();
+  return loader ? loader->LoadAssetByPath<BodyWear>(NoClothesPath) : nullptr;
+}
+
+void BodyWearHandler::Init(Core::Systems::Palette::PaletteObject* owner) {
+  character = owner;
+  auto* wearer = dynamic_cast<CharacterBehaviour*>(owner);
+  if (!wearer) return;
+  if (!current) {
+    current = NoClothes();
+    if (current) wearer->GetWorld().GetLog().Info(current->Owner().Name());
+  }
+  BodyWear* clothes = Current();
+  if (!clothes) {
+    wearer->GetWorld().GetLog().Error("BodyWear is missing in " + wearer->Owner().Name());
+    return;
+  }
+  // Worn already (the character was brought up before): nothing to do.
+  if (!clothes->Owner().IsTemplate() && clothes->Parent() == wearer) return;
+  BodyWear* worn = clothes;
+  if (clothes->CustomizedGuid().empty()) {
+    worn = dynamic_cast<BodyWear*>(CopyOfRestored(wearer->transform().Position()));
+    if (!worn) return;
+  }
+  current.Reset();
+  worn->SetISystem(wearer->GetISystem());
+  Apply(worn);
+}
+
+bool BodyWearHandler::Apply(Core::Entities::IObject* item) {
+  auto* wearer = dynamic_cast<CharacterBehaviour*>(character.Get());
+  auto* clothes = dynamic_cast<BodyWear*>(item);
+  if (!wearer || !clothes) return false;
+  if (Core::Entities::IOSimple* old = current.Get(); old && old != clothes && !wearer->isEditMode) {
+    old->Owner().SetActive(true);
+    old->SetParent(nullptr);
+    old->transform().SetPosition(wearer->transform().Position());
+    old->SetLocalScaleLerped({1, 1, 1});
+    wearer->OnObstructInteractee(old);
+  }
+  auto show = [](engine::Ref<engine::SpriteRenderer>& renderer, engine::Sprite* sprite) {
+    if (engine::SpriteRenderer* r = renderer.Get()) r->SetSprite(sprite);
+  };
+  show(Right_Arm, clothes->RightHand.Get());
+  show(Left_Arm, clothes->LeftHand.Get());
+  show(shirt, clothes->shirt.Get());
+  if (engine::SpriteSkin* mesh = cape.Get()) mesh->SetMesh(clothes->cape.Get());
+  if (engine::SpriteSkin* mesh = drape.Get()) mesh->SetMesh(clothes->drape.Get());
+  show(RightLeg, clothes->RightLeg.Get());
+  show(LeftLeg, clothes->LeftLeg.Get());
+  if (clothes->RFoot) show(RFoot, clothes->RFoot.Get());
+  if (clothes->LFoot) show(LFoot, clothes->LFoot.Get());
+  current = clothes;
+  clothes->SetParent(wearer);
+  clothes->Owner().SetActive(false);
+  return true;
+}
+
+nlohmann::ordered_json BodyWearHandler::ToJSON() {
+  const BodyWear* clothes = Current();
+  if (!clothes) return nlohmann::ordered_json::object();
+  return {{"guid", clothes->PrefferedGuid()}};
+}
+
+void BodyWearHandler::FromJSON(const nlohmann::json& entry, CharacterBehaviour* owner) {
+  auto guid = entry.is_object() ? entry.find("guid") : entry.end();
+  if (!entry.is_object() || guid == entry.end() || !guid->is_string()) return;
+  if (!current) current = NoClothes();
+  const std::string text = guid->get<std::string>();
+  // A customised piece is held under its own file name, not its template's.
+  if (const BodyWear* held = Current(); held && (held->TemplateGuid() == text || held->PrefferedGuid() == text)) return;
+  current = Resolve(text);
+  if (!current && owner) owner->GetWorld().GetLog().Info(text + " Not found \n JSON : " + entry.dump());
+}
+
+}  // namespace Core::Entities::Character_2

@@ -1,0 +1,20 @@
+#include "game/characters/EyeWearHandler.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Core::Entities::Character_2 {
+
+void EyeWearHandler::VisitFields(engine::FieldVisitor& v) { v.Field("eyeWear", anchor); }
+
+void EyeWearHandler::BeforeAttach(Core::Entities::IOSimple*) {
+  if (engine::SpriteRenderer* at = anchor.Get()) at->SetSprite(nullptr);
+}
+
+
+void EyeWearHandler::OnRemoveExternally(Core::Entities::IObject* item) {
+  if (item) item->SetLocalScaleLerped({1, 1, 1});
+  WearableHandler::OnRemoveExternally(item);
+}
+
+}  // namespace Core::Entities::Character_2

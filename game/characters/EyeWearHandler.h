@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/characters/EyeWear.h"
+#include "game/characters/ItemSlot.h"
+
+namespace Core::Entities::Character_2 {
+
+// The eye slot: glasses replace the anchor's own sprite; taken off, they grow back to scale 1.
+class EyeWearHandler : public ItemSlot<Wearable::EyeWear> {
+ public:
+  void VisitFields(engine::FieldVisitor& v) override;
+  void OnRemoveExternally(Core::Entities::IObject* item) override;
+
+ protected:
+  bool ClearsAnchor() const override { return false; }
+  void BeforeAttach(Core::Entities::IOSimple* item) override;
+};
+
+}  // namespace Core::Entities::Character_2

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/characters/WornItem.h"
+
+namespace Core::Entities::Character_2::Wearable {
+
+// A hat or helmet (id 10): worn in the head slot, kept on when let go there.
+class HeadWear : public WornItem {
+ public:
+  void Init() override;
+};
+
+}  // namespace Core::Entities::Character_2::Wearable

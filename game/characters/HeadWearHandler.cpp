@@ -1,0 +1,21 @@
+#include "game/characters/HeadWearHandler.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/characters/CharacterBehaviour.h"
+
+namespace Core::Entities::Character_2 {
+
+void HeadWearHandler::VisitFields(engine::FieldVisitor& v) { v.Field("headWear", anchor); }
+
+void HeadWearHandler::AfterAttach(Core::Entities::IOSimple* item) {
+  if (dynamic_cast<CharacterBehaviour*>(character.Get()))
+    item->transform().SetLocalScale({CharacterScale, CharacterScale, CharacterScale});
+}
+
+void HeadWearHandler::OnRemoveExternally(Core::Entities::IObject* item) {
+  if (item) item->transform().SetLocalScale({1, 1, 1});
+  WearableHandler::OnRemoveExternally(item);
+}
+
+}  // namespace Core::Entities::Character_2

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/characters/HeadWear.h"
+#include "game/characters/ItemSlot.h"
+
+namespace Core::Entities::Character_2 {
+
+// The head slot: a hat sits at the head anchor at scale 0.45 on a two-legged character; taken off,
+// it is back at scale 1 at once.
+class HeadWearHandler : public ItemSlot<Wearable::HeadWear> {
+ public:
+  static constexpr float CharacterScale = 0.45f;
+  static constexpr float CatScale = 0.75f;
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  void OnRemoveExternally(Core::Entities::IObject* item) override;
+
+ protected:
+  void AfterAttach(Core::Entities::IOSimple* item) override;
+};
+
+}  // namespace Core::Entities::Character_2

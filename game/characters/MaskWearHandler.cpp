@@ -1,0 +1,24 @@
+#include "game/characters/MaskWearHandler.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/characters/Mask.h"
+#include "game/characters/MaskWear.h"
+#include "game/core/storage/AssetLoader.h"
+
+namespace Core::Entities::Character_2 {
+
+void MaskWearHandler::VisitFields(engine::FieldVisitor& v) { v.Field("maskwear", anchor); }
+
+bool MaskWearHandler::Wears(Core::Entities::IObject* item) const {
+  return dynamic_cast<::Mask*>(item) || dynamic_cast<Wearable::MaskWear*>(item);
+}
+
+Core::Entities::IOSimple* MaskWearHandler::Resolve(const std::string& guid) const {
+  AssetLoader* loader = AssetLoader::Instance();
+  if (!loader) return nullptr;
+  if (auto* mask = loader->LoadAssetByGUID<::Mask>(guid)) return mask;
+  return loader->LoadAssetByGUID<Wearable::MaskWear>(guid);
+}
+
+}  // namespace Core::Entities::Character_2

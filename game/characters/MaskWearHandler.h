@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/characters/WearableHandler.h"
+
+namespace Core::Entities::Character_2 {
+
+// The mask slot: a mask of either class (Mask or MaskWear) at the mask anchor, whose preview sprite
+// stays; taken off, the mask keeps its scale.
+class MaskWearHandler : public WearableHandler {
+ public:
+  void VisitFields(engine::FieldVisitor& v) override;
+  bool Wears(Core::Entities::IObject* item) const override;
+
+ protected:
+  // The template's Mask, else its MaskWear.
+  Core::Entities::IOSimple* Resolve(const std::string& guid) const override;
+  bool ClearsAnchor() const override { return false; }
+};
+
+}  // namespace Core::Entities::Character_2

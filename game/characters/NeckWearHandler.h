@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/characters/Scarf.h"
+#include "game/characters/ItemSlot.h"
+
+namespace Core::Entities::Character_2 {
+
+// The neck slot (saved as "Scarf"): a scarf at the neck anchor; taken off, it grows back to scale 1.
+class NeckWearHandler : public ItemSlot<::Scarf> {
+ public:
+  void VisitFields(engine::FieldVisitor& v) override;
+  void OnRemoveExternally(Core::Entities::IObject* item) override;
+};
+
+}  // namespace Core::Entities::Character_2
