@@ -12,6 +12,10 @@ class Component;
 class PlayerInfo;
 namespace QuilletPlugin {
 class PluginResources;
+class QuilletPluginConfig;
+}
+namespace QuilletPlugin::Modules::MoreApps::Thumbs {
+class MoreAppsThumb;
 }
 namespace QuilletPlugin::UI {
 class UIManager;
@@ -29,10 +33,12 @@ namespace QuilletPlugin::Core {
 // prompt. One data asset of the content, started once per run by the shell.
 class PluginManager : public engine::DataAsset {
  public:
-  // The mediation-route flag, set by remote configuration.
-  bool isCountryRussia = false;
-  // True once the first remote-configuration fetch has ended.
-  bool isremoteInitialised = false;
+  // Content fields (keys as named):
+  bool isCountryRussia = false;      // the mediation route, set by remote configuration; default false
+  bool isremoteInitialised = false;  // the first remote-configuration fetch has ended; default false
+  engine::Ref<QuilletPluginConfig> config;  // the plugin's addresses and codes; default: built-in values
+
+  // Run-time state: the services below.
 
   PluginManager();
   ~PluginManager() override;
@@ -52,6 +58,9 @@ class PluginManager : public engine::DataAsset {
   ::PlayerInfo* PlayerInfo() const;
   QuilletPlugin::Localization::CSV::LocalizationManager* Localization() const { return localization_.get(); }
   QuilletPlugin::UI::RateUs::LovingTheGame* LovingTheGame() const;
+  QuilletPlugin::Modules::MoreApps::Thumbs::MoreAppsThumb* MoreAppsThumb() const { return moreAppsThumb_.get(); }
+  // The content's settings, or the built-in ones (which a test may change).
+  QuilletPluginConfig& Config();
 
  private:
   void Start(engine::Component* host, PluginResources* resources);
@@ -60,6 +69,8 @@ class PluginManager : public engine::DataAsset {
   engine::Ref<PluginResources> resources_;
   std::unique_ptr<QuilletPlugin::UI::UIManager> ui_;
   std::unique_ptr<QuilletPlugin::Localization::CSV::LocalizationManager> localization_;
+  std::unique_ptr<QuilletPlugin::Modules::MoreApps::Thumbs::MoreAppsThumb> moreAppsThumb_;
+  std::unique_ptr<QuilletPluginConfig> builtInConfig_;
   engine::Ref<QuilletPlugin::UI::RateUs::LovingTheGame> lovingTheGame_;
 };
 
