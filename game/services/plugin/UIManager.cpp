@@ -29,10 +29,13 @@ PluginResources* Resources() {
   return plugin ? plugin->Resources() : nullptr;
 }
 
-// A copy of the template, made active, or a new object of that name when the content has none.
+// A copy of the template, made active, or a new object of that name when the content has none. A
+// dialog outlives scene changes: the player may be answering it while the next scene loads.
 engine::SceneObject* Open(engine::World& world, engine::SceneObject* templ, const char* name) {
   engine::SceneObject* object = templ ? world.Instantiate(*templ) : world.CreateObject(name);
-  if (object) object->SetActive(true);
+  if (!object) return nullptr;
+  object->SetActive(true);
+  world.DontDestroyOnLoad(object);
   return object;
 }
 
