@@ -62,9 +62,10 @@ bool HttpUrl::Parse(const std::string& url, HttpUrl& out) {
   }
   if (authority.empty()) return false;
   u.host = Lower(authority);
-  u.target = pathStart == std::string::npos ? "/" : url.substr(pathStart);
-  if (u.target.front() != '/') u.target.insert(0, "/");
-  if (const size_t hash = u.target.find('#'); hash != std::string::npos) u.target.resize(hash);
+  std::string target = pathStart == std::string::npos ? std::string() : url.substr(pathStart);
+  if (const size_t hash = target.find('#'); hash != std::string::npos) target.resize(hash);
+  // "?q" after the host is "/?q"; built with fmt, as g++ 12 warns falsely on inserting at the front.
+  u.target = target.starts_with('/') ? target : fmt::format("/{}", target);
   out = std::move(u);
   return true;
 }
