@@ -31,6 +31,7 @@ class LocalizationData {
 // The localization table ("~"-separated cells, one key a row): texts by key in the device language,
 // English as the fallback and the caller's default last. Without a table (or with a malformed one)
 // every lookup gives the default; a row too short for a language is skipped (logged) for that language.
+// Partial: texts only; the "Font" and "Sprite" kinds (GetFont, GetSprite) are not read yet.
 class LocalizationManager {
  public:
   LocalizationManager(const engine::TextAsset* table, std::string deviceLanguage);

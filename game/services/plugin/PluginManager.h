@@ -31,6 +31,7 @@ namespace QuilletPlugin::Core {
 
 // The maker's plugin: root and service locator of the dialogs, the localization table and the rate
 // prompt. One data asset of the content, started once per run by the shell.
+// Partial: no in-app browser (WebView) and no analytics module reference yet.
 class PluginManager : public engine::DataAsset {
  public:
   // Content fields (keys as named):

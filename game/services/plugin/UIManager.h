@@ -11,6 +11,7 @@ namespace QuilletPlugin::UI {
 // (the tap of a button), or at once when an automatic answer is set. The plugin's own dialogs (the
 // parental gate, the consent dialog, the feedback form) are copies of the templates of
 // PluginResources. Every outbound link goes through OpenLinkAfterGate.
+// Partial: no native bridge proxies (dialog and browser callbacks), in-app browser, e-mail or simple rate-us dialog yet.
 class UIManager {
  public:
   struct Dialog {
