@@ -56,6 +56,8 @@ DeviceProfile DeviceProfile::FromJson(const nlohmann::json& j, Log& log) {
   Read(j, "processorType", p.processorType, log);
   Read(j, "processorCount", p.processorCount, log);
   Read(j, "graphicsDevice", p.graphicsDevice, log);
+  Read(j, "deviceType", p.deviceType, log);
+  Read(j, "productName", p.productName, log);
   Read(j, "appVersion", p.appVersion, log);
   Read(j, "screenWidth", p.screenWidth, log);
   Read(j, "screenHeight", p.screenHeight, log);
@@ -73,6 +75,8 @@ nlohmann::json DeviceProfile::ToJson() const {
       {"processorType", processorType},
       {"processorCount", processorCount},
       {"graphicsDevice", graphicsDevice},
+      {"deviceType", deviceType},
+      {"productName", productName},
       {"appVersion", appVersion},
       {"screenWidth", screenWidth},
       {"screenHeight", screenHeight},

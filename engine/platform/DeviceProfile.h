@@ -18,6 +18,8 @@ struct DeviceProfile {
   std::string processorType = "Generic CPU";
   int processorCount = 4;
   std::string graphicsDevice = "Software Rasteriser";
+  std::string deviceType = "Handheld";  // "Unknown", "Handheld", "Console" or "Desktop"
+  std::string productName = "Tovik World";  // the app's name as the store shows it
   std::string appVersion = "1.0.0";
   int screenWidth = 1920;
   int screenHeight = 1080;

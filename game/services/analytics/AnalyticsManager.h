@@ -13,6 +13,8 @@ namespace QuilletPlugin::Modules::Analytics {
 
 // The plugin's analytics module. Its Builder is the one way the game sends an analytics event:
 //   AnalyticsManager::Builder("Scene_Opened").Add("scene_id", id).Add("Time_to_load_in_secs", t).Send();
+// Partial: the Builder only; the module's start (Init, ReInit, the dependency check), user properties
+// and the asset-bundle downloader are not built yet.
 class AnalyticsManager {
  public:
   class Builder {

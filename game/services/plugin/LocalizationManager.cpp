@@ -71,7 +71,10 @@ LocalizationData::LocalizationData(const std::vector<std::string>& textLines, co
     const std::vector<std::string> cells = Split(textLines[row], '~');
     const std::string key = Trim(cells[0], kKeyTrim);
     if (key.empty()) continue;
-    if (cells.size() < start + n) throw std::runtime_error("the row of " + key + " ends before its language");
+    if (cells.size() < start + n) {
+      skippedKeys_.push_back(key);
+      continue;
+    }
     for (int j = 0; j < n; ++j) {
       std::string value = Trim(cells[start + j], kValueTrim);
       if (value.empty()) continue;
@@ -102,9 +105,17 @@ LocalizationManager::LocalizationManager(const engine::TextAsset* table, std::st
 }
 
 void LocalizationManager::LoadData(const std::string& csv) {
-  const std::vector<std::string> rows = Split(csv, '\n');
+  std::vector<std::string> rows = Split(csv, '\n');
+  // A table saved with CRLF row ends: the carriage return would stay in every row's last cell.
+  for (std::string& row : rows)
+    if (!row.empty() && row.back() == '\r') row.pop_back();
   tables_.emplace_back(rows, language_);
   if (Lower(language_) != "english") tables_.emplace_back(rows, "English");
+  engine::World* world = engine::World::Current();
+  for (size_t t = 0; world && t < tables_.size(); ++t)
+    for (const std::string& key : tables_[t].SkippedKeys())
+      world->GetLog().Warningf("Localization row \"{}\" has too few cells for {}; skipped", key,
+                               t == 0 ? language_ : std::string("English"));
 }
 
 std::string LocalizationManager::GetText(const std::string& id, const std::string& defValue) const {

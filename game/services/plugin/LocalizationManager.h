@@ -20,13 +20,18 @@ class LocalizationData {
   static int IndexOf(const std::vector<std::string>& arr, const std::string& lang);
   // The value of a key under a kind ("Text"), or nullptr.
   const std::string* Find(const std::string& column, const std::string& id) const;
+  // Keys of the rows that end before this language's cells, in table order; they were skipped.
+  const std::vector<std::string>& SkippedKeys() const { return skippedKeys_; }
 
  private:
   std::map<std::string, std::map<std::string, std::string>> data_;
+  std::vector<std::string> skippedKeys_;
 };
 
-// The localization table: texts by key in the device language, English as the fallback and the
-// caller's default last. Without a table (or with a malformed one) every lookup gives the default.
+// The localization table ("~"-separated cells, one key a row): texts by key in the device language,
+// English as the fallback and the caller's default last. Without a table (or with a malformed one)
+// every lookup gives the default; a row too short for a language is skipped (logged) for that language.
+// Partial: texts only; the "Font" and "Sprite" kinds (GetFont, GetSprite) are not read yet.
 class LocalizationManager {
  public:
   LocalizationManager(const engine::TextAsset* table, std::string deviceLanguage);

@@ -56,6 +56,8 @@ engine::Routine LovingTheGame::ShowDialogRoutine() {
   plugin->UI()->ShowRateUsWithFeedback([self](bool rated) {
     if (!self) return;
     if (rated) self->SetIsRated(true);
+    // An answer short of rating lets the next start ask again.
+    if (GameManager_2* shell = GameManager_2::Existing(); shell && !rated) shell->SetCount(0);
     self->GetWorld().Destroy(&self->Owner());
   });
 }

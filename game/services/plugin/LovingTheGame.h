@@ -16,10 +16,10 @@ class LovingTheGame : public engine::Component {
  public:
   static constexpr const char* RATE_THE_APP = "RATE_THE_APP";
 
-  // The current scene's hub; the hub registers itself here when it starts.
-  engine::Ref<::Core::Systems::InteractiveSystem> interactiveSystem;
-  float time = 0;
-  float timeToDisplay = 180;
+  // Run-time state (made by the plugin, no content fields):
+  engine::Ref<::Core::Systems::InteractiveSystem> interactiveSystem;  // the current scene's hub, which registers itself
+  float time = 0;             // seconds of play counted in this run
+  float timeToDisplay = 180;  // seconds of play before the prompt
 
   bool IsRated() const;
   void SetIsRated(bool rated);

@@ -9,6 +9,8 @@
 #include "game/services/config/PlayerInfo.h"
 #include "game/services/plugin/LocalizationManager.h"
 #include "game/services/plugin/LovingTheGame.h"
+#include "game/services/plugin/MoreAppsThumb.h"
+#include "game/services/plugin/QuilletPluginConfig.h"
 #include "game/services/plugin/PluginResources.h"
 #include "game/services/plugin/UIManager.h"
 
@@ -42,6 +44,13 @@ engine::Event<>& PluginManager::OnInitialize() {
 void PluginManager::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, isCountryRussia);
   ENGINE_FIELD(v, isremoteInitialised);
+  ENGINE_FIELD(v, config);
+}
+
+QuilletPluginConfig& PluginManager::Config() {
+  if (QuilletPluginConfig* c = config.Get()) return *c;
+  if (!builtInConfig_) builtInConfig_ = std::make_unique<QuilletPluginConfig>();
+  return *builtInConfig_;
 }
 
 ::PlayerInfo* PluginManager::PlayerInfo() const { return ::PlayerInfo::GetPlayerInfo(); }
@@ -70,6 +79,7 @@ void PluginManager::Start(engine::Component* host, PluginResources* resources) {
   localization_ = std::make_unique<QuilletPlugin::Localization::CSV::LocalizationManager>(
       resources ? resources->Localization.Get() : nullptr, world->Device().language);
   ui_ = std::make_unique<QuilletPlugin::UI::UIManager>();
+  moreAppsThumb_ = std::make_unique<QuilletPlugin::Modules::MoreApps::Thumbs::MoreAppsThumb>(*world);
   engine::SceneObject* promptObject = world->CreateObject("LovingTheGame");
   lovingTheGame_ = promptObject->AddComponent<QuilletPlugin::UI::RateUs::LovingTheGame>();
   world->DontDestroyOnLoad(promptObject);

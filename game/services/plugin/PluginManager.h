@@ -12,6 +12,10 @@ class Component;
 class PlayerInfo;
 namespace QuilletPlugin {
 class PluginResources;
+class QuilletPluginConfig;
+}
+namespace QuilletPlugin::Modules::MoreApps::Thumbs {
+class MoreAppsThumb;
 }
 namespace QuilletPlugin::UI {
 class UIManager;
@@ -27,12 +31,15 @@ namespace QuilletPlugin::Core {
 
 // The maker's plugin: root and service locator of the dialogs, the localization table and the rate
 // prompt. One data asset of the content, started once per run by the shell.
+// Partial: no in-app browser (WebView) and no analytics module reference yet.
 class PluginManager : public engine::DataAsset {
  public:
-  // The mediation-route flag, set by remote configuration.
-  bool isCountryRussia = false;
-  // True once the first remote-configuration fetch has ended.
-  bool isremoteInitialised = false;
+  // Content fields (keys as named):
+  bool isCountryRussia = false;      // the mediation route, set by remote configuration; default false
+  bool isremoteInitialised = false;  // the first remote-configuration fetch has ended; default false
+  engine::Ref<QuilletPluginConfig> config;  // the plugin's addresses and codes; default: built-in values
+
+  // Run-time state: the services below.
 
   PluginManager();
   ~PluginManager() override;
@@ -52,6 +59,9 @@ class PluginManager : public engine::DataAsset {
   ::PlayerInfo* PlayerInfo() const;
   QuilletPlugin::Localization::CSV::LocalizationManager* Localization() const { return localization_.get(); }
   QuilletPlugin::UI::RateUs::LovingTheGame* LovingTheGame() const;
+  QuilletPlugin::Modules::MoreApps::Thumbs::MoreAppsThumb* MoreAppsThumb() const { return moreAppsThumb_.get(); }
+  // The content's settings, or the built-in ones (which a test may change).
+  QuilletPluginConfig& Config();
 
  private:
   void Start(engine::Component* host, PluginResources* resources);
@@ -60,6 +70,8 @@ class PluginManager : public engine::DataAsset {
   engine::Ref<PluginResources> resources_;
   std::unique_ptr<QuilletPlugin::UI::UIManager> ui_;
   std::unique_ptr<QuilletPlugin::Localization::CSV::LocalizationManager> localization_;
+  std::unique_ptr<QuilletPlugin::Modules::MoreApps::Thumbs::MoreAppsThumb> moreAppsThumb_;
+  std::unique_ptr<QuilletPluginConfig> builtInConfig_;
   engine::Ref<QuilletPlugin::UI::RateUs::LovingTheGame> lovingTheGame_;
 };
 

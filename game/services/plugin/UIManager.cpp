@@ -1,10 +1,63 @@
 #include "game/services/plugin/UIManager.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/services/NativePlugin.h"
+#include "engine/services/NetworkReachability.h"
 #include "game/progression/ScreenManager.h"
 #include "game/services/plugin/ConsentDialog.h"
+#include "game/services/plugin/Feedback.h"
+#include "game/services/plugin/ParentalGateAge.h"
+#include "game/services/plugin/PluginManager.h"
+#include "game/services/plugin/PluginResources.h"
+#include "game/services/plugin/QuilletPluginConfig.h"
+#include "game/services/plugin/RateUs.h"
+#include "game/services/plugin/LocalizationManager.h"
+#include "engine/platform/DeviceProfile.h"
 
 namespace QuilletPlugin::UI {
+
+namespace {
+
+std::string Localized(const std::string& key, const std::string& def) {
+  Core::PluginManager* plugin = Core::PluginManager::Instance();
+  return plugin && plugin->Localization() ? plugin->Localization()->GetText(key, def) : def;
+}
+
+PluginResources* Resources() {
+  Core::PluginManager* plugin = Core::PluginManager::Instance();
+  return plugin ? plugin->Resources() : nullptr;
+}
+
+// A copy of the template, made active, or a new object of that name when the content has none. A
+// dialog outlives scene changes: the player may be answering it while the next scene loads.
+engine::SceneObject* Open(engine::World& world, engine::SceneObject* templ, const char* name) {
+  engine::SceneObject* object = templ ? world.Instantiate(*templ) : world.CreateObject(name);
+  if (!object) return nullptr;
+  object->SetActive(true);
+  world.DontDestroyOnLoad(object);
+  return object;
+}
+
+template <class T>
+T* ComponentOf(engine::SceneObject* object) {
+  if (!object) return nullptr;
+  if (T* found = object->GetComponentInChildren<T>(true)) return found;
+  return object->AddComponent<T>();
+}
+
+}  // namespace
+
+bool OpenAllowedLink(const std::string& url) {
+  engine::World* world = engine::World::Current();
+  if (!world) return false;
+  Core::PluginManager* plugin = Core::PluginManager::Instance();
+  if (!plugin || !plugin->Config().IsAllowedLink(url)) {
+    world->GetLog().Warningf("Link refused, not an address of the maker: {}", url);
+    return false;
+  }
+  return world->System<engine::NativePlugin>().OpenURL(url);
+}
 
 void UIManager::showDialog(const std::string& title, const std::string& message,
                            const std::vector<std::string>& buttons, std::function<void(int)> handler) {
@@ -13,7 +66,12 @@ void UIManager::showDialog(const std::string& title, const std::string& message,
     if (world) world->GetLog().Error("Alert requires at least 1 button");
     return;
   }
-  if (world) world->GetLog().Info("Native alert: " + title + " - " + message);
+  if (world) {
+    world->GetLog().Info("Native alert: " + title + " - " + message);
+    std::string labels;
+    for (const std::string& b : buttons) labels += (labels.empty() ? "" : "|") + b;
+    world->System<engine::NativePlugin>().Call("showDialog", {{"title", title}, {"message", message}, {"buttons", labels}});
+  }
   dialogs_.push_back(Dialog{title, message, buttons, std::move(handler)});
   if (autoAnswer_ >= 0) AnswerDialog(autoAnswer_);
 }
@@ -21,6 +79,11 @@ void UIManager::showDialog(const std::string& title, const std::string& message,
 bool UIManager::AnswerDialog(int index) {
   for (size_t i = 0; i < dialogs_.size(); ++i) {
     if (dialogs_[i].answered) continue;
+    if (index < 0 || static_cast<size_t>(index) >= dialogs_[i].buttons.size()) {
+      if (engine::World* world = engine::World::Current())
+        world->GetLog().Warningf("Native alert answered with button {}, which it does not have; ignored", index);
+      return false;
+    }
     dialogs_[i].answered = true;
     // The handler may open another alert, which may grow the list: call a copy.
     std::function<void(int)> handler = dialogs_[i].handler;
@@ -34,15 +97,48 @@ void UIManager::showConsentDialog(std::function<void()> action) {
   engine::World* world = engine::World::Current();
   if (!world) return;
   ++consentDialogs_;
-  engine::SceneObject* object = world->CreateObject("Consent PrivacyPolicy");
-  auto* dialog = object->AddComponent<QuilletPlugin::UI::ConsentDemo::ConsentDialog>();
-  dialog->action = std::move(action);
+  PluginResources* resources = Resources();
+  engine::SceneObject* object =
+      Open(*world, resources ? resources->ConsentPrivacyPolicy.Get() : nullptr, "Consent PrivacyPolicy");
+  if (auto* dialog = ComponentOf<ConsentDemo::ConsentDialog>(object)) dialog->action = std::move(action);
 }
 
 void UIManager::ShowRateUsWithFeedback(std::function<void(bool)> handler) {
   ++rateUsShown_;
-  rateUsHandler_ = std::move(handler);
-  if (UIScreen* screen = ScreenManager::LoadScreen("RateUS")) ScreenManager::SetScreen(screen);
+  rateUsHandler_ = handler;
+  auto* screen = dynamic_cast<Feedback::RateUs*>(ScreenManager::LoadScreen("RateUS"));
+  if (!screen) return;
+  engine::World* world = engine::World::Current();
+  const std::string product = world ? world->Device().productName : std::string();
+  screen->SetButtonText(Localized("enjoy", "Enjoying") + " " + product + "?", Localized("ok", "OK"),
+                        Localized("later", "Later"), std::move(handler));
+  ScreenManager::SetScreen(screen);
+}
+
+void UIManager::ShowParentalDialog(std::function<void(bool)> handler) {
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  PluginResources* resources = Resources();
+  engine::SceneObject* object =
+      Open(*world, resources ? resources->parentalGateAge.Get() : nullptr, "ParentalGateAge");
+  if (auto* gate = ComponentOf<Parentalgate::ParentalGateAge>(object)) gate->Init(std::move(handler));
+}
+
+void UIManager::ShowParentalDialog(int, int, std::function<void(bool)> handler) {
+  ShowParentalDialog(std::move(handler));
+}
+
+void UIManager::OpenLinkAfterGate(const std::string& url) {
+  ShowParentalDialog([url](bool passed) {
+    if (passed) OpenAllowedLink(url);
+  });
+}
+
+void UIManager::ShowFeedbackDialog() {
+  engine::World* world = engine::World::Current();
+  if (!world || !world->System<engine::NetworkReachability>().DeviceReportsNetwork()) return;
+  PluginResources* resources = Resources();
+  ComponentOf<Feedback::Feedback>(Open(*world, resources ? resources->Feedback.Get() : nullptr, "Feedback"));
 }
 
 }  // namespace QuilletPlugin::UI

@@ -42,13 +42,27 @@ TEST_F(LocalizationManagerTest, AMissingLanguageReadsTheFirstBlock) {
 }
 
 TEST_F(LocalizationManagerTest, UnusableTablesGiveDefaults) {
-  const char* broken[] = {"Key~English", "Key~English\nx~Text\nyes~Yes", "Key~English~French\n1~Text\nyes~Yes\n"};
+  const char* broken[] = {"Key~English", "Key~English\nx~Text\nyes~Yes", "Key~English\n2~Text~Text\nyes~Yes~Ja\n"};
   for (const char* text : broken) {
     LocalizationManager m = Make(text, "French");
     EXPECT_FALSE(m.IsReady()) << text;
     EXPECT_EQ(m.GetText("yes", "d"), "d") << text;
   }
   EXPECT_EQ(LocalizationManager(nullptr, "English").GetText("yes", "Yes!"), "Yes!");
+}
+
+TEST_F(LocalizationManagerTest, ARowTooShortForALanguageIsSkippedForItAlone) {
+  LocalizationManager french = Make("Key~English~French\n1~Text\nyes~Yes\nno~No~Non\n", "French");
+  ASSERT_TRUE(french.IsReady());
+  EXPECT_EQ(french.GetText("yes", "d"), "Yes");  // no French cell: English
+  EXPECT_EQ(french.GetText("no", "d"), "Non");
+  EXPECT_TRUE(LogHas("Localization row \"yes\" has too few cells for French; skipped"));
+}
+
+TEST_F(LocalizationManagerTest, CarriageReturnsAtRowEndsAreDropped) {
+  LocalizationManager french = Make("Key~English~French\r\n1~Text\r\nyes~Yes~Oui\r\nno~No~\r\n", "French");
+  EXPECT_EQ(french.GetText("yes", "d"), "Oui");  // "French\r" would not name the language
+  EXPECT_EQ(french.GetText("no", "d"), "No");
 }
 
 }  // namespace

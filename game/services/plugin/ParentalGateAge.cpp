@@ -1,0 +1,129 @@
+#include "game/services/plugin/ParentalGateAge.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/platform/Clock.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/plugin/PluginManager.h"
+#include "game/services/plugin/LocalizationManager.h"
+
+namespace QuilletPlugin::UI::Parentalgate {
+
+namespace {
+
+std::string Localized(const std::string& key, const std::string& def) {
+  Core::PluginManager* plugin = Core::PluginManager::Instance();
+  return plugin && plugin->Localization() ? plugin->Localization()->GetText(key, def) : def;
+}
+
+int Digits(int value) { return value == 0 ? 1 : static_cast<int>(std::to_string(value).size()); }
+
+}  // namespace
+
+void SendParentalGateEvent(const char* feedback) {
+  Modules::Analytics::AnalyticsManager::Builder("Parental_Gate").Add("Feedback", feedback).Send();
+}
+
+engine::Routine ShakeLabel(engine::Ref<engine::Text> label) {
+  engine::RectTransform* rect = label ? label->Owner().GetComponent<engine::RectTransform>() : nullptr;
+  engine::Ref<engine::RectTransform> target(rect);
+  const engine::Vec2 rest = rect ? rect->anchoredPosition : engine::Vec2{};
+  for (float t = 0; t <= 4 * std::numbers::pi_v<float>; t += 0.5f) {
+    if (target) target->anchoredPosition = {rest.x + std::sin(t) * 10, rest.y};
+    co_await engine::WaitNextFrame();
+  }
+  if (target) target->anchoredPosition = rest;
+  co_await engine::WaitSeconds(0.5);
+}
+
+void ParentalGateAge::VisitFields(engine::FieldVisitor& v) {
+  ENGINE_FIELD(v, questionText);
+  ENGINE_FIELD(v, subtitleText);
+  ENGINE_FIELD(v, answerText);
+  ENGINE_FIELD(v, lowestAge);
+  ENGINE_FIELD(v, highestAge);
+}
+
+void ParentalGateAge::Init(std::function<void(bool)> h) {
+  if (answerText) answerText->text.clear();
+  if (questionText) questionText->text = Localized("parental_gate_text", "Please enter your year of birth");
+  if (subtitleText) subtitleText->text = Localized("info_not_stored", "(This information is not stored)");
+  handler = std::move(h);
+}
+
+void ParentalGateAge::SetInput(int value) {
+  input_ = value;
+  if (answerText) answerText->text = value == 0 ? std::string() : std::to_string(value);
+}
+
+void ParentalGateAge::ButtonPressed(int num) {
+  if (checkRoutine_ || finished_) return;
+  if (Digits(input_) > 3) return;
+  if (num == -1) {
+    SetInput(input_ / 10);
+  } else if (num >= 0 && num <= 9) {
+    SetInput(input_ * 10 + num);
+  } else {
+    GetWorld().GetLog().Warningf("Parental gate key {} ignored", num);
+    return;
+  }
+  if (Digits(input_) >= 4) checkRoutine_ = StartRoutine(Check());
+}
+
+engine::Routine ParentalGateAge::Check() {
+  co_await engine::WaitSeconds(0.5);
+  const int age = std::stoi(GetWorld().LocalClock().Format("%Y")) - input_;
+  if (age >= lowestAge && age <= highestAge) {
+    if (answerText) answerText->color = engine::Color(14 / 255.f, 153 / 255.f, 14 / 255.f, 1);
+    co_await engine::WaitSeconds(0.5);
+    checkRoutine_ = {};
+    Finish(true, "Pass");
+    co_return;
+  }
+  const engine::Color resting = answerText ? answerText->color : engine::Color::White();
+  if (answerText) answerText->color = engine::Color(194 / 255.f, 40 / 255.f, 40 / 255.f, 1);
+  co_await ShakeLabel(answerText);
+  if (answerText) answerText->color = resting;
+  SetInput(0);
+  SendParentalGateEvent("Fail");
+  checkRoutine_ = {};
+}
+
+void ParentalGateAge::Exit() {
+  if (finished_) return;
+  if (checkRoutine_) StopRoutine(checkRoutine_);
+  checkRoutine_ = {};
+  Finish(false, "Canceled");
+}
+
+void ParentalGateAge::Finish(bool passed, const char* feedback) {
+  finished_ = true;
+  std::function<void(bool)> h = std::move(handler);
+  handler = nullptr;
+  if (h) h(passed);
+  GetWorld().Destroy(&Owner());
+  SendParentalGateEvent(feedback);
+}
+
+bool ParentalGateAge::OnMessage(std::string_view name, const engine::MessageArg& arg) {
+  if (name == "ButtonPressed") {
+    ButtonPressed(arg.integer != 0 ? arg.integer : static_cast<int>(arg.number));
+    return true;
+  }
+  if (name == "Exit") {
+    Exit();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace QuilletPlugin::UI::Parentalgate
+
+ENGINE_REGISTER_TYPE(QuilletPlugin::UI::Parentalgate::ParentalGateAge, "ParentalGateAge");
