@@ -5,9 +5,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
+#include "game/progression/legacy/CreateBtn.h"
 #include "game/progression/legacy/Globals.h"
 #include "game/progression/legacy/LoadBtn.h"
 #include "game/progression/legacy/SaveState.h"
+#include "game/progression/legacy/SelectionScreen.h"
 #include "game/progression/legacy/SlotScene.h"
 #include "game/progression/legacy/TemplateButton.h"
 #include "support/TestWorld.h"
@@ -115,6 +117,39 @@ TEST_F(LegacySlotsTest, SavingWithoutAChosenSlotWritesNothing) {
   EXPECT_EQ(nlohmann::json::parse(world().Prefs().GetString("SaveAllData4", "")),
             nlohmann::json::parse(R"({"template": [2], "items": []})"));
   EXPECT_TRUE(LogHas("----------Save Complete-------------- "));
+}
+
+}  // namespace
+
+namespace {
+
+// Six slots: a create and a load button each, numbered 0 to 5 in a grid of three columns.
+TEST_F(LegacySlotsTest, TheSlotScreenLaysOutSixNumberedSlotsInThreeColumns) {
+  engine::SceneObject* templates = world().CreateObject("Templates");
+  templates->SetActive(false);
+  auto* screen = world().CreateObject("Slots")->AddComponent<SelectionScreen>();
+  screen->createBtn = world().CreateObject("Create", templates);
+  screen->createBtn->AddComponent<CreateBtn>();
+  screen->loadBtn = world().CreateObject("Load", templates);
+  screen->loadBtn->AddComponent<LoadBtn>();
+  screen->createCanvas = world().CreateObject("CreateCanvas");
+  screen->loadCanvas = world().CreateObject("LoadCanvas");
+  world().StepFrames(2);
+  const engine::Vec3 expected[] = {{-5, 1, 0}, {0, 1, 0}, {5, 1, 0}, {-5, -3, 0}, {0, -3, 0}, {5, -3, 0}};
+  ASSERT_EQ(screen->createCanvas->Children().size(), 6u);
+  ASSERT_EQ(screen->loadCanvas->Children().size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    engine::SceneObject& create = *screen->createCanvas->Children()[i];
+    engine::SceneObject& load = *screen->loadCanvas->Children()[i];
+    EXPECT_EQ(create.GetComponent<CreateBtn>()->myIndex, i);
+    EXPECT_EQ(load.GetComponent<LoadBtn>()->myIndex, i);
+    EXPECT_FLOAT_EQ(create.transform().Position().x, expected[i].x) << i;
+    EXPECT_FLOAT_EQ(create.transform().Position().y, expected[i].y) << i;
+    EXPECT_FLOAT_EQ(load.transform().Position().y, expected[i].y) << i;
+  }
+  screen->ShowLoadPanel();
+  EXPECT_FALSE(screen->createCanvas->ActiveSelf());
+  EXPECT_TRUE(screen->loadCanvas->ActiveSelf());
 }
 
 }  // namespace
