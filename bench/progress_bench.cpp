@@ -1,6 +1,9 @@
 // The progress store with 10,000 recorded actions: recording one and refreshing the quest sliders,
 // opening the store, and a coin change from call to stored (write-ahead log). Each floor does the
-// same SQL work through SQLiteCpp alone, with statements prepared once.
+// same SQL work through SQLiteCpp alone, with statements prepared once. Then the start of the
+// shipped game, from the splash to the home screen's first interactive frame, in CPU time beside
+// reading and parsing the two scene files; and the demo session's peak memory beside the process's
+// memory before it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,13 +12,22 @@
 #include <sstream>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <ctime>
 
 #include "FloorTimer.h"
+#include "app/lib/ContentStart.h"
+#include "app/lib/DemoSession.h"
+#include "app/lib/EngineDevice.h"
+#include "engine/services/OutsideServices.h"
 #include "engine/core/World.h"
 #include "engine/database/Database.h"
 #include "engine/platform/DeviceProfile.h"
 #include "game/progression/CatDataManager.h"
 #include "game/progression/ProgressDatabase.h"
+#include "game/progression/SplashScreen.h"
 
 namespace fs = std::filesystem;
 
@@ -140,5 +152,82 @@ void BM_CoinChangeToStored(benchmark::State& state) {
   timer.Report();
 }
 BENCHMARK(BM_CoinChangeToStored)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+
+// ---- Start-up and memory ------------------------------------------------------------------------
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+std::unique_ptr<engine::World> ShippedWorld(const fs::path& data) {
+  engine::WorldOptions options;
+  options.contentRoot = TOVIK_CONTENT;
+  options.dataRoot = data;
+  auto world = std::make_unique<engine::World>(options);
+  world->GetLog().SetCapacity(1000);
+  runner::LoadContentBundles(*world);
+  // On line with consent not required: the shortest road through the ad layer's start.
+  world->System<engine::OutsideServices>().Configure(
+      {{"network", {{"online", true}}}, {"consent", {{"status", "notRequired"}}}});
+  return world;
+}
+
+// The CPU time of every frame from the first scene's load until the splash has gone and the home
+// screen is active. The world runs on fixed steps, so the ad layer's and the video's game-time waits
+// cost only their idle frames.
+void BM_StartUpSplashToHome(benchmark::State& state) {
+  const fs::path data = fs::temp_directory_path() / "tovik-bench-start";
+  int frames = 0;
+  for (auto _ : state) {
+    fs::remove_all(data);
+    auto world = ShippedWorld(data);
+    const double start = CpuSeconds();
+    runner::LoadFirstScene(*world);
+    int i = 0;
+    for (; i < 3000 && !(world->ActiveSceneName() == "HomeScreen01" && !world->FindByName("Splash")); ++i)
+      world->Step();
+    world->Step();  // the home screen's first interactive frame
+    const double cpu = CpuSeconds() - start;
+    frames = i + 1;
+    if (world->ActiveSceneName() != "HomeScreen01") state.SkipWithError("the home screen did not open");
+    state.SetIterationTime(cpu);
+    const double floorStart = CpuSeconds();
+    for (const char* scene : {"scenes/Boot.json", "scenes/HomeScreen01.json"}) {
+      std::ifstream in(fs::path(TOVIK_CONTENT) / scene);
+      benchmark::DoNotOptimize(nlohmann::json::parse(in));
+    }
+    state.counters["floor_ms"] = benchmark::Counter((CpuSeconds() - floorStart) * 1e3, benchmark::Counter::kAvgIterations);
+  }
+  state.counters["frames"] = frames;
+  fs::remove_all(data);
+}
+BENCHMARK(BM_StartUpSplashToHome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The process's peak resident memory after the whole demo session (start, home, rooms, back).
+void BM_DemoSessionPeakMemory(benchmark::State& state) {
+  const fs::path data = fs::temp_directory_path() / "tovik-bench-demo";
+  const double before = PeakMegabytes();
+  for (auto _ : state) {
+    fs::remove_all(data);
+    auto world = ShippedWorld(data);
+    runner::LoadFirstScene(*world);
+    runner::EngineDevice device(*world);
+    runner::DemoSession demo(*world, device, nullptr);
+    if (!demo.Run()) state.SkipWithError(demo.Failure().c_str());
+  }
+  state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["floor_MB"] = before;
+  fs::remove_all(data);
+}
+BENCHMARK(BM_DemoSessionPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -13,8 +13,8 @@ class SceneObject;
 // chosen at random, in front of it.
 class CameraRenderer : public engine::Component {
  public:
-  // Backdrop templates; one copy is made as a child at local (0, 0, 15).
-  std::vector<engine::Ref<engine::SceneObject>> backdrops;
+  // Content fields (keys as named):
+  std::vector<engine::Ref<engine::SceneObject>> backdrops;  // one, at random, copied to (0, 0, 15); default none
 
   void VisitFields(engine::FieldVisitor& v) override;
   void OnCreate() override;

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/progression/HUD.h"
 #include "game/progression/ProgressDatabase.h"
+#include "game/progression/CoinsPurchaseScreen.h"
 #include "game/progression/ScreenManager.h"
 #include "game/services/ads/AdsHandler.h"
 
@@ -147,7 +148,7 @@ bool CatDataManager::UpdateCoins(int value, std::function<void()> onSuccess, std
   long long next = static_cast<long long>(player.coins) + value;
   if (next < 0) {
     if (onFailure) onFailure();
-    ScreenManager::SetScreen(ScreenManager::LoadScreen("CoinsPurchaseScreen"));
+    ScreenManager::SetScreen(dynamic_cast<CoinsPurchaseScreen*>(ScreenManager::LoadScreen("CoinsPurchaseScreen")));
     GetWorld().GetLog().Info(fmt::format("Not enough coins, coins count goes to {}", next));
     return false;
   }

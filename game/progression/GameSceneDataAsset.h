@@ -36,10 +36,11 @@ struct GameSceneData {
 // scene lists, in catalogue order.
 class GameSceneDataAsset : public DataAssetWithPreBuild {
  public:
-  std::string homeSceneName = "HomeScreen01";
-  std::string preselectionSceneName = "PreSelectionScreen";
-  IslandNames lastVisitIsland = IslandNames::None;
-  std::vector<SceneNamesWithIsland> scenesData;
+  // Content fields (keys as named):
+  std::string homeSceneName = "HomeScreen01";  // the home screen; default "HomeScreen01"
+  std::string preselectionSceneName = "PreSelectionScreen";  // the pre-selection scene; default as set
+  IslandNames lastVisitIsland = IslandNames::None;  // the world visited last; default -1 None
+  std::vector<SceneNamesWithIsland> scenesData;  // the locations with their scenes, in catalogue order
 
   void VisitFields(engine::FieldVisitor& v) override;
 };

@@ -20,11 +20,14 @@ class GameUpdateScreen : public UIScreen {
   // the store's top-level files removes it.
   static constexpr const char* LOCALIZATION_MARKER = "Markers/isLocalizationIssueFixed";
 
-  engine::Ref<engine::SceneObject> popup;
-  engine::Ref<engine::SceneObject> resetAnim;
-  bool animationFinished = false;
-  engine::Ref<engine::Text> resetTitleText;
-  engine::Ref<engine::Text> resetDescText;
+  // Content fields (keys as named):
+  engine::Ref<engine::SceneObject> popup;  // the question panel
+  engine::Ref<engine::SceneObject> resetAnim;  // the erase animation, shown while the erase runs
+  engine::Ref<engine::Text> resetTitleText;  // "Reset Game?", localized
+  engine::Ref<engine::Text> resetDescText;  // what the reset deletes, localized
+
+  // Run-time state:
+  bool animationFinished = false;  // the erase animation told its end
 
   // True on the first launch after a version change when no erase happened in the last 60 days.
   static bool IsReadyToReset();

@@ -20,6 +20,7 @@
 #include "game/progression/CatDataManager.h"
 #include "game/progression/DailyQuests.h"
 #include "game/progression/MiniGamesDisplay.h"
+#include "game/progression/CoinsPurchaseScreen.h"
 #include "game/progression/ScreenManager.h"
 
 namespace {
@@ -218,7 +219,9 @@ void HUD::OnSceneLoaded(SceneDelegate&, SceneConfig configData) {
   SetShown(coinsButtonForCC.Get(), false);
 }
 
-void HUD::CoinPurchaseScreen() { ScreenManager::SetScreen(ScreenManager::LoadScreen("CoinsPurchaseScreen")); }
+void HUD::CoinPurchaseScreen() {
+  ScreenManager::SetScreen(dynamic_cast<CoinsPurchaseScreen*>(ScreenManager::LoadScreen("CoinsPurchaseScreen")));
+}
 
 void HUD::openBuyCoins() {
   if (buyCoinsAnimator) buyCoinsAnimator->Play("enable");

@@ -8,7 +8,8 @@
 // is loaded like every later scene.
 class SplashScreenLegacy : public engine::Component {
  public:
-  float loadingDelay = 0.5f;
+  // Content fields (keys as named):
+  float loadingDelay = 0.5f;  // seconds before the second scene opens; default 0.5
 
   void VisitFields(engine::FieldVisitor& v) override;
   void OnStart() override;

@@ -1,0 +1,62 @@
+#include "game/progression/legacy/SelectionScreen.h"
+
+#include <utility>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+
+void SelectionScreen::VisitFields(engine::FieldVisitor& v) {
+  ENGINE_FIELD(v, createBtn);
+  ENGINE_FIELD(v, loadBtn);
+  ENGINE_FIELD(v, createCanvas);
+  ENGINE_FIELD(v, loadCanvas);
+}
+
+void SelectionScreen::OnStart() { PopulateAllBtns(SLOTS); }
+
+bool SelectionScreen::OnMessage(std::string_view name, const engine::MessageArg&) {
+  if (name == "ShowCreatePanel") {
+    ShowCreatePanel();
+  } else if (name == "ShowLoadPanel") {
+    ShowLoadPanel();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+engine::Vec3 SelectionScreen::SlotPosition(int i) {
+  constexpr float columns[] = {-5, 0, 5};
+  return {columns[i % 3], 1.0f - 4.0f * static_cast<float>(i / 3), 0};
+}
+
+void SelectionScreen::PopulateAllBtns(int n) {
+  if (!createBtn || !loadBtn || !createCanvas || !loadCanvas) {
+    GetWorld().GetLog().Error("The slot screen lacks a button template or a canvas; no slots are laid out");
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    const std::pair<engine::SceneObject*, engine::SceneObject*> kinds[] = {{createBtn.Get(), createCanvas.Get()},
+                                                                           {loadBtn.Get(), loadCanvas.Get()}};
+    for (auto [templ, canvas] : kinds) {
+      engine::SceneObject* button = GetWorld().Instantiate(*templ, canvas);
+      if (!button) continue;
+      button->transform().SetPosition(SlotPosition(i));
+      button->transform().SetLocalScale({1, 1, 1});
+    }
+  }
+}
+
+void SelectionScreen::ShowCreatePanel() {
+  if (createCanvas) createCanvas->SetActive(true);
+  if (loadCanvas) loadCanvas->SetActive(false);
+}
+
+void SelectionScreen::ShowLoadPanel() {
+  if (createCanvas) createCanvas->SetActive(false);
+  if (loadCanvas) loadCanvas->SetActive(true);
+}
+
+ENGINE_REGISTER_TYPE(SelectionScreen, "SelectionScreen");

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
+
+namespace engine {
+class SceneObject;
+}
+
+// The legacy slot screen: a create button and a load button per slot, in a grid of three columns.
+class SelectionScreen : public engine::Component {
+ public:
+  static constexpr int SLOTS = 6;
+
+  // Content fields (keys as named):
+  engine::Ref<engine::SceneObject> createBtn;  // template of a create button
+  engine::Ref<engine::SceneObject> loadBtn;  // template of a load button
+  engine::Ref<engine::SceneObject> createCanvas;  // holds the create buttons; shown by ShowCreatePanel
+  engine::Ref<engine::SceneObject> loadCanvas;  // holds the load buttons; shown by ShowLoadPanel
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  void OnStart() override;
+  // Content buttons send "ShowCreatePanel" and "ShowLoadPanel".
+  bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
+
+  // Slot i stands in column i mod 3 (x -5, 0, 5) and row i / 3 (y 1, then 4 lower each row).
+  static engine::Vec3 SlotPosition(int i);
+  void PopulateAllBtns(int n);
+  void ShowCreatePanel();
+  void ShowLoadPanel();
+};
