@@ -5,6 +5,8 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/core/entities/IEMainGround.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/storage/ReadOperation.h"
 #include "game/core/storage/StorageManager.h"
@@ -99,6 +101,20 @@ void ISystemTab::SaveAll() {
     }
   }
   StorageManager::Write(SYSTEM_TABS_FILE, all.dump());
+}
+
+engine::Vec3 ISystemTab::DefaultSpot(Core::Systems::InteractiveSystem* hub, PaletteObject& character) {
+  if (!hub) return {};
+  engine::Vec3 spot = character.transform().Position();
+  engine::Camera* camera = hub->Camera.Get();
+  spot.x = camera ? camera->transform().Position().x : hub->transform().Position().x;
+  if (Core::Entities::IEMainGround* ground = hub->mainGround.Get()) {
+    spot.y = character.PositionAfterSettingBottom(ground->Top()).y;
+    spot.z = ground->transform().Position().z;
+  } else {
+    spot.y = hub->transform().Position().y;
+  }
+  return spot;
 }
 
 void ISystemTab::SaveObjectData(PaletteObject* object) {

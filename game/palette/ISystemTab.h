@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vec3.h"
 
 namespace Core::Systems {
 class InteractiveSystem;
@@ -42,6 +43,11 @@ class ISystemTab {
   static void RemoveObjectFrom(PaletteObject* object, ISystemTab* tab);
   // Writes every tab to the file, whole.
   static void SaveAll();
+
+  // Where a character whose scene state holds no position stands: in the middle of the hub's view,
+  // its bottom on the main ground (without a main ground at the hub's height; without a hub, with
+  // no floor to stand on, at the origin).
+  static engine::Vec3 DefaultSpot(Core::Systems::InteractiveSystem* hub, PaletteObject& character);
 
   // Records the object's scene state in this tab.
   void SaveObjectData(PaletteObject* object);
