@@ -44,11 +44,24 @@ engine::Routine ISystemTab::Init() {
   auto* tabs = Tabs();
   if (!tabs) co_return;
   tabs->clear();
+  // A character stands in one place: a damaged file that names it in two tabs keeps the first.
+  std::map<std::string, std::string> placedIn;
   for (auto& [id, node] : all.items()) {
     auto tab = std::make_shared<ISystemTab>();
     tab->sceneId = id;
     tab->characters = ObjectOrEmpty(node, "characters");
     tab->portalObj = ObjectOrEmpty(node, "Objects");
+    for (auto it = tab->characters.begin(); it != tab->characters.end();) {
+      auto [first, added] = placedIn.emplace(it.key(), id);
+      if (added) {
+        ++it;
+        continue;
+      }
+      if (engine::World* world = engine::World::Current())
+        world->GetLog().Warningf("\"{}\": {} stands in \"{}\" already; dropped from \"{}\"", SYSTEM_TABS_FILE,
+                                 it.key(), first->second, id);
+      it = tab->characters.erase(it);
+    }
     (*tabs)[id] = tab;
   }
 }
