@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ using Core::Systems::Palette::PaletteObject;
 using Core::Systems::Palette::PalettePlaceHolder;
 using Core::Systems::Palette::PaletteTab;
 using Core::Systems::Palette::State;
+using nlohmann::json;
 
 // A play scene's palette bound to a hub, its database holding ready characters in its cache, so
 // batches load them without an asset resolver.
@@ -290,6 +292,69 @@ TEST_F(PaletteStripTest, SilhouetteBecomesTheEmptySlotThatStaysAPlaceholder) {
   EXPECT_EQ(strip->charFromCurntBatch(nullptr), palette->database->FetchCharacterFromCache("a"));
   const std::string guid = "a";
   EXPECT_EQ(strip->charFromCurntBatch(&guid), palette->database->FetchCharacterFromCache("a"));
+}
+
+// Where the files say the character is, after a save at each step of its road: exactly one tab
+// while it stands in a room, none while it rests in the palette, and its record kept throughout.
+TEST_F(PaletteStripTest, ACharacterIsInExactlyOnePlaceAfterEverySave) {
+  auto* attic = hub_test::MakeHubObject(world(), {.name = "Attic"});
+  attic->sceneId = "Attic";
+  ISystemTab::GetSystemTab(attic)->characters["k"] = {{"pos_x", "1"}, {"pos_y", "0"}, {"pos_z", "0"}};
+  Show({"k"});
+  PaletteObject* kid = palette->database->FetchCharacterFromCache("k");
+  ASSERT_NE(kid, nullptr);
+  auto save = [&] {
+    for (auto& placed : hub->gameplay.paletteObjects) {
+      palette->database->SaveCharacterState(placed.Get());
+      Tab()->SaveObjectData(placed.Get());
+    }
+    palette->database->SaveCharacterState(kid);
+    palette->database->SaveAll();
+  };
+  auto tabsHolding = [&] {
+    std::vector<std::string> ids;
+    const json all = json::parse(Get("SystemTabs.json"));
+    for (auto& [id, tab] : all.items())
+      if (tab["characters"].contains("k")) ids.push_back(id);
+    return ids;
+  };
+  auto dragOut = [&] {
+    const engine::Vec2 at{kid->Position().x, kid->Position().y};
+    palette->OnPointerDown(at, 0);
+    ASSERT_EQ(palette->OnPointerDrag({at.x, at.y + 1}, 0), kid);
+    kid->OnPointerUp({at.x, at.y + 1}, 0);
+    Step(5);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> tabs;
+  } steps[] = {
+      {"shown in this room's palette", [] {}, {"Attic"}},
+      {"pulled into this room", dragOut, {"Room"}},
+      {"dropped back on the palette", [&] { ASSERT_TRUE(palette->OnHandleInteractee(kid)); }, {}},
+      {"pulled out again", dragOut, {"Room"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    save();
+    EXPECT_EQ(tabsHolding(), step.tabs);
+    EXPECT_TRUE(json::parse(Get("CharacterPalette.json")).contains("k"));
+  }
+  // Leaving the room saves it where it stands and parks it.
+  RunToEnd(hub->gameplay.OnSceneUnload(nullptr));
+  EXPECT_EQ(tabsHolding(), (std::vector<std::string>{"Room"}));
+  EXPECT_TRUE(json::parse(Get("SystemTabs.json"))["Room"]["characters"]["k"].contains("pos_x"));
+}
+
+TEST_F(PaletteStripTest, ATabFileNamingACharacterInTwoRoomsKeepsItInTheFirst) {
+  Put("SystemTabs.json", R"({"A": {"characters": {"k": {}, "j": {}}}, "B": {"characters": {"k": {}}}})");
+  RunToEnd(ISystemTab::Init());
+  EXPECT_TRUE(ISystemTab::GetSystemTab("A")->characters.contains("k"));
+  EXPECT_TRUE(ISystemTab::GetSystemTab("A")->characters.contains("j"));
+  EXPECT_FALSE(ISystemTab::GetSystemTab("B")->characters.contains("k"));
+  EXPECT_TRUE(LogHas("k stands in \"A\" already; dropped from \"B\""));
 }
 
 }  // namespace
