@@ -55,13 +55,12 @@ void AnimationSelectorUI::EnableCanvas(bool enable) { Owner().SetActive(enable);
 void AnimationSelectorUI::Init(std::vector<AnimationInfo>& list, engine::SceneObject* buttonTemplate,
                                AnimationCallback onChosen, bool enable) {
   EnableCanvas(enable);
-  selectedAnimationList = list;
   engine::SceneObject* parent = content.Get() ? content.Get() : &Owner();
   for (const auto& child : parent->Children()) GetWorld().Destroy(child.get());
-  if (!buttonTemplate) return;
   for (AnimationInfo& info : list) {
-    engine::SceneObject* button = GetWorld().Instantiate(*buttonTemplate, parent);
+    engine::SceneObject* button = buttonTemplate ? GetWorld().Instantiate(*buttonTemplate, parent) : nullptr;
     if (!button) continue;
+    button->SetActive(true);
     button->SetName(info.clip.empty() ? std::string("Animation") : ReplaceDotIfAny(info.clip));
     std::vector<engine::Image*> images;
     button->GetComponentsInChildren(images, true);
@@ -72,6 +71,7 @@ void AnimationSelectorUI::Init(std::vector<AnimationInfo>& list, engine::SceneOb
       click->onClick.Add([chosen, onChosen] { OnAnimationSelected(chosen, onChosen); });
     }
   }
+  selectedAnimationList = list;
 }
 
 void AnimationSelectorUI::ShowDialog(bool showToRight, engine::Transform& parent, engine::Camera*) {

@@ -40,9 +40,20 @@ nlohmann::json ObjectOrEmpty(const nlohmann::json& node, const char* key) {
 engine::Routine ISystemTab::Init() {
   auto read = StorageManager::Read(SYSTEM_TABS_FILE, std::string("{}"));
   co_await read->Read();
-  nlohmann::json all = ParsePaletteFile(SYSTEM_TABS_FILE, read->data.value_or("{}"));
+  Rebuild(read->data.value_or("{}"));
+}
+
+void ISystemTab::Reset() {
   auto* tabs = Tabs();
-  if (!tabs) co_return;
+  if (tabs) tabs->clear();
+  if (!StorageManager::IsFileExist(SYSTEM_TABS_FILE)) return;
+  Rebuild(StorageManager::ReadNow(SYSTEM_TABS_FILE, "{}"));
+}
+
+void ISystemTab::Rebuild(const std::string& text) {
+  nlohmann::json all = ParsePaletteFile(SYSTEM_TABS_FILE, text);
+  auto* tabs = Tabs();
+  if (!tabs) return;
   tabs->clear();
   // A character stands in one place: a damaged file that names it in two tabs keeps the first.
   std::map<std::string, std::string> placedIn;

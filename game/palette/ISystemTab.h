@@ -34,6 +34,8 @@ class ISystemTab {
 
   // Rebuilds the map from the file (default "{}"); an unreadable file reads as empty.
   static engine::Routine Init();
+  // Rebuilds the map from the file read at once; without a file the map stays empty.
+  static void Reset();
   // The tab of the id, made empty and added when missing; an empty id gives a new tab not added.
   static std::shared_ptr<ISystemTab> GetSystemTab(const std::string& sceneId);
   // The tab of the hub's scene, remembering the hub.
@@ -54,6 +56,9 @@ class ISystemTab {
   // Brings every character of the tab into the hub's scene through the database and places it;
   // gives the characters placed.
   std::vector<PaletteObject*> ApplyPlacement(CharacterDatabase* database);
+
+ private:
+  static void Rebuild(const std::string& text);
 };
 
 }  // namespace Core::Systems::Palette

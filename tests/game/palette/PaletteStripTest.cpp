@@ -355,6 +355,15 @@ TEST_F(PaletteStripTest, ATabFileNamingACharacterInTwoRoomsKeepsItInTheFirst) {
   EXPECT_TRUE(ISystemTab::GetSystemTab("A")->characters.contains("j"));
   EXPECT_FALSE(ISystemTab::GetSystemTab("B")->characters.contains("k"));
   EXPECT_TRUE(LogHas("k stands in \"A\" already; dropped from \"B\""));
+
+  // The reading at once does the same; without a file the map stays empty.
+  ISystemTab::GetSystemTab("C");
+  ISystemTab::Reset();
+  EXPECT_FALSE(ISystemTab::GetSystemTab("B")->characters.contains("k"));
+  EXPECT_TRUE(ISystemTab::GetSystemTab("A")->characters.contains("j"));
+  std::filesystem::remove(Root() / "SystemTabs.json");
+  ISystemTab::Reset();
+  EXPECT_TRUE(ISystemTab::GetSystemTab("A")->characters.empty());
 }
 
 }  // namespace
