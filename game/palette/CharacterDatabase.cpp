@@ -163,6 +163,10 @@ void CharacterDatabase::SetWorld(IslandNames island) {
   }
 }
 
+void CharacterDatabase::ToggleWorld() {
+  currentIndex = currentIndex + 1 >= static_cast<int>(data.size()) ? 0 : currentIndex + 1;
+}
+
 engine::SceneObject* CharacterDatabase::GetCurrentWorldIconAnimation() const {
   if (currentIndex < 0 || currentIndex >= static_cast<int>(data.size())) return nullptr;
   return data[currentIndex]->worldIconAnimation.Get();

@@ -55,6 +55,8 @@ class CharacterDatabase {
   PaletteTab GetTab(int category) const;
   PaletteTab GetCustomCharactersTab() const;
   void SetWorld(IslandNames island);
+  // The next world record, back to the first past the last.
+  void ToggleWorld();
   void SetCharacterType(CharacterType type) { currentType = type; }
   engine::SceneObject* GetCurrentWorldIconAnimation() const;
 

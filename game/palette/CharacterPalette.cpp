@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/scenes/LoadScene.h"
+#include "game/services/ads/AdsHandler.h"
 #include "game/palette/AnimationSelector.h"
 #include "game/palette/BatchPaletteContent.h"
 #include "game/palette/CharacterDatabase.h"
@@ -49,10 +52,23 @@ void CharacterPalette::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, camOffsetY);
   ENGINE_FIELD(v, customCharacterAnim);
   ENGINE_FIELD(v, animationSelector);
+  ENGINE_FIELD(v, petAnimationSelector);
   ENGINE_FIELD(v, hiddenPositionY);
   ENGINE_FIELD(v, shownPositionY);
   ENGINE_FIELD(v, cameraHiddenOffset);
   ENGINE_FIELD(v, cameraShownOffset);
+  ENGINE_FIELD(v, onOffButton);
+  ENGINE_FIELD(v, categoryButton);
+  ENGINE_FIELD(v, worldButton);
+}
+
+bool CharacterPalette::OnMessage(std::string_view name, const engine::MessageArg& arg) {
+  if (name == "TogglePalette") TogglePalette(false);
+  else if (name == "ToggleWorld") ToggleWorld();
+  else if (name == "ToggleFavourites") ToggleFavourites();
+  else if (name == "ToggleCharacters") ToggleCharacters(arg.integer);
+  else return IObject::OnMessage(name, arg);
+  return true;
 }
 
 void CharacterPalette::OnDestroy() {
@@ -83,15 +99,20 @@ engine::Routine CharacterPalette::OnSceneLoaded(Core::Systems::InteractiveSystem
   if (engine::GetBool(configuration, "CharacterCreator", false)) {
     if (CurrentGameSystem) CurrentGameSystem->SetCharacterPalette(nullptr, this);
     ToggleFavourites();
+    if (engine::SceneObject* world = worldButton.Get()) world->SetActive(false);
   } else {
     // The play-mode handler keeps the scene's tab and places its characters.
     if (CurrentGameSystem) CurrentGameSystem->SetCharacterPalette(ISystemTab::GetSystemTab(hub), this);
     database->SetWorld(WorldName(configuration));
     database->SetCharacterType(CharacterType::TWOLEGGED);
-    SetCurrentTab(database->GetTab(static_cast<int>(CharacterCategory::Cat_TwoLegged)));
+    ShowWorldIcon();
+    currentPetcategory = static_cast<int>(CharacterCategory::Cat_TwoLegged);
+    SetCurrentTab(database->GetTab(currentPetcategory));
   }
   visibility = 0;
   TogglePalette(State::Hidden);
+  for (AnimationSelector* picker : {animationSelector.Get(), petAnimationSelector.Get()})
+    if (picker) picker->Init(&transform());
   isLoading = false;
   UpdatePositions();
 }
@@ -119,15 +140,35 @@ void CharacterPalette::SaveState() {
   if (database) database->SaveAll();
 }
 
-void CharacterPalette::TogglePalette(bool) {
-  TogglePalette(IsShowing == State::Visible ? State::Hidden : State::Visible);
+void CharacterPalette::TogglePalette(bool sceneIsUnloading) {
+  if (floorButtonSlide) StopRoutine(floorButtonSlide);
+  floorButtonSlide = {};
+  AdsHandler* ads = AdsHandler::Instance();
+  LoadScene* floors = LoadScene::Instance();
+  const bool opening = IsShowing != State::Visible;
+  if (opening) {
+    TogglePalette(State::Visible);
+    if (ads) ads->HideBannerAd(AdPlacements::Default);
+  } else {
+    TogglePalette(State::Hidden);
+    if (!sceneIsUnloading && !AnyPickerVisible() && ads) ads->ShowBannerAd(AdPlacements::Default);
+  }
+  if (floors && Owner().ActiveInHierarchy()) floorButtonSlide = StartRoutine(floors->UpdateBtnPosition(opening));
 }
 
 void CharacterPalette::TogglePalette(State state) {
   IsShowing = state;
   const bool shown = state == State::Visible;
-  if (engine::SceneObject* on = Owner().FindPath("Button/on_graphic")) on->SetActive(shown);
-  if (engine::SceneObject* off = Owner().FindPath("Button/off_graphic")) off->SetActive(!shown);
+  if (engine::SceneObject* button = onOffButton.Get()) {
+    if (engine::SceneObject* on = button->FindPath("on_graphic")) on->SetActive(shown);
+    if (engine::SceneObject* off = button->FindPath("off_graphic")) off->SetActive(state == State::Hidden);
+  }
+  if (engine::SceneObject* category = categoryButton.Get()) category->SetActive(shown);
+}
+
+bool CharacterPalette::AnyPickerVisible() const {
+  const AnimationSelector* pickers[] = {animationSelector.Get(), petAnimationSelector.Get()};
+  return std::any_of(std::begin(pickers), std::end(pickers), [](const AnimationSelector* p) { return p && p->IsVisible(); });
 }
 
 void CharacterPalette::UpdatePositions() {
@@ -144,6 +185,121 @@ void CharacterPalette::UpdatePositions() {
 void CharacterPalette::SetCurrentTab(const PaletteTab& tab) {
   currentTab = tab;
   if (BatchPaletteContent* strip = content.Get()) strip->SetObjects(&currentTab);
+}
+
+void CharacterPalette::ShowWorldIcon() {
+  if (engine::SceneObject* shown = worldIcon.Get()) GetWorld().Destroy(shown);
+  worldIcon.Reset();
+  engine::SceneObject* button = worldButton.Get();
+  engine::SceneObject* icon = database ? database->GetCurrentWorldIconAnimation() : nullptr;
+  if (!button || !icon) return;
+  worldIcon = GetWorld().Instantiate(*icon, button);
+  if (engine::SceneObject* made = worldIcon.Get()) made->transform().SetLocalPosition({0, 0, -2});
+}
+
+void CharacterPalette::ToggleWorld() {
+  if (!database) return;
+  database->ToggleWorld();
+  ShowWorldIcon();
+  SetCurrentTab(database->GetTab(0));
+}
+
+void CharacterPalette::ToggleCharacters(int category) {
+  if (category == currentPetcategory || !database) return;
+  currentPetcategory = category;
+  SetCurrentTab(database->GetTab(category));
+}
+
+void CharacterPalette::ToggleCP(Core::Entities::IObject* object) {
+  IsShowing = State::Visible;
+  OnHandleInteractee(object);
+}
+
+void CharacterPalette::ChangeCharacterScaling(float v) {
+  if (BatchPaletteContent* strip = content.Get()) strip->ChangeCharacterScaling(v);
+}
+
+IslandNames CharacterPalette::GetCurrentIslandName() const {
+  if (!database || database->currentIndex < 0 || database->currentIndex >= static_cast<int>(database->data.size()))
+    return IslandNames::None;
+  return database->data[static_cast<size_t>(database->currentIndex)]->island;
+}
+
+bool CharacterPalette::IsObjectInCurrentScene(const PaletteObject* character) const {
+  if (!CurrentGameSystem || !character) return false;
+  const auto& placed = CurrentGameSystem->paletteObjects;
+  return std::any_of(placed.begin(), placed.end(), [&](const auto& ref) { return ref.Get() == character; });
+}
+
+bool CharacterPalette::IsObjectInCurrentScene(const std::string& guid) const {
+  if (!CurrentGameSystem) return false;
+  const auto& placed = CurrentGameSystem->paletteObjects;
+  return std::any_of(placed.begin(), placed.end(), [&](const auto& ref) {
+    const PaletteObject* object = ref.Get();
+    return object && object->PreferredGuid() == guid;
+  });
+}
+
+void CharacterPalette::TransferObjectToCurrentScene(PaletteObject* character) {
+  if (!character) return;
+  // The preferred GUID is the one the tab lists, custom characters included.
+  currentTab.Remove(character->PreferredGuid());
+  if (!CurrentGameSystem) return;
+  if (!IsObjectInCurrentScene(character)) CurrentGameSystem->paletteObjects.emplace_back(character);
+  ISystemTab::AddObjectTo(character, CurrentGameSystem->Tab().get());
+}
+
+void CharacterPalette::TransferObjectFromCurrentScene(PaletteObject* character) {
+  if (!character) return;
+  currentTab.Add(character->PreferredGuid());
+  if (!CurrentGameSystem) return;
+  std::erase_if(CurrentGameSystem->paletteObjects, [&](const auto& ref) { return ref.Get() == character; });
+  ISystemTab::RemoveObjectFrom(character, CurrentGameSystem->Tab().get());
+}
+
+bool CharacterPalette::IsCharacterCreatorMode() const {
+  // The creator scene's hub is not part of this game yet: no palette serves one in creator mode.
+  return false;
+}
+
+bool CharacterPalette::OnHandleInteractee(Core::Entities::IObject* interactee) {
+  if (IsShowing != State::Visible) return false;
+  auto* character = dynamic_cast<PaletteObject*>(interactee);
+  BatchPaletteContent* strip = content.Get();
+  return character && strip && strip->OnCharacterDropped(character);
+}
+
+void CharacterPalette::IUpdate() {
+  if (BatchPaletteContent* strip = content.Get()) strip->UpdatePositions(true);
+}
+
+Core::Entities::IObject* CharacterPalette::OnPointerDown(engine::Vec2 point, int pointerId) {
+  BatchPaletteContent* strip = content.Get();
+  return strip ? strip->OnPointerDown(point, pointerId) : nullptr;
+}
+
+Core::Entities::IObject* CharacterPalette::OnPointerDrag(engine::Vec2 point, int pointerId) {
+  BatchPaletteContent* strip = content.Get();
+  return strip ? strip->OnPointerDrag(point, pointerId) : nullptr;
+}
+
+Core::Entities::IObject* CharacterPalette::OnPointerUp(engine::Vec2 point, int pointerId) {
+  BatchPaletteContent* strip = content.Get();
+  return strip ? strip->OnPointerUp(point, pointerId) : nullptr;
+}
+
+bool CharacterPalette::OnTap(engine::Vec2 point, int pointerId) {
+  BatchPaletteContent* strip = content.Get();
+  return strip && strip->OnTap(point, pointerId) != nullptr;
+}
+
+bool CharacterPalette::OnBackButton() {
+  for (AnimationSelector* picker : {animationSelector.Get(), petAnimationSelector.Get()})
+    if (picker && picker->IsVisible()) {
+      picker->HideUI();
+      return true;
+    }
+  return IObject::OnBackButton();
 }
 
 void CharacterPalette::ToggleFavourites() {

@@ -22,21 +22,23 @@ class CharacterPaletteData : public engine::DataAsset {
  public:
   using GuidList = std::vector<std::string>;
 
-  std::string name;
-  IslandNames island = IslandNames::None;
-  engine::Ref<engine::SceneObject> worldIconAnimation;
-  GuidList adultGUIDs;
-  GuidList kidGUIDs;
-  GuidList babyGUIDs;
-  GuidList petGUIDs;
-  GuidList cat_FourLeggedGUIDs;
-  GuidList dog_FourLeggedGUIDs;
-  GuidList cow_FourLeggedGUIDs;
-  GuidList bear_FourLeggedGUIDs;
-  GuidList cat_TwoLeggedGUIDs;
-  GuidList dog_TwoLeggedGUIDs;
-  GuidList cow_TwoLeggedGUIDs;
-  GuidList bear_TwoLeggedGUIDs;
+  // Content fields (keys as named):
+  std::string name;                                     // the world's name; default empty
+  IslandNames island = IslandNames::None;               // the world; default None (-1)
+  engine::Ref<engine::SceneObject> worldIconAnimation;  // shown on the world switch; default none
+  GuidList adultGUIDs;                                  // the characters of category 0 (all); default none
+  GuidList kidGUIDs;                                    // kids; no tab shows them; default none
+  GuidList babyGUIDs;                                   // babies; no tab shows them; default none
+  GuidList petGUIDs;                                    // pets; no tab shows them; default none
+  GuidList cat_FourLeggedGUIDs;                         // category 1; default none
+  GuidList dog_FourLeggedGUIDs;                         // category 2; default none
+  GuidList cow_FourLeggedGUIDs;                         // category 3; default none
+  GuidList bear_FourLeggedGUIDs;                        // category 4; default none
+  GuidList cat_TwoLeggedGUIDs;                          // category 5, the first tab of a play scene; default none
+  GuidList dog_TwoLeggedGUIDs;                          // no tab shows them; default none
+  GuidList cow_TwoLeggedGUIDs;                          // no tab shows them; default none
+  GuidList bear_TwoLeggedGUIDs;                         // no tab shows them; default none
+  // The custom characters' GUIDs, refilled from their files at every load and shared with copies.
   std::shared_ptr<GuidList> customGUIDs = std::make_shared<GuidList>();
 
   void VisitFields(engine::FieldVisitor& v) override;

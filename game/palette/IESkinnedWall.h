@@ -15,8 +15,11 @@ namespace Core::Entities {
 // the applied wallpaper under "wallpaper" in the scene file.
 class IESkinnedWall : public IEWall {
  public:
-  engine::Ref<engine::SpriteRenderer> renderer;
-  std::string currentWallpaperGuid;
+  // Content fields (keys as named):
+  engine::Ref<engine::SpriteRenderer> renderer;  // shows the applied wallpaper's sprite; default none
+
+  // Run-time state:
+  std::string currentWallpaperGuid;  // the applied wallpaper's template GUID, empty while none
 
   void VisitFields(engine::FieldVisitor& v) override;
   // A wallpaper is applied; anything else gets the wall's handling.

@@ -14,9 +14,12 @@ namespace Core::Entities {
 // hovers it in decorate mode.
 class IETrash : public IEntity {
  public:
-  engine::Color onHoverColor = engine::Color::White();
-  engine::Color normalColor = engine::Color::Clear();
-  engine::Ref<engine::SpriteRenderer> renderer;
+  // Content fields (keys as named):
+  engine::Color onHoverColor = engine::Color::White();  // highlight while a dragged object hovers; default white
+  engine::Ref<engine::SpriteRenderer> renderer;          // the highlight sprite; default none
+
+  // Run-time state:
+  engine::Color normalColor = engine::Color::Clear();  // the highlight at rest: fully transparent
 
   void VisitFields(engine::FieldVisitor& v) override;
   // Id TRASH; the highlight starts transparent.

@@ -10,8 +10,9 @@ namespace Core::Systems::Palette {
 
 // One decoration item of a room's catalogue: its project path and template GUID.
 struct IEntityContainer {
-  std::string path;
-  std::string guid;
+  // Content fields (keys as named):
+  std::string path;  // the item template's project path; default empty
+  std::string guid;  // the item template's GUID; default empty
 
   void VisitFields(engine::FieldVisitor& v);
 };

@@ -5,6 +5,8 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/core/entities/IEMainGround.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/storage/ReadOperation.h"
 #include "game/core/storage/StorageManager.h"
@@ -38,15 +40,39 @@ nlohmann::json ObjectOrEmpty(const nlohmann::json& node, const char* key) {
 engine::Routine ISystemTab::Init() {
   auto read = StorageManager::Read(SYSTEM_TABS_FILE, std::string("{}"));
   co_await read->Read();
-  nlohmann::json all = ParsePaletteFile(SYSTEM_TABS_FILE, read->data.value_or("{}"));
+  Rebuild(read->data.value_or("{}"));
+}
+
+void ISystemTab::Reset() {
   auto* tabs = Tabs();
-  if (!tabs) co_return;
+  if (tabs) tabs->clear();
+  if (!StorageManager::IsFileExist(SYSTEM_TABS_FILE)) return;
+  Rebuild(StorageManager::ReadNow(SYSTEM_TABS_FILE, "{}"));
+}
+
+void ISystemTab::Rebuild(const std::string& text) {
+  nlohmann::json all = ParsePaletteFile(SYSTEM_TABS_FILE, text);
+  auto* tabs = Tabs();
+  if (!tabs) return;
   tabs->clear();
+  // A character stands in one place: a damaged file that names it in two tabs keeps the first.
+  std::map<std::string, std::string> placedIn;
   for (auto& [id, node] : all.items()) {
     auto tab = std::make_shared<ISystemTab>();
     tab->sceneId = id;
     tab->characters = ObjectOrEmpty(node, "characters");
     tab->portalObj = ObjectOrEmpty(node, "Objects");
+    for (auto it = tab->characters.begin(); it != tab->characters.end();) {
+      auto [first, added] = placedIn.emplace(it.key(), id);
+      if (added) {
+        ++it;
+        continue;
+      }
+      if (engine::World* world = engine::World::Current())
+        world->GetLog().Warningf("\"{}\": {} stands in \"{}\" already; dropped from \"{}\"", SYSTEM_TABS_FILE,
+                                 it.key(), first->second, id);
+      it = tab->characters.erase(it);
+    }
     (*tabs)[id] = tab;
   }
 }
@@ -99,6 +125,20 @@ void ISystemTab::SaveAll() {
     }
   }
   StorageManager::Write(SYSTEM_TABS_FILE, all.dump());
+}
+
+engine::Vec3 ISystemTab::DefaultSpot(Core::Systems::InteractiveSystem* hub, PaletteObject& character) {
+  if (!hub) return {};
+  engine::Vec3 spot = character.transform().Position();
+  engine::Camera* camera = hub->Camera.Get();
+  spot.x = camera ? camera->transform().Position().x : hub->transform().Position().x;
+  if (Core::Entities::IEMainGround* ground = hub->mainGround.Get()) {
+    spot.y = character.PositionAfterSettingBottom(ground->Top()).y;
+    spot.z = ground->transform().Position().z;
+  } else {
+    spot.y = hub->transform().Position().y;
+  }
+  return spot;
 }
 
 void ISystemTab::SaveObjectData(PaletteObject* object) {

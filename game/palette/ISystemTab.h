@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vec3.h"
 
 namespace Core::Systems {
 class InteractiveSystem;
@@ -33,6 +34,8 @@ class ISystemTab {
 
   // Rebuilds the map from the file (default "{}"); an unreadable file reads as empty.
   static engine::Routine Init();
+  // Rebuilds the map from the file read at once; without a file the map stays empty.
+  static void Reset();
   // The tab of the id, made empty and added when missing; an empty id gives a new tab not added.
   static std::shared_ptr<ISystemTab> GetSystemTab(const std::string& sceneId);
   // The tab of the hub's scene, remembering the hub.
@@ -43,11 +46,19 @@ class ISystemTab {
   // Writes every tab to the file, whole.
   static void SaveAll();
 
+  // Where a character whose scene state holds no position stands: in the middle of the hub's view,
+  // its bottom on the main ground (without a main ground at the hub's height; without a hub, with
+  // no floor to stand on, at the origin).
+  static engine::Vec3 DefaultSpot(Core::Systems::InteractiveSystem* hub, PaletteObject& character);
+
   // Records the object's scene state in this tab.
   void SaveObjectData(PaletteObject* object);
   // Brings every character of the tab into the hub's scene through the database and places it;
   // gives the characters placed.
   std::vector<PaletteObject*> ApplyPlacement(CharacterDatabase* database);
+
+ private:
+  static void Rebuild(const std::string& text);
 };
 
 }  // namespace Core::Systems::Palette

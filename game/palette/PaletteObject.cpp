@@ -14,6 +14,7 @@
 #include "game/core/interaction/SceneFile.h"
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/CharacterPalette.h"
+#include "game/palette/ISystemTab.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
 namespace Core::Systems::Palette {
@@ -66,6 +67,11 @@ engine::Vec3 ScenePosition(const nlohmann::json& state) {
   return {axis("pos_x"), axis("pos_y"), axis("pos_z")};
 }
 
+bool HasPosition(const nlohmann::json& state) {
+  return state.is_object() &&
+         (state.contains("pos") || state.contains("pos_x") || state.contains("pos_y") || state.contains("pos_z"));
+}
+
 }  // namespace
 
 void PaletteObject::VisitFields(engine::FieldVisitor& v) {
@@ -112,8 +118,13 @@ nlohmann::json PaletteObject::GetSceneStateData(ISystemTab*) {
 }
 
 void PaletteObject::PlaceInsideScene(const nlohmann::json& sceneState) {
-  SetPosition(ScenePosition(sceneState));
   Core::Systems::InteractiveSystem* hub = GetISystem();
+  if (HasPosition(sceneState)) {
+    SetPosition(ScenePosition(sceneState));
+  } else {
+    GetWorld().GetLog().Warning(PreferredGuid() + ": its scene state holds no position; placed at the scene's default spot");
+    SetPosition(ISystemTab::DefaultSpot(hub, *this));
+  }
   float scale = hub ? hub->CharScale : 1.0f;
   SetLocalScaleLerped({scale, scale, 1});
 }

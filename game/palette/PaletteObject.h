@@ -15,10 +15,11 @@ class ISystemTab;
 // its preferred GUID and saves where it stands in its scene's tab.
 class PaletteObject : public Core::Entities::IObject {
  public:
-  CharacterType characterCategory = CharacterType::ADULT;
-  std::string customizedGuid;
-  bool inPalette = false;
-  float InPalleteScaleFactor = 0.85f;
+  // Content fields (keys as named):
+  CharacterType characterCategory = CharacterType::ADULT;  // the kind; names it in analytics, picks the silhouette; default ADULT
+  std::string customizedGuid;          // the created character's file name; empty for a template character
+  bool inPalette = false;              // true while it sits in the palette; default false
+  float InPalleteScaleFactor = 0.85f;  // uniform scale in the palette; default 0.85
 
   void VisitFields(engine::FieldVisitor& v) override;
 

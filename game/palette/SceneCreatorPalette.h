@@ -15,15 +15,17 @@ namespace Core::Systems::Palette {
 // heights every frame and tells the camera how far to rise while it shows.
 class SceneCreatorPalette : public Core::Entities::IObject {
  public:
-  float paletteHidePosition = 0;
-  float paletteShowPosition = 0;
-  float cameraHidePosition = 0;
-  float cameraShowPosition = 0;
+  // Content fields (keys as named):
+  float paletteHidePosition = 0;  // panel local y when hidden, world units; default 0
+  float paletteShowPosition = 0;  // panel local y when shown, world units; default 0
+  float cameraHidePosition = 0;   // camera raise while hidden, world units; default 0
+  float cameraShowPosition = 0;   // camera raise while shown, world units; default 0
+  engine::Ref<engine::Button> toggleButton;  // its animator carries the bool "IsShowing"; default none
+
+  // Run-time state:
   float camOffsetY = 0;
   float paletteVisiblity = 0;
   State IsShowing = State::Hidden;
-  // Its animator carries the bool "IsShowing".
-  engine::Ref<engine::Button> toggleButton;
   engine::Vec3 localPos;
 
   void VisitFields(engine::FieldVisitor& v) override;

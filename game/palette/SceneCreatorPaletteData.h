@@ -13,6 +13,7 @@ class SceneCreatorPaletteData : public DataAssetWithPreBuild {
  public:
   using Items = std::vector<IEntityContainer>;
 
+  // Content fields (keys as named): each the room's decoration items of one kind; default none
   Items wallpapers;
   Items floors;
   Items tables;

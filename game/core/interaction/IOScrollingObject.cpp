@@ -17,6 +17,7 @@
 #include "game/core/interaction/IInputSystem.h"
 #include "game/core/interaction/InteractionStatics.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/palette/AnimationSelector.h"
 #include "game/palette/CharacterPalette.h"
 #include "game/palette/SceneCreatorPalette.h"
 
@@ -190,12 +191,13 @@ void IOScrollingObject::MultilevelScroll(engine::Vec2 point) {
 }
 
 bool IOScrollingObject::OnTap(engine::Vec2, int) {
-  // A tap on the background closes the open palette of the mode. The character animation picker it
-  // also closes joins the game with the characters.
+  // A tap on the background closes the character animation picker and the open palette of the mode.
   using Core::Systems::Palette::State;
   InteractiveSystem* hub = GetISystem();
   if (hub && hub->IsPlayMode()) {
-    if (auto* palette = hub->gameplay.palette(); palette && palette->IsShowing == State::Visible) palette->TogglePalette();
+    auto* palette = hub->gameplay.palette();
+    if (auto* picker = palette ? palette->animationSelector.Get() : nullptr) picker->HideUI();
+    if (palette && palette->IsShowing == State::Visible) palette->TogglePalette();
   } else if (hub && hub->IsCreateMode()) {
     if (auto* palette = hub->creator.palette(); palette && palette->IsShowing == State::Visible) palette->TogglePalette();
   }

@@ -34,7 +34,28 @@ bool ParseCustomFile(engine::Log& log, std::string_view guid, const std::string&
   return !prefabGuid.empty();
 }
 
+// Logs and refuses a name outside the customised folders.
+bool CheckName(engine::Log& log, std::string_view guid) {
+  if (CustomAssetManager::IsCustomizedName(guid)) return true;
+  log.Errorf("Customised asset \"{}\" is no file under \"CharacterBehaviour/\" or \"BodyWear/\"; skipped", guid);
+  return false;
+}
+
 }  // namespace
+
+bool CustomAssetManager::IsCustomizedName(std::string_view name) {
+  std::string_view rest;
+  for (std::string_view folder : {std::string_view("CharacterBehaviour/"), std::string_view("BodyWear/")})
+    if (name.starts_with(folder)) rest = name.substr(folder.size());
+  if (rest.empty() || rest.find('\\') != std::string_view::npos || rest.find(':') != std::string_view::npos) return false;
+  while (true) {
+    const size_t slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == std::string_view::npos) return true;
+    rest = rest.substr(slash + 1);
+  }
+}
 
 CustomAssetManager* CustomAssetManager::Instance() { return engine::ServiceSlot<CustomAssetManager>::Get(); }
 
@@ -62,10 +83,12 @@ bool CustomAssetManager::SaveCustomizable(ICustomizable* customizable) {
     data = nlohmann::json::object();
   }
   data[kPrefabGuid] = templateGuid;
+  if (!CheckName(GetWorld().GetLog(), customizedGuid)) return false;
   return StorageManager::Write(customizedGuid, data.dump());
 }
 
 bool CustomAssetManager::DestroyCustomizable(std::string_view customizedGuid) {
+  if (!CheckName(GetWorld().GetLog(), customizedGuid)) return false;
   return StorageManager::Delete(customizedGuid);
 }
 
@@ -91,6 +114,7 @@ engine::Object* CustomAssetManager::MakeCopy(engine::Object& original) {
 }
 
 engine::Object* CustomAssetManager::LoadCustomObject(std::string_view guid, AssetPick pick) {
+  if (!CheckName(GetWorld().GetLog(), guid)) return nullptr;
   auto text = StorageManager::ReadNow(guid, std::nullopt);
   if (!text || text->empty()) return nullptr;
   engine::Log& log = GetWorld().GetLog();
@@ -115,6 +139,10 @@ engine::Object* CustomAssetManager::LoadCustomObject(std::string_view guid, Asse
 
 engine::Routine CustomAssetManager::LoadCustomObjectRoutine(std::string guid, AssetPick pick,
                                                             std::function<void(engine::Object*)> done) {
+  if (!CheckName(GetWorld().GetLog(), guid)) {
+    if (done) done(nullptr);
+    co_return;
+  }
   std::shared_ptr<ReadOperation> operation = StorageManager::Read(guid, std::nullopt);
   co_await operation->Read();
   engine::Object* copy = nullptr;

@@ -24,6 +24,10 @@ class CustomAssetManager : public engine::Component {
 
   void Init() {}
   // Writes the object's file; false (logged) when nothing could be written. None does nothing.
+  // A customised file's name: relative, under "CharacterBehaviour/" or "BodyWear/", with no empty,
+  // "." or ".." part. Names come from save files, so every use checks them.
+  static bool IsCustomizedName(std::string_view name);
+
   bool SaveCustomizable(ICustomizable* customizable);
   bool DestroyCustomizable(std::string_view customizedGuid);
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "PaletteFixture.h"
+#include "game/core/entities/IEMainGround.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/CharacterPalette.h"
@@ -61,6 +64,32 @@ TEST_F(PlacementTest, PaletteDocksToTheHubsCameraAndLeavesItOnUnload) {
   EXPECT_EQ(palette->CurrentGameSystem, nullptr);
   EXPECT_EQ(json::parse(Get("SystemTabs.json")), json::parse(R"({"Town": {"characters": {}}})"));
   Step(2);
+}
+
+TEST_F(PlacementTest, ARecordWithoutAPositionStandsAtTheDefaultSpotOnTheFloor) {
+  auto* hub = MakeHub("Town");
+  engine::SceneObject* floor = world().CreateObject("Ground", &hub->Owner());
+  floor->transform().SetPosition({0, -3, -1});
+  floor->AddComponent<engine::BoxCollider2D>()->SetSize({40, 2});
+  hub->mainGround = floor->AddComponent<Core::Entities::IEMainGround>();
+  hub->Camera->transform().SetPosition({4, 0, -50});
+  auto tab = ISystemTab::GetSystemTab(hub);
+  tab->characters = json::parse(R"({"g1": {"CharacterState": {"name": "Stand"}}, "g2": {}})");
+  CharacterDatabase database(nullptr);
+  for (const char* guid : {"g1", "g2"}) {
+    auto* kid = MakeCharacter(guid, guid);
+    kid->Owner().SetActive(false);
+    database.PutCharacterInCache(guid, kid);
+  }
+  auto placed = tab->ApplyPlacement(&database);
+  ASSERT_EQ(placed.size(), 2u);
+  for (auto* kid : placed) {
+    engine::Vec3 p = kid->transform().Position();
+    EXPECT_NEAR(p.x, 4, 1e-4) << "in the middle of the view";
+    EXPECT_NEAR(kid->Bottom(), hub->mainGround->Top(), 1e-3) << "standing on the floor";
+    EXPECT_FALSE(std::isnan(p.y));
+  }
+  EXPECT_TRUE(LogHas("g1: its scene state holds no position; placed at the scene's default spot"));
 }
 
 }  // namespace
