@@ -66,7 +66,9 @@ void BallDrop_Ball::OnFixedStep() {
   const float speed = velocity.Length();
   if (speed > maxSpeed)
     _rigidbody->SetVelocity(velocity * (maxSpeed / speed));
-  else if (speed < minSpeed && speed > 0)
+  // A rising ball is left to gravity: raising its speed would keep it climbing for ever, never
+  // turning at the top of its flight. The lower bound keeps a falling ball brisk.
+  else if (speed < minSpeed && speed > 0 && velocity.y <= 0)
     _rigidbody->SetVelocity(velocity * (minSpeed / speed));
 }
 

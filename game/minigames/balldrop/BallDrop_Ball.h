@@ -23,7 +23,7 @@ class BallDrop_Ball : public engine::Component {
 
   // Content fields (keys as named):
   float maxSpeed = 20;                 // upper speed bound, units per second; default 20
-  float minSpeed = 10;                 // lower speed bound, units per second; default 10
+  float minSpeed = 10;                 // lower speed bound while falling, units per second; default 10
   float amountToIncrementSpeed = 4;    // added to both bounds on each hit of the cat; default 4
   bool clampSpeed = true;              // keep the speed within the bounds; default true
   AudioClipMetadata ballBounceSFX;     // the bounce sound; key resolved against the default

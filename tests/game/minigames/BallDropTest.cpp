@@ -5,6 +5,7 @@
 #include "MiniGameFixture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/minigames/balldrop/BallDrop_Ball.h"
 #include "game/minigames/balldrop/DragToMove.h"
@@ -76,6 +77,54 @@ TEST_F(BallDropTest, AGameWithoutBallsEndsAtOnceAndSaysSo) {
   Begin(game);
   EXPECT_TRUE(game->IsGameOver());
   EXPECT_TRUE(LogHas("has no balls; the game ends"));
+}
+
+// The bounds as the physics step sees them: a fast ball is slowed to the upper bound, a slow falling
+// one sped up to the lower, a slow rising one is left to gravity so that it turns and comes down.
+TEST_F(BallDropTest, TheSpeedBoundsNeverKeepARisingBallClimbing) {
+  struct Case {
+    const char* name;
+    engine::Vec2 velocity, expected;
+  } cases[] = {
+      {"too fast", {0, -40}, {0, -20}},
+      {"too fast rising", {30, 40}, {12, 16}},
+      {"slow falling", {3, -4}, {6, -8}},
+      {"slow sideways", {-5, 0}, {-10, 0}},
+      {"slow rising", {0, 4}, {0, 4}},
+      {"within", {0, 15}, {0, 15}},
+  };
+  BallDropMiniGame* game = MakeBallDrop(1);
+  Begin(game);
+  engine::Rigidbody2D& body = *balls[0]->_rigidbody;
+  body.SetBodyType(engine::BodyType2D::Dynamic);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    body.SetVelocity(c.velocity);
+    balls[0]->OnFixedStep();
+    EXPECT_NEAR(body.Velocity().x, c.expected.x, 1e-4);
+    EXPECT_NEAR(body.Velocity().y, c.expected.y, 1e-4);
+  }
+}
+
+TEST_F(BallDropTest, TheFirstBallOnTheGroundEndsTheGameOnceAndStopsTheCat) {
+  BallDropMiniGame* game = MakeBallDrop(2);
+  game->initialGameDelay = 0.1f;
+  game->scorePerCoin = 2;
+  Begin(game);
+  const int coins = Coins();
+  balls[0]->HitCat();
+  balls[0]->HitCat();
+  ASSERT_FALSE(game->IsGameOver());
+  // Nothing holds the balls up: tossed, they turn and fall onto the ground.
+  Step(300);
+  EXPECT_TRUE(game->IsGameOver());
+  EXPECT_FALSE(game->cat->canMove);
+  EXPECT_EQ(Coins() - coins, 1);  // score 2 at 2 per coin
+  engine::Collision2D landing;
+  landing.collider = game->groundCollider.Get();
+  balls[1]->OnCollisionEnter(landing);
+  EXPECT_EQ(Coins() - coins, 1);
+  EXPECT_EQ(EventsWith("MiniGame", "MiniGameCompleted"), 1);
 }
 
 }  // namespace
