@@ -1,5 +1,6 @@
-// CPU cost of the characters: one frame of a room where 50 kids idle among 500 props, a kid's
-// record written and read back, and a prop dropped on a kid's hand through the drop protocol.
+// CPU cost of the characters: one frame of a room where 50 kids idle among 500 props, the same
+// with 50 dressed kids, a kid's record written and read back, a kid dressed in 8 items and one
+// restored from its record, and a prop dropped on a kid's hand through the drop protocol.
 // Each comes with its floor (see FloorTimer.h).
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +22,7 @@
 #include "game/characters/CharacterHand.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IEWall.h"
+#include "game/core/entities/ID.h"
 #include "game/core/entities/IOSimple.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/storage/AssetLoader.h"
@@ -203,5 +206,101 @@ void BM_DropOnCharacter(benchmark::State& state) {
   timer.Report();
 }
 BENCHMARK(BM_DropOnCharacter)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// What a dressed kid wears: a hat, glasses, a scarf, shoes, a shirt, two band-aids and a ball worn
+// as a floating tube.
+constexpr const char* kOutfit[] = {"demo-hat", "demo-glasses", "demo-scarf", "demo-shoes",
+                                   "demo-shirt", "demo-bandaid", "demo-bandaid", "demo-ball"};
+
+std::vector<IOSimple*> Outfit(Room& room, engine::Vec3 at) {
+  std::vector<IOSimple*> items;
+  for (const char* guid : kOutfit) {
+    items.push_back(room.Spawn<IOSimple>(guid, at));
+    if (std::string_view(guid) == "demo-ball") items.back()->id = Core::ID::FLOATINGTUBE;
+  }
+  return items;
+}
+
+void Wear(CharacterBehaviour& kid, const std::vector<IOSimple*>& items, benchmark::State& state) {
+  for (IOSimple* item : items)
+    if (!kid.OnHandleInteractee(item)) state.SkipWithError("the kid refused an item");
+}
+
+void Dress(Room& room, CharacterBehaviour& kid, benchmark::State& state) {
+  Wear(kid, Outfit(room, kid.transform().Position()), state);
+}
+
+// One frame of the room with 50 kids wearing the 8 items each, idling against the wall among 500
+// props. Floor: as the undressed room's, with each worn item's update reached too.
+void BM_DressedRoomFrame(benchmark::State& state) {
+  Room room;
+  std::vector<CharacterBehaviour*> kids;
+  for (int i = 0; i < 50; ++i) {
+    auto* kid = room.Spawn<CharacterBehaviour>("demo-kid", {static_cast<float>(i) * 3.5f - 90, 0, -2});
+    Dress(room, *kid, state);
+    if (!kid->OnHandleInteractor(room.wall)) state.SkipWithError("the wall did not take the kid");
+    kids.push_back(kid);
+  }
+  std::vector<IOSimple*> props;
+  for (int i = 0; i < 500; ++i)
+    props.push_back(room.Spawn<IOSimple>("demo-ball", {static_cast<float>(i % 100) * 1.9f - 95, -4.5f + (i / 100) * 0.1f, -3}));
+  room.world->StepFrames(60);
+  std::vector<IOSimple*> worn;
+  for (CharacterBehaviour* kid : kids)
+    for (IOSimple* item : kid->Owner().GetComponentsInChildren<IOSimple>(true)) worn.push_back(item);
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
+  for (auto _ : state) {
+    timer.Work([&] { room.world->Step(); });
+    timer.Floor([&] {
+      for (IOSimple* prop : props) prop->IUpdate();
+      for (IOSimple* item : worn) item->IUpdate();
+      for (CharacterBehaviour* kid : kids) static_cast<Core::Entities::IObject*>(kid)->Core::Entities::IObject::IUpdate();
+    });
+  }
+  timer.Report();
+  state.SetItemsProcessed(state.iterations() * (550 + worn.size()));
+}
+BENCHMARK(BM_DressedRoomFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A kid given the 8 items (made outside the timing), then a kid restored from its record as the
+// palette restores one (a parked copy given the record, then bound, which wears fresh copies of the
+// 8 templates); both kids are destroyed outside the timing. Floor: the 9 copies of the templates such a restore makes
+// at least.
+void BM_DressAndRestore(benchmark::State& state) {
+  Room room;
+  std::vector<engine::SceneObject*> templates{&room.loader->LoadAssetByGUID<CharacterBehaviour>("demo-kid")->Owner()};
+  for (const char* guid : kOutfit) templates.push_back(&room.loader->LoadAssetByGUID<IOSimple>(guid)->Owner());
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
+  for (auto _ : state) {
+    CharacterBehaviour* dressed = nullptr;
+    CharacterBehaviour* restored = nullptr;
+    dressed = room.Spawn<CharacterBehaviour>("demo-kid", {0, -3.5f, -2});
+    const std::vector<IOSimple*> items = Outfit(room, {0, -3.5f, -2});
+    timer.Work([&] {
+      Wear(*dressed, items, state);
+      const nlohmann::json record = nlohmann::json::parse(nlohmann::ordered_json(dressed->ToJSON(nullptr)).dump());
+      CharacterBehaviour* templ = room.loader->LoadAssetByGUID<CharacterBehaviour>("demo-kid");
+      engine::SceneObject* copy =
+          room.world->Instantiate(templ->Owner(), &room.hub->Owner(), {5, -3.5f, -2}, engine::Quat::Identity());
+      restored = copy->GetComponent<CharacterBehaviour>();
+      restored->FromJSON(record);
+      restored->SetISystem(room.hub);
+    });
+    if (!restored->wearablesData.headWearHandler.current) state.SkipWithError("the restored kid wears no hat");
+    std::vector<engine::SceneObject*> made;
+    timer.Floor([&] {
+      for (engine::SceneObject* original : templates)
+        made.push_back(room.world->Instantiate(*original, &room.hub->Owner(), {9, -3.5f, -2}, engine::Quat::Identity()));
+    });
+    for (engine::SceneObject* object : made) room.world->Destroy(object);
+    for (IOSimple* prop : room.hub->Owner().GetComponentsInChildren<IOSimple>(true))
+      if (prop->Parent() == nullptr) room.world->Destroy(&prop->Owner());  // what the clothes replaced
+    room.world->Destroy(&dressed->Owner());
+    room.world->Destroy(&restored->Owner());
+    room.world->Step();
+  }
+  timer.Report();
+}
+BENCHMARK(BM_DressAndRestore)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace Core::Entities::Character_2 {
 // The eye slot: glasses replace the anchor's own sprite; taken off, they grow back to scale 1.
 class EyeWearHandler : public ItemSlot<Wearable::EyeWear> {
  public:
+  // Content fields (keys as named):
+  //   "eyeWear" sets the inherited anchor: the renderer the glasses are worn at, its sprite a preview; none: the character itself
+
   void VisitFields(engine::FieldVisitor& v) override;
   void OnRemoveExternally(Core::Entities::IObject* item) override;
 

@@ -9,6 +9,9 @@ namespace Core::Entities::Character_2 {
 // it is back at scale 1 at once.
 class HeadWearHandler : public ItemSlot<Wearable::HeadWear> {
  public:
+  // Content fields (keys as named):
+  //   "headWear" sets the inherited anchor: the renderer the hat is worn at, cleared at bring-up; none: the character itself
+
   static constexpr float CharacterScale = 0.45f;
   static constexpr float CatScale = 0.75f;
 

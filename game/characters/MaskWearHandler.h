@@ -8,6 +8,9 @@ namespace Core::Entities::Character_2 {
 // stays; taken off, the mask keeps its scale.
 class MaskWearHandler : public WearableHandler {
  public:
+  // Content fields (keys as named):
+  //   "maskwear" sets the inherited anchor: the renderer the mask is worn at, its sprite a preview; none: the character itself
+
   void VisitFields(engine::FieldVisitor& v) override;
   bool Wears(Core::Entities::IObject* item) const override;
 

@@ -8,6 +8,9 @@ namespace Core::Entities::Character_2 {
 // The neck slot (saved as "Scarf"): a scarf at the neck anchor; taken off, it grows back to scale 1.
 class NeckWearHandler : public ItemSlot<::Scarf> {
  public:
+  // Content fields (keys as named):
+  //   "neckWear" sets the inherited anchor: the renderer the scarf is worn at, cleared at bring-up; none: the character itself
+
   void VisitFields(engine::FieldVisitor& v) override;
   void OnRemoveExternally(Core::Entities::IObject* item) override;
 };

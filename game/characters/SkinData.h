@@ -60,11 +60,11 @@ class SkinData {
   SkinHandler headTexturehandler;     // head pattern (key "headTexture")
   SkinHandler blushHandler;           // blush
 
-  // Run-time state (not saved):
-  engine::Color hairColor = engine::Color::White();
-  engine::Color skinColor = engine::Color::White();
-  engine::Color eyeBrowColor = engine::Color::White();
-  engine::Color textureColor = engine::Color::White();
+  // Run-time state:
+  engine::Color hairColor = engine::Color::White();     // where a timed hair change starts; not saved; white
+  engine::Color skinColor = engine::Color::White();     // not saved, not read; white
+  engine::Color eyeBrowColor = engine::Color::White();  // not saved, not read; white
+  engine::Color textureColor = engine::Color::White();  // not saved, not read; white
 
   void VisitFields(engine::FieldVisitor& v);
 

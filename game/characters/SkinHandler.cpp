@@ -1,14 +1,52 @@
 #include "game/characters/SkinHandler.h"
 
+#include "engine/core/World.h"
+#include "engine/json/JsonUtil.h"
+#include "engine/render/Sprite.h"
 #include "game/characters/CharacterBehaviour.h"
+#include "game/core/storage/AssetLoader.h"
 
 namespace Core::Entities::Character_2 {
 
 void SkinHandler::Init(CharacterBehaviour* owner) { character = owner; }
 
 void SkinHandler::FromJSON(const nlohmann::json& node) {
-  if (node.is_null()) return;
+  if (!node.is_null() && !node.is_object()) {
+    if (engine::World* world = engine::World::Current())
+      world->GetLog().Warningf("Look data {} is no object and is read as absent", node.dump());
+    customizedData = nullptr;
+    return;
+  }
   customizedData = node;
+}
+
+std::optional<engine::Color> SkinHandler::ParseColorText(const nlohmann::json& text) {
+  if (!text.is_string()) return std::nullopt;
+  const std::string& digits = text.get_ref<const std::string&>();
+  if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
+  return engine::ColorFromHex("#" + digits);
+}
+
+engine::Sprite* SkinHandler::SpriteOf(const std::string& guid) {
+  AssetLoader* loader = AssetLoader::Instance();
+  return loader && !guid.empty() ? loader->LoadAssetByGUID<engine::Sprite>(guid) : nullptr;
+}
+
+engine::Sprite* SkinHandler::SavedSprite(const nlohmann::json& node, const char* key) {
+  AssetLoader* loader = AssetLoader::Instance();
+  auto it = node.is_object() ? node.find(key) : node.end();
+  if (!loader || !node.is_object() || it == node.end() || !it->is_string()) return nullptr;
+  return loader->LoadAssetByGUID<engine::Sprite>(it->get_ref<const std::string&>(), nullptr);
+}
+
+void SkinHandler::Record(const char* key, nlohmann::json value) {
+  if (!customizedData.is_object()) customizedData = nlohmann::json::object();
+  customizedData[key] = std::move(value);
+}
+
+void SkinHandler::LogBadColor(const char* key, const nlohmann::json& text) const {
+  if (engine::World* world = engine::World::Current())
+    world->GetLog().Warningf("Look colour \"{}\" = {} is no colour text; the fallback stays", key, text.dump());
 }
 
 }  // namespace Core::Entities::Character_2

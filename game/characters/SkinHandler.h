@@ -1,12 +1,18 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 class FieldVisitor;
 class Material;
+class Sprite;
+class SpriteRenderer;
 class Texture;
 }
 
@@ -16,10 +22,13 @@ class CharacterBehaviour;
 
 // The base of the look handler of one body part: it shows what the part wears and keeps that as a
 // small JSON object of its own, its customised data, which the character saves under "skin".
-// Partial: the handlers' renderers, options and colour texts come with the look handlers.
+// Colours are saved as eight upper-case hex digits (RGBA) and read back as six (alpha 1) or eight.
+// Partial: the handlers other than hair, body colour and mouth carry their data only.
 class SkinHandler {
  public:
   virtual ~SkinHandler() = default;
+
+  // Content fields (keys as named): none here; each handler declares its renderers.
 
   // Run-time state:
   engine::Ref<CharacterBehaviour> character;      // the owner, set by Init
@@ -30,7 +39,8 @@ class SkinHandler {
   virtual void Init(CharacterBehaviour* owner);
   // The customised data, or null without any.
   virtual nlohmann::json ToJSON() { return customizedData; }
-  // Absent data (missing or null) keeps what the handler shows.
+  // The node becomes the customised data; absent data (missing or null) keeps what the handler
+  // shows, and data that is no object is logged and read as absent.
   virtual void FromJSON(const nlohmann::json& node);
   // The texture swap of the weird medicine; handlers without skin renderers ignore it.
   virtual void ChangeSkinTexture(engine::Material* /*material*/, engine::Texture* /*texture*/) {}
@@ -38,6 +48,19 @@ class SkinHandler {
 
   const nlohmann::json& CustomizedData() const { return customizedData; }
   void SetCustomizedData(nlohmann::json data) { customizedData = std::move(data); }
+
+  // The colour a saved text stands for ("#" + six or eight hex digits), or none.
+  static std::optional<engine::Color> ParseColorText(const nlohmann::json& text);
+
+ protected:
+  // The sprite an applied GUID names; none for an unresolved one.
+  static engine::Sprite* SpriteOf(const std::string& guid);
+  // The sprite a saved key names; none for no text, "", "none" or an unresolved GUID.
+  static engine::Sprite* SavedSprite(const nlohmann::json& node, const char* key);
+  // Writes the value under the key, making the customised data an object first.
+  void Record(const char* key, nlohmann::json value);
+  // Logs a saved colour text of the key that does not parse.
+  void LogBadColor(const char* key, const nlohmann::json& text) const;
 };
 
 }  // namespace Core::Entities::Character_2
