@@ -34,11 +34,7 @@ class CharacterRoadTest : public ::testing::Test {
   }
 
   std::optional<runner::ScriptError> Play(const std::string& text) {
-    auto parsed = runner::ParsePlayScript(text);
-    EXPECT_FALSE(parsed.error) << text;
-    runner::EngineDevice device(*world);
-    runner::ScriptRunner player(*world, device, world->Files().DataRoot(), [](std::string_view) {});
-    return player.Run(parsed.commands);
+    return shipped_pack::Play(*world, text);
   }
   static std::string Text(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

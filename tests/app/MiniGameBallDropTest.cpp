@@ -39,11 +39,7 @@ class MiniGameBallDropTest : public ::testing::Test {
     ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
   }
   std::optional<runner::ScriptError> Play(const std::string& text) {
-    auto parsed = runner::ParsePlayScript(text);
-    EXPECT_FALSE(parsed.error) << text;
-    runner::EngineDevice device(*world);
-    runner::ScriptRunner player(*world, device, world->Files().DataRoot(), nullptr);
-    auto failed = player.Run(parsed.commands);
+    auto failed = shipped_pack::Play(*world, text);
     EXPECT_FALSE(failed) << (failed ? failed->message : "");
     return failed;
   }

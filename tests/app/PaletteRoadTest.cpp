@@ -55,11 +55,7 @@ class PaletteRoadTest : public ::testing::Test {
     ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
   }
   std::optional<runner::ScriptError> Play(const std::string& text) {
-    auto parsed = runner::ParsePlayScript(text);
-    EXPECT_FALSE(parsed.error) << text;
-    runner::EngineDevice device(*world);
-    runner::ScriptRunner player(*world, device, world->Files().DataRoot(), nullptr);
-    return player.Run(parsed.commands);
+    return shipped_pack::Play(*world, text);
   }
   static std::string Text(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
