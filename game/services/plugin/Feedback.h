@@ -23,6 +23,8 @@ class Feedback : public engine::Component {
   engine::Ref<engine::Button> send;          // the send button; default none
   engine::Ref<engine::Text> status;          // tells the player a send failed; default none
 
+  // Run-time state: whether a send is under way (Sending).
+
   void VisitFields(engine::FieldVisitor& v) override;
 
   void Send();

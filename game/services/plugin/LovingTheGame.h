@@ -16,7 +16,9 @@ class LovingTheGame : public engine::Component {
  public:
   static constexpr const char* RATE_THE_APP = "RATE_THE_APP";
 
-  // Run-time state (made by the plugin, no content fields):
+  // Content fields (keys as named): none; the plugin makes the component.
+
+  // Run-time state:
   engine::Ref<::Core::Systems::InteractiveSystem> interactiveSystem;  // the current scene's hub, which registers itself
   float time = 0;             // seconds of play counted in this run
   float timeToDisplay = 180;  // seconds of play before the prompt
