@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <stdexcept>
+
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
 #include "engine/services/OutsideServices.h"
@@ -58,6 +60,19 @@ void AnalyticsService::LogEvent(std::string name, std::vector<AnalyticsParam> pa
   for (const auto& p : params) parts.push_back(Describe(p));
   GetWorld().GetLog().Infof("Analytics event \"{}\" {{{}}}", name, fmt::join(parts, ", "));
   events_.push_back({std::move(name), std::move(params)});
+}
+
+void AnalyticsService::SetUserProperty(const std::string& name, const std::string& value) {
+  OutsideServices& services = GetWorld().System<OutsideServices>();
+  services.Record("analytics", "setUserProperty", {{"name", name}, {"value", value}});
+  const std::string error = services.Text("analytics", "userPropertyError", "");
+  if (!error.empty()) throw std::runtime_error(error);
+  userProperties_[name] = value;
+}
+
+void AnalyticsService::SetCrashUserId(const std::string& id) {
+  GetWorld().System<OutsideServices>().Record("analytics", "setCrashUserId", {{"id", id}});
+  crashUserId_ = id;
 }
 
 std::vector<const AnalyticsEvent*> AnalyticsService::EventsNamed(std::string_view name) const {

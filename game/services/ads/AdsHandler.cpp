@@ -14,6 +14,7 @@
 #include "game/services/ads/IronSourceAdViewer.h"
 #include "game/services/ads/RewardedAdViewer.h"
 #include "game/services/config/RemoteConfigManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/plugin/PluginManager.h"
 
 namespace {
@@ -132,6 +133,8 @@ engine::Routine AdsHandler::WaitForInternetThenContinueChecking() {
   // The consent outcome decides before any ad request, on this road as on every other; remote
   // configuration fetches again so that the route is the server's, not the off-line default's.
   GetWorld().GetLog().Info("The network is back: asking for consent before any ad request");
+  if (QuilletPlugin::Core::PluginManager* plugin = Plugin(); plugin && plugin->AnalyticsManager())
+    StartRoutine(plugin->AnalyticsManager()->ReInit());
   if (RemoteConfigManager* config = RemoteConfigManager::Instance()) config->InitializeRemoteConfig();
   StartConsentRoutine();
 }

@@ -2,7 +2,11 @@
 
 #include <cstdint>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/services/config/PlayerInfo.h"
+#include "game/services/config/RemoteConfigManager.h"
+#include "game/services/plugin/PluginManager.h"
 
 namespace QuilletPlugin::Modules::Analytics {
 
@@ -34,6 +38,60 @@ size_t WhiteSpaceBefore(std::string_view text, size_t end) {
 }
 
 }  // namespace
+
+AnalyticsManager::AnalyticsManager() : alive_(std::make_shared<bool>(true)) {}
+AnalyticsManager::~AnalyticsManager() = default;
+
+engine::Routine AnalyticsManager::Init() {
+  if (!IsReady) InitAnalyticsService();
+  co_return;
+}
+
+engine::Routine AnalyticsManager::ReInit() {
+  InitAnalyticsService();
+  co_await engine::WaitNextFrame();
+}
+
+void AnalyticsManager::InitAnalyticsService() {
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  std::weak_ptr<bool> alive = alive_;
+  world->System<engine::AnalyticsService>().CheckAndFixDependencies([this, alive](engine::DependencyStatus status) {
+    if (alive.expired()) return;
+    status_ = status;
+    if (status != engine::DependencyStatus::Available) {
+      LogError("Could not resolve all analytics dependencies: {0}", engine::NameOf(status));
+      return;
+    }
+    IsReady = true;
+    Core::PluginManager* plugin = Core::PluginManager::Instance();
+    if (RemoteConfigManager* config = plugin ? plugin->RemoteConfig() : nullptr) config->InitializeRemoteConfig();
+  });
+}
+
+void AnalyticsManager::InitCrashReporter() {
+  engine::World* world = engine::World::Current();
+  const ::PlayerInfo* player = ::PlayerInfo::GetPlayerInfo();
+  if (world && player) world->System<engine::AnalyticsService>().SetCrashUserId(player->userID);
+}
+
+void AnalyticsManager::SetUserProperty(const std::string& propertyName, const std::string& property) {
+  Core::PluginManager::Log("User Property : " + propertyName + " Property :" + property);
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  try {
+    world->System<engine::AnalyticsService>().SetUserProperty(propertyName, property);
+  } catch (const std::exception& e) {
+    world->GetLog().Errorf("User property {} not set: {}", propertyName, e.what());
+  }
+}
+
+void AnalyticsManager::WriteLog(bool error, const std::string& text) {
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  if (error) world->GetLog().Error(text);
+  else world->GetLog().Info(text);
+}
 
 std::string AnalyticsManager::Builder::RemoveSpaces(std::string_view data) {
   size_t begin = 0, end = data.size();
@@ -92,3 +150,5 @@ void AnalyticsManager::Builder::Send() {
 }
 
 }  // namespace QuilletPlugin::Modules::Analytics
+
+ENGINE_REGISTER_TYPE(QuilletPlugin::Modules::Analytics::AnalyticsManager, "AnalyticsManager");

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "engine/content/Asset.h"
+#include "engine/content/Content.h"
+#include "engine/render/Sprite.h"
 #include "engine/core/World.h"
 
 namespace QuilletPlugin::Localization::CSV {
@@ -49,7 +51,8 @@ int LocalizationData::IndexOf(const std::vector<std::string>& arr, const std::st
   return -1;
 }
 
-LocalizationData::LocalizationData(const std::vector<std::string>& textLines, const std::string& language) {
+LocalizationData::LocalizationData(const std::vector<std::string>& textLines, const std::string& language,
+                                   const Loader& load) {
   if (textLines.size() < 2) throw std::runtime_error("the table has fewer than two rows");
   const int a = IndexOf(Split(textLines[0], '~'), language);
   const std::vector<std::string> kindRow = Split(textLines[1], '~');
@@ -63,7 +66,7 @@ LocalizationData::LocalizationData(const std::vector<std::string>& textLines, co
   std::vector<std::string> kinds;
   for (int j = 1; j <= n; ++j) {
     kinds.push_back(Trim(kindRow[j], kValueTrim));
-    if (!data_.emplace(kinds.back(), std::map<std::string, std::string>{}).second)
+    if (!data_.emplace(kinds.back(), std::map<std::string, Value>{}).second)
       throw std::runtime_error("two kinds share the name " + kinds.back());
   }
   const size_t start = static_cast<size_t>(n) * static_cast<size_t>(std::max(a - 1, 0)) + 1;
@@ -76,15 +79,19 @@ LocalizationData::LocalizationData(const std::vector<std::string>& textLines, co
       continue;
     }
     for (int j = 0; j < n; ++j) {
-      std::string value = Trim(cells[start + j], kValueTrim);
-      if (value.empty()) continue;
+      Value value{Trim(cells[start + j], kValueTrim)};
+      if (value.text.empty()) continue;
+      if (kinds[j] == "Font" || kinds[j] == "Sprite") {
+        value.resource = load ? load(value.text) : nullptr;
+        value.text.clear();
+      }
       if (!data_[kinds[j]].emplace(key, std::move(value)).second)
         throw std::runtime_error("the key " + key + " appears twice");
     }
   }
 }
 
-const std::string* LocalizationData::Find(const std::string& column, const std::string& id) const {
+const LocalizationData::Value* LocalizationData::Find(const std::string& column, const std::string& id) const {
   auto kind = data_.find(column);
   if (kind == data_.end()) return nullptr;
   auto entry = kind->second.find(id);
@@ -109,9 +116,12 @@ void LocalizationManager::LoadData(const std::string& csv) {
   // A table saved with CRLF row ends: the carriage return would stay in every row's last cell.
   for (std::string& row : rows)
     if (!row.empty() && row.back() == '\r') row.pop_back();
-  tables_.emplace_back(rows, language_);
-  if (Lower(language_) != "english") tables_.emplace_back(rows, "English");
   engine::World* world = engine::World::Current();
+  LocalizationData::Loader load;
+  if (world)
+    load = [world](const std::string& path) -> const engine::Object* { return world->GetContent().FindAsset(path); };
+  tables_.emplace_back(rows, language_, load);
+  if (Lower(language_) != "english") tables_.emplace_back(rows, "English", load);
   for (size_t t = 0; world && t < tables_.size(); ++t)
     for (const std::string& key : tables_[t].SkippedKeys())
       world->GetLog().Warningf("Localization row \"{}\" has too few cells for {}; skipped", key,
@@ -121,8 +131,27 @@ void LocalizationManager::LoadData(const std::string& csv) {
 std::string LocalizationManager::GetText(const std::string& id, const std::string& defValue) const {
   if (!isReady_) return defValue;
   for (const LocalizationData& table : tables_)
-    if (const std::string* text = table.Find("Text", id)) return *text == "####" ? defValue : *text;
+    if (const LocalizationData::Value* value = table.Find("Text", id)) return value->text == "####" ? defValue : value->text;
   return defValue;
+}
+
+template <class T>
+const T* LocalizationManager::GetResource(const std::string& id, const std::string& column) const {
+  if (!isReady_) return nullptr;
+  for (const LocalizationData& table : tables_)
+    if (const LocalizationData::Value* value = table.Find(column, id))
+      if (const T* resource = dynamic_cast<const T*>(value->resource)) return resource;
+  return nullptr;
+}
+
+const engine::Asset* LocalizationManager::GetFont(const std::string& id, const engine::Asset* defValue) const {
+  const engine::Asset* font = GetResource<engine::Asset>(id, "Font");
+  return font ? font : defValue;
+}
+
+const engine::Sprite* LocalizationManager::GetSprite(const std::string& id, const engine::Sprite* defValue) const {
+  const engine::Sprite* sprite = GetResource<engine::Sprite>(id, "Sprite");
+  return sprite ? sprite : defValue;
 }
 
 }  // namespace QuilletPlugin::Localization::CSV

@@ -20,6 +20,7 @@
 #include "game/services/plugin/PluginManager.h"
 #include "game/services/plugin/QuilletPluginConfig.h"
 #include "game/services/plugin/UIManager.h"
+#include "game/services/plugin/UntrustedXml.h"
 
 namespace QuilletPlugin::Modules::MoreApps::Thumbs {
 
@@ -83,18 +84,7 @@ std::optional<std::string> MoreAppsThumb::CacheFileName(const std::string& image
 
 std::vector<XML_Scroll> MoreAppsThumb::ParseThumbs(std::string_view xml, engine::Log& log) {
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed =
-      doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_doctype);
-  if (!parsed) {
-    log.Warningf("More apps list unreadable: {}", parsed.description());
-    return {};
-  }
-  for (pugi::xml_node node = doc.first_child(); node; node = node.next_sibling()) {
-    if (node.type() == pugi::node_doctype) {
-      log.Warning("More apps list refused: it carries a DOCTYPE");
-      return {};
-    }
-  }
+  if (!LoadUntrustedXml(doc, xml, log, "More apps list")) return {};
   std::vector<XML_Scroll> entries;
   for (const pugi::xpath_node& found : doc.select_nodes("/LOAD/Icon/Bottom")) {
     const pugi::xml_node bottom = found.node();

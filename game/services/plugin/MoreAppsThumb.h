@@ -35,7 +35,6 @@ struct XML_Scroll {
 // Downloaded text is untrusted: a list with a DOCTYPE (and so any entity) is refused, an entry that
 // lacks an attribute or names no usable file is skipped alone, cache names stay inside their folder,
 // and a failed image skips that thumbnail only. Links open behind the parental gate.
-// Partial: the strip only; the video panel (MoreAppsVideo) and the store-link scene object are not built.
 class MoreAppsThumb {
  public:
   explicit MoreAppsThumb(engine::World& world);

@@ -6,13 +6,17 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/DeviceProfile.h"
+#include "engine/ui/Canvas.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/config/PlayerInfo.h"
+#include "game/services/config/RemoteConfigManager.h"
 #include "game/services/plugin/LocalizationManager.h"
 #include "game/services/plugin/LovingTheGame.h"
 #include "game/services/plugin/MoreAppsThumb.h"
 #include "game/services/plugin/QuilletPluginConfig.h"
 #include "game/services/plugin/PluginResources.h"
 #include "game/services/plugin/UIManager.h"
+#include "game/services/plugin/WebViewManager.h"
 
 namespace QuilletPlugin::Core {
 
@@ -45,6 +49,17 @@ void PluginManager::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, isCountryRussia);
   ENGINE_FIELD(v, isremoteInitialised);
   ENGINE_FIELD(v, config);
+  ENGINE_FIELD(v, analyticsManager);
+}
+
+::RemoteConfigManager* PluginManager::RemoteConfig() const {
+  if (::RemoteConfigManager* set = _remoteConfigManager.Get()) return set;
+  return ::RemoteConfigManager::Instance();
+}
+
+engine::Canvas* PluginManager::FetchCanvas() {
+  engine::World* world = engine::World::Current();
+  return world ? world->FindObjectOfType<engine::Canvas>() : nullptr;
 }
 
 QuilletPluginConfig& PluginManager::Config() {
@@ -76,9 +91,14 @@ void PluginManager::Start(engine::Component* host, PluginResources* resources) {
   engine::ServiceSlot<PluginManager>::Set(this);
   resources_ = resources;
   ::PlayerInfo::GetPlayerInfo();
+  if (auto* analytics = analyticsManager.Get()) {
+    if (host) host->StartRoutine(analytics->Init());
+    else analytics->InitAnalyticsService();
+  }
   localization_ = std::make_unique<QuilletPlugin::Localization::CSV::LocalizationManager>(
       resources ? resources->Localization.Get() : nullptr, world->Device().language);
   ui_ = std::make_unique<QuilletPlugin::UI::UIManager>();
+  webView_ = std::make_unique<QuilletPlugin::WebView::WebViewManager>();
   moreAppsThumb_ = std::make_unique<QuilletPlugin::Modules::MoreApps::Thumbs::MoreAppsThumb>(*world);
   engine::SceneObject* promptObject = world->CreateObject("LovingTheGame");
   lovingTheGame_ = promptObject->AddComponent<QuilletPlugin::UI::RateUs::LovingTheGame>();

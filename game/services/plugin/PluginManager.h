@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/content/Asset.h"
 #include "engine/core/Event.h"
@@ -10,6 +11,16 @@ namespace engine {
 class Component;
 }
 class PlayerInfo;
+class RemoteConfigManager;
+namespace engine {
+class Canvas;
+}
+namespace QuilletPlugin::Modules::Analytics {
+class AnalyticsManager;
+}
+namespace QuilletPlugin::WebView {
+class WebViewManager;
+}
 namespace QuilletPlugin {
 class PluginResources;
 class QuilletPluginConfig;
@@ -29,17 +40,20 @@ class LocalizationManager;
 
 namespace QuilletPlugin::Core {
 
-// The maker's plugin: root and service locator of the dialogs, the localization table and the rate
-// prompt. One data asset of the content, started once per run by the shell.
-// Partial: no in-app browser (WebView) and no analytics module reference yet.
+// The maker's plugin: root and service locator of the analytics module, the dialogs, the in-app
+// browser, the localization table, the cross-promotion strip and the rate prompt. One data asset of
+// the content, started once per run by the shell.
 class PluginManager : public engine::DataAsset {
  public:
   // Content fields (keys as named):
   bool isCountryRussia = false;      // the mediation route, set by remote configuration; default false
   bool isremoteInitialised = false;  // the first remote-configuration fetch has ended; default false
   engine::Ref<QuilletPluginConfig> config;  // the plugin's addresses and codes; default: built-in values
+  engine::Ref<QuilletPlugin::Modules::Analytics::AnalyticsManager> analyticsManager;  // the analytics module; default none (no analytics start)
 
   // Run-time state: the services below.
+  engine::Ref<::RemoteConfigManager> _remoteConfigManager;  // what the analytics start initialises; default: the running one
+  engine::Event<bool> webViewClosed;                       // nothing raises it
 
   PluginManager();
   ~PluginManager() override;
@@ -53,7 +67,15 @@ class PluginManager : public engine::DataAsset {
 
   void VisitFields(engine::FieldVisitor& v) override;
 
+  // The plugin's own log: silent.
+  static void Log(const std::string& logMessage) { (void)logMessage; }
+  // The first UI canvas of the loaded scenes, or none.
+  static engine::Canvas* FetchCanvas();
+
   bool IsReady() const { return ready_; }
+  QuilletPlugin::Modules::Analytics::AnalyticsManager* AnalyticsManager() const { return analyticsManager.Get(); }
+  ::RemoteConfigManager* RemoteConfig() const;
+  QuilletPlugin::WebView::WebViewManager* WebView() const { return webView_.get(); }
   PluginResources* Resources() const { return resources_.Get(); }
   QuilletPlugin::UI::UIManager* UI() const { return ui_.get(); }
   ::PlayerInfo* PlayerInfo() const;
@@ -69,6 +91,7 @@ class PluginManager : public engine::DataAsset {
   bool ready_ = false;
   engine::Ref<PluginResources> resources_;
   std::unique_ptr<QuilletPlugin::UI::UIManager> ui_;
+  std::unique_ptr<QuilletPlugin::WebView::WebViewManager> webView_;
   std::unique_ptr<QuilletPlugin::Localization::CSV::LocalizationManager> localization_;
   std::unique_ptr<QuilletPlugin::Modules::MoreApps::Thumbs::MoreAppsThumb> moreAppsThumb_;
   std::unique_ptr<QuilletPluginConfig> builtInConfig_;

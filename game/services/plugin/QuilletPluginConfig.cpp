@@ -22,6 +22,9 @@ void QuilletPluginConfig::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, TERMS_OF_SERVICE_URL);
   ENGINE_FIELD(v, MAKER_HOSTS);
   ENGINE_FIELD(v, HTTP_TIMEOUT_SECONDS);
+  ENGINE_FIELD(v, PROBE_URLS);
+  ENGINE_FIELD(v, SIBLING_APP_URL);
+  ENGINE_FIELD(v, VIDEO_MEDIUM);
 }
 
 bool QuilletPluginConfig::IsAllowedLink(const std::string& url) const {

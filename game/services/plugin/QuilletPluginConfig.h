@@ -25,6 +25,14 @@ class QuilletPluginConfig : public engine::DataAsset {
   // Hosts an outbound link may go to; a host matches itself and its sub-domains.
   std::vector<std::string> MAKER_HOSTS = {"quillet.example", "play.google.com"};
   double HTTP_TIMEOUT_SECONDS = 5;  // how long one request of the plugin may take
+  // The reachability probe's public addresses, asked in turn.
+  std::vector<std::string> PROBE_URLS = {"https://www.google.com/generate_204", "https://www.cloudflare.com/",
+                                         "https://www.wikipedia.org/"};
+  // The store link of the scene object that promotes a sibling app (its referrer included).
+  std::string SIBLING_APP_URL =
+      "https://play.google.com/store/apps/details?id=com.quillet.tovikisland&referrer=utm_source%3Dtovik_world"
+      "%26utm_campaign%3Dmoreapps";
+  std::string VIDEO_MEDIUM = "tovik_world";  // the video panel's utm_medium code
 
   void VisitFields(engine::FieldVisitor& v) override;
 

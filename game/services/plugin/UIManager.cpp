@@ -12,6 +12,7 @@
 #include "game/services/plugin/PluginResources.h"
 #include "game/services/plugin/QuilletPluginConfig.h"
 #include "game/services/plugin/RateUs.h"
+#include "game/services/plugin/RateUsDialog.h"
 #include "game/services/plugin/LocalizationManager.h"
 #include "engine/platform/DeviceProfile.h"
 
@@ -66,13 +67,12 @@ void UIManager::showDialog(const std::string& title, const std::string& message,
     if (world) world->GetLog().Error("Alert requires at least 1 button");
     return;
   }
-  if (world) {
-    world->GetLog().Info("Native alert: " + title + " - " + message);
-    std::string labels;
-    for (const std::string& b : buttons) labels += (labels.empty() ? "" : "|") + b;
-    world->System<engine::NativePlugin>().Call("showDialog", {{"title", title}, {"message", message}, {"buttons", labels}});
-  }
-  dialogs_.push_back(Dialog{title, message, buttons, std::move(handler)});
+  if (world) world->GetLog().Info("Native alert: " + title + " - " + message);
+  std::vector<std::string> strings{title, message};
+  strings.insert(strings.end(), buttons.begin(), buttons.end());
+  auto callback = std::make_shared<DialogCallback>(strings, std::move(handler));
+  if (engine::NativePlugin* native = NativePluginManager::PluginInstance()) native->Invoke("showDialog", strings, callback);
+  dialogs_.push_back(Dialog{title, message, buttons, std::move(callback)});
   if (autoAnswer_ >= 0) AnswerDialog(autoAnswer_);
 }
 
@@ -85,12 +85,28 @@ bool UIManager::AnswerDialog(int index) {
       return false;
     }
     dialogs_[i].answered = true;
-    // The handler may open another alert, which may grow the list: call a copy.
-    std::function<void(int)> handler = dialogs_[i].handler;
-    if (handler) handler(index);
+    // The handler may open another alert, which may grow the list: tap through copies.
+    std::shared_ptr<DialogCallback> callback = dialogs_[i].callback;
+    const std::string label = dialogs_[i].buttons[static_cast<size_t>(index)];
+    callback->onButtonTapped(label);
     return true;
   }
   return false;
+}
+
+void UIManager::ShowRateUsDialog(std::function<void(bool)> handler, bool) {
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  PluginResources* resources = Resources();
+  engine::SceneObject* object = Open(*world, resources ? resources->RateUsDialog.Get() : nullptr, "RateUsDialog");
+  if (auto* dialog = ComponentOf<RateUs::RateUsDialog>(object)) {
+    dialog->SetButtonText(Localized("ok", "Ok"), Localized("later", "Later"));
+    dialog->handler = std::move(handler);
+  }
+}
+
+void UIManager::SendEmail(const std::string& body, const std::string& subject, const std::string& sendTo) {
+  ui.sendEmail(body, subject, sendTo);
 }
 
 void UIManager::showConsentDialog(std::function<void()> action) {

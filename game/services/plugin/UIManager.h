@@ -1,32 +1,44 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/services/plugin/NativeBridge.h"
+
 namespace QuilletPlugin::UI {
 
-// The plugin's dialog facade. Native alerts go to the device's native layer (recorded by the engine's
-// native-plugin stand-in); each alert is kept until the native side answers it through AnswerDialog
-// (the tap of a button), or at once when an automatic answer is set. The plugin's own dialogs (the
-// parental gate, the consent dialog, the feedback form) are copies of the templates of
-// PluginResources. Every outbound link goes through OpenLinkAfterGate.
-// Partial: no native bridge proxies (dialog and browser callbacks), in-app browser, e-mail or simple rate-us dialog yet.
+// The plugin's dialog facade. Native alerts and the e-mail composer go to the maker's native plugin
+// through its bridge (AndroidUI); the tapped button comes back through the alert's callback proxy, on
+// the main thread. The plugin's own dialogs (the parental gates, the consent dialog, the rate-us
+// dialog, the feedback form) are copies of the templates of PluginResources. Every outbound link goes
+// through OpenLinkAfterGate.
 class UIManager {
  public:
+  // One alert sent to the native side, kept so the native side (or a test standing in for it) can
+  // answer it.
   struct Dialog {
     std::string title;
     std::string message;
     std::vector<std::string> buttons;
-    std::function<void(int)> handler;
+    std::shared_ptr<DialogCallback> callback;
     bool answered = false;
   };
+
+  // Run-time state:
+  AndroidUI ui;  // the bridge to the native plugin
 
   // The native alert; the handler gets the index of the tapped button (0 for the first).
   void showDialog(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
                   std::function<void(int)> handler);
   // The in-app consent and privacy-policy dialog; the action runs once the user agrees.
   void showConsentDialog(std::function<void()> action);
+  // The simple rate-us dialog ("Later", "Rate Now"); the handler gets whether the player chose to rate.
+  // requestNative is not used.
+  void ShowRateUsDialog(std::function<void(bool)> handler, bool requestNative = false);
+  // The device's e-mail composer.
+  void SendEmail(const std::string& body, const std::string& subject, const std::string& sendTo);
   // The star rate-us screen ("RateUS"); the handler gets whether the player rated.
   void ShowRateUsWithFeedback(std::function<void(bool)> handler);
   // The year-of-birth gate; the handler gets true once it is passed, false when the player leaves it.
@@ -38,8 +50,9 @@ class UIManager {
   // The feedback form, when the device reports a network route.
   void ShowFeedbackDialog();
 
-  // The native side's answer: taps button `index` of the oldest unanswered alert; false when none,
-  // or when the index names no button (logged; the alert stays open).
+  // The native side's answer: taps button `index` of the oldest unanswered alert (its handler gets the
+  // first button with that label); false when none, or when the index names no button (logged; the
+  // alert stays open).
   bool AnswerDialog(int index);
   // Answers every later alert at once with this button index (negative: wait for AnswerDialog).
   void SetAutoAnswer(int index) { autoAnswer_ = index; }

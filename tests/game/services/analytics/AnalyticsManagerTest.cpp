@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/World.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/OutsideServices.h"
+#include "game/services/config/RemoteConfigManager.h"
+#include "game/services/plugin/PluginManager.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -61,6 +66,82 @@ TEST_F(AnalyticsManagerTest, ASentBuilderIsSpent) {
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_TRUE(Sent()[0].params.empty());
   EXPECT_TRUE(LogHas("already sent"));
+}
+
+// The module's start: the plugin starts it; the dependency check's answer (delivered from a worker
+// thread here, as a platform would) is taken on the main thread; only "available" makes the module
+// ready and starts remote configuration.
+class AnalyticsStartTest : public AnalyticsManagerTest {
+ protected:
+  void Start(const std::string& status) {
+    world().System<engine::OutsideServices>().Configure(
+        {{"analytics", {{"dependencies", status}, {"checkSeconds", 0.2}}}, {"callbackThread", "worker"}});
+    engine::SceneObject* shell = world().CreateObject("Shell");
+    shell->SetActive(false);
+    host = shell->AddComponent<engine::Component>();
+    remote = shell->AddComponent<RemoteConfigManager>();
+    remote->SetEnabled(false);  // only the module's start may start it here
+    shell->SetActive(true);
+    module_ = std::make_unique<AnalyticsManager>();
+    plugin_ = std::make_unique<QuilletPlugin::Core::PluginManager>();
+    plugin_->analyticsManager = module_.get();
+    plugin_->_remoteConfigManager = remote;
+    QuilletPlugin::Core::PluginManager::Init(plugin_.get(), host, nullptr);
+  }
+  int Fetches() {
+    return static_cast<int>(world().System<engine::OutsideServices>().CallsTo("remoteConfig", "setDefaults").size());
+  }
+  AnalyticsManager& module() { return *module_; }
+  std::unique_ptr<AnalyticsManager> module_;
+  std::unique_ptr<QuilletPlugin::Core::PluginManager> plugin_;
+  engine::Component* host = nullptr;
+  RemoteConfigManager* remote = nullptr;
+};
+
+TEST_F(AnalyticsStartTest, OnlyAvailableDependenciesMakeTheModuleReadyAndStartRemoteConfiguration) {
+  for (const std::string status : {"Available", "UnavailableMissing", "UnavailableOther"}) {
+    SCOPED_TRACE(status);
+    SetUp();  // a fresh world for each status
+    Start(status);
+    EXPECT_FALSE(module().IsReady);
+    world().StepSeconds(0.1);
+    EXPECT_FALSE(module().LastStatus().has_value());  // still checking
+    world().StepSeconds(0.5);
+    ASSERT_TRUE(module().LastStatus().has_value());
+    const bool available = status == "Available";
+    EXPECT_EQ(module().IsReady, available);
+    EXPECT_EQ(Fetches(), available ? 1 : 0);
+    EXPECT_EQ(LogHas("Could not resolve all analytics dependencies: " + status), !available);
+    TearDown();
+  }
+}
+
+TEST_F(AnalyticsStartTest, InitStartsOnceReInitAlwaysAndEventsNeverWait) {
+  Start("Available");
+  AnalyticsManager::Builder("Early").Send();  // before the module is ready: handed over all the same
+  ASSERT_EQ(Sent().size(), 1u);
+  world().StepSeconds(0.5);
+  ASSERT_TRUE(module().IsReady);
+  host->StartRoutine(module().Init());
+  world().StepSeconds(0.5);
+  auto checks = [this] {
+    return world().System<engine::OutsideServices>().CallsTo("analytics", "checkAndFixDependencies").size();
+  };
+  EXPECT_EQ(checks(), 1u);
+  host->StartRoutine(module().ReInit());
+  world().StepSeconds(0.5);
+  EXPECT_EQ(checks(), 2u);
+  EXPECT_EQ(Fetches(), 2);
+}
+
+TEST_F(AnalyticsStartTest, AUserPropertyTheServiceRefusesIsLoggedAndGoesNoFurther) {
+  Start("Available");
+  module().SetUserProperty("favourite_room", "Bedroom");
+  EXPECT_EQ(world().System<engine::AnalyticsService>().UserProperties().at("favourite_room"), "Bedroom");
+  world().System<engine::OutsideServices>().Configure({{"analytics", {{"userPropertyError", "quota exceeded"}}}});
+  module().SetUserProperty("favourite_pet", "Cat");
+  EXPECT_TRUE(LogHas("User property favourite_pet not set: quota exceeded"));
+  EXPECT_EQ(world().System<engine::AnalyticsService>().UserProperties().count("favourite_pet"), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Asset.h"
+#include "engine/content/Content.h"
+#include "engine/render/Sprite.h"
 #include "game/services/plugin/LocalizationManager.h"
 #include "support/TestWorld.h"
 
@@ -63,6 +65,28 @@ TEST_F(LocalizationManagerTest, CarriageReturnsAtRowEndsAreDropped) {
   LocalizationManager french = Make("Key~English~French\r\n1~Text\r\nyes~Yes~Oui\r\nno~No~\r\n", "French");
   EXPECT_EQ(french.GetText("yes", "d"), "Oui");  // "French\r" would not name the language
   EXPECT_EQ(french.GetText("no", "d"), "No");
+}
+
+// Fonts and sprites are the content's assets their paths name; a path that names nothing in the
+// device language falls back to English's, then to the caller's default.
+TEST_F(LocalizationManagerTest, FontsAndSpritesComeFromTheirPathsWithEnglishBehind) {
+  ASSERT_NE(world().GetContent().LoadBundle("bundles/render"), nullptr);
+  const auto* checker = world().GetContent().FindAsset<engine::Sprite>("Sprites/Checker");
+  ASSERT_NE(checker, nullptr);
+  LocalizationManager french = Make(
+      "Key~English~~~French~~\n"
+      "3~Text~Sprite~Font\n"
+      "flag~Flag~Sprites/Checker~Sprites/Checker~Drapeau~Sprites/Nothing~\n"
+      "text~Text~~~Texte~Sprites/Checker~\n",
+      "French");
+  ASSERT_TRUE(french.IsReady());
+  engine::Sprite fallback;
+  EXPECT_EQ(french.GetSprite("flag", &fallback), checker);  // no such French sprite: English's
+  EXPECT_EQ(french.GetSprite("text", &fallback), checker);
+  EXPECT_EQ(french.GetSprite("missing", &fallback), &fallback);
+  EXPECT_EQ(french.GetFont("flag", nullptr), checker);      // no French font: English's asset
+  EXPECT_EQ(french.GetFont("text", nullptr), nullptr);
+  EXPECT_EQ(french.GetText("flag", "d"), "Drapeau");
 }
 
 }  // namespace

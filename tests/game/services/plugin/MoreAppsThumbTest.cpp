@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -15,7 +18,14 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/services/OutsideServices.h"
+#include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoSystem.h"
+#include "game/services/plugin/MoreAppsVideo.h"
+#include "game/services/plugin/XmlContent.h"
 #include "support/LoopbackServer.h"
 #include "tests/game/services/plugin/PluginWorld.h"
 
@@ -39,6 +49,11 @@ class MoreAppsThumbTest : public testing_support::PluginWorldTest {
       std::lock_guard lock(mutex);
       if (versionText.empty()) r.status = 500;
       else r.set_content(versionText, "text/plain");
+    });
+    s.Get("/videos.xml", [this](const httplib::Request& q, httplib::Response& r) {
+      Count(q.path);
+      std::lock_guard lock(mutex);
+      r.set_content(videoXml, "text/xml");
     });
     s.Get("/thumbs.xml", [this](const httplib::Request& q, httplib::Response& r) {
       Count(q.path);
@@ -68,6 +83,7 @@ class MoreAppsThumbTest : public testing_support::PluginWorldTest {
     config().STORAGE_URL = server.Url("/");
     config().VERSION_URL = "version.txt";
     config().XML_URL = "thumbs.xml";
+    config().VIDEO_XML_URL = "videos.xml";
     config().HTTP_TIMEOUT_SECONDS = 0.3;
   }
 
@@ -117,6 +133,7 @@ class MoreAppsThumbTest : public testing_support::PluginWorldTest {
   std::mutex mutex;
   std::string versionText = "1.0";
   std::string xml;
+  std::string videoXml;
   std::map<std::string, int> hits;
   testing_support::LoopbackServer server;  // last: stopped before what its handlers read goes
 };
@@ -231,6 +248,76 @@ TEST_F(MoreAppsThumbTest, AThumbnailOpensItsLinkWithTheReferrerBehindTheGate) {
   EXPECT_EQ(native().OpenedCount(), 0);
   TypeYear(ThisYear() - 35);
   EXPECT_EQ(native().LastOpened(), "https://apps.example/a?id=1" + config().MORE_APP_BANNER_REF);
+}
+
+// The video panel: a video that cannot be prepared is dropped and another chosen; the panel shows
+// once one is prepared, and stays hidden without a usable list or without a network.
+TEST_F(MoreAppsThumbTest, TheVideoPanelPlaysAPreparedVideoOrStaysHidden) {
+  using QuilletPlugin::MoreApps::MoreAppsVideo;
+  auto link = [](const std::string& name, const std::string& video) {
+    return "<Link AppName=\"" + name + "\" VideoLink=\"" + video + "\" AppLink=\"https://apps.example/" + name + "?id=1\"/>";
+  };
+  struct Case {
+    std::string name;
+    std::string list;
+    std::vector<std::string> failing;
+    bool network;
+    std::string shown;  // the app shown, empty: the panel stays hidden
+  };
+  const std::vector<Case> cases = {
+      {"all good", "<LOAD>" + link("A", "http://v/a.mp4") + "</LOAD>", {}, true, "A"},
+      {"two fail", "<LOAD>" + link("A", "http://v/a.mp4") + link("B", "http://v/b.mp4") + link("C", "http://v/c.mp4") +
+                       "</LOAD>",
+       {"http://v/a.mp4", "http://v/c.mp4"}, true, "B"},
+      {"all fail", "<LOAD>" + link("A", "http://v/a.mp4") + link("C", "http://v/c.mp4") + "</LOAD>",
+       {"http://v/a.mp4", "http://v/c.mp4"}, true, ""},
+      {"entry without a link", "<LOAD><Link AppName=\"A\" VideoLink=\"http://v/a.mp4\"/></LOAD>", {}, true, ""},
+      {"hostile list", "<!DOCTYPE x [<!ENTITY e \"e\">]><LOAD>" + link("A", "http://v/a.mp4") + "</LOAD>", {}, true, ""},
+      {"off line", "<LOAD>" + link("A", "http://v/a.mp4") + "</LOAD>", {}, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      std::lock_guard lock(mutex);
+      videoXml = c.list;
+    }
+    world().System<engine::OutsideServices>().Configure(nlohmann::json{{"network", {{"reportsNetwork", c.network}}}});
+    auto& videos = world().System<engine::VideoSystem>();
+    for (const std::string url : {"http://v/a.mp4", "http://v/b.mp4", "http://v/c.mp4"})
+      videos.SetFailing(url, std::find(c.failing.begin(), c.failing.end(), url) != c.failing.end());
+    engine::SceneObject* panel = world().CreateObject("MoreAppsVideo");
+    panel->SetActive(false);
+    world().CreateObject("Title", panel)->AddComponent<engine::Text>();
+    world().CreateObject("Image", panel)->AddComponent<engine::RawImage>();
+    auto* player = world().CreateObject("Player", panel)->AddComponent<engine::VideoPlayer>();
+    player->playOnEnable = false;
+    auto* video = panel->AddComponent<MoreAppsVideo>();
+    panel->SetActive(true);
+    testing_support::WaitForHttp(world());
+    world().StepFrames(10);
+    const bool shown = !c.shown.empty();
+    EXPECT_EQ(video->Showing(), shown);
+    EXPECT_EQ(panel->transform().Child(0)->Owner().ActiveSelf(), shown);
+    if (shown) {
+      EXPECT_EQ(video->gameText->text, c.shown);
+      EXPECT_TRUE(player->IsPlaying());
+      ASSERT_GE(video->currentPlaying, 0);
+      EXPECT_EQ(video->urls[static_cast<size_t>(video->currentPlaying)].AppLink,
+                "https://apps.example/" + c.shown + "?id=1" + MoreAppsVideo::Referrer(config().VIDEO_MEDIUM));
+    } else if (!c.failing.empty()) {
+      EXPECT_TRUE(video->urls.empty());  // each failed in turn and was dropped
+      EXPECT_TRUE(LogHas("Ganda XML"));
+    }
+    world().Destroy(panel);
+    world().Step();
+  }
+}
+
+TEST(MoreAppsRecords, OlderEntriesFormatThemselves) {
+  QuilletPlugin::Modules::MoreApps::XmlContent entry{2, 1.5f, "left", "http://d", "http://c"};
+  EXPECT_EQ(entry.ToString(), "priority = 2 scale = 1.5 align = left button = http://d click = http://c");
+  EXPECT_EQ((QuilletPlugin::Modules::MoreApps::XmlContentBottom{"http://d", "http://c"}).ToString(),
+            "button = http://d click = http://c");
 }
 
 }  // namespace

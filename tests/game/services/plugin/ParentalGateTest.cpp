@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "engine/ui/Text.h"
 #include "game/services/plugin/ConsentDialog.h"
 #include "game/services/plugin/MoreAppsThumb.h"
+#include "game/services/plugin/MoreAppsVideo.h"
+#include "game/services/plugin/ParentalGate.h"
 #include "game/services/plugin/RateUs.h"
+#include "game/services/plugin/URLRedirect.h"
 #include "tests/game/services/plugin/PluginWorld.h"
 
 namespace {
@@ -101,6 +105,22 @@ TEST_F(ParentalGateTest, EveryLinkWaitsForThePassedGate) {
       {"cross-promotion strip",
        [this] { plugin().MoreAppsThumb()->OpenLink("https://apps.example/details?id=a"); },
        "https://apps.example/details?id=a" + config().MORE_APP_BANNER_REF},
+      {"promotion video",
+       [this] {
+         auto* video = world().CreateObject("Video")->AddComponent<QuilletPlugin::MoreApps::MoreAppsVideo>();
+         video->urls = {{"App", "http://v/1.mp4", "https://apps.example/v?id=1&referrer=x"}};
+         video->currentPlaying = 0;
+         video->OnPointerClick({});
+       },
+       "https://apps.example/v?id=1&referrer=x"},
+      {"sibling app object",
+       [this] {
+         auto* promo = world().CreateObject("Promo")->AddComponent<URLRedirect>();
+         promo->Init();
+         EXPECT_EQ(promo->OnPointerDown({0, 0}, 0), nullptr);  // never picked up
+         EXPECT_TRUE(promo->OnTap({0, 0}, 0));
+       },
+       config().SIBLING_APP_URL},
   };
   for (const Caller& c : callers) {
     for (const bool pass : {false, true}) {
@@ -143,6 +163,76 @@ TEST_F(ParentalGateTest, OnlyTheMakersWebAddressesOpen) {
     EXPECT_EQ(native().OpenedCount(), before + (opens ? 1 : 0));
     EXPECT_EQ(LogHas("Link refused, not an address of the maker: " + url), !opens);
   }
+}
+
+// The digit gate with its keys wired by name: typing waits until the answer's length, a wrong answer
+// shakes, clears and waits again, a right one passes; each outcome sends one event.
+TEST_F(ParentalGateTest, TheDigitGateChecksOnceTheAnswersLengthIsTyped) {
+  using QuilletPlugin::UI::Parentalgate::ParentalGate;
+  struct Case {
+    std::string answer;
+    std::vector<std::string> keys;
+    std::vector<std::string> events;
+    std::vector<bool> answers;
+    std::string shownAfter;
+  };
+  const std::vector<Case> cases = {
+      {"12", {"1"}, {}, {}, "1"},
+      {"12", {"1", "2"}, {"Pass"}, {true}, ""},
+      {"12", {"1", "3"}, {"Fail"}, {}, ""},
+      {"12", {"1", "3", "1", "2"}, {"Fail", "Pass"}, {true}, ""},
+      {"", {"7"}, {"Fail"}, {}, ""},  // an empty answer never passes
+      {"12", {"1", "x", "2"}, {"Pass"}, {true}, ""},  // a key that is no digit is ignored
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer + " after " + std::to_string(c.keys.size()) + " keys");
+    world().System<engine::AnalyticsService>().Clear();
+    engine::SceneObject* root = world().CreateObject("ParentalGate");
+    auto* gate = root->AddComponent<ParentalGate>();
+    gate->answer = c.answer;
+    gate->question = "What is 3 x 4?";
+    engine::SceneObject* question = world().CreateObject("Question", root);
+    auto* questionLabel = question->AddComponent<engine::Text>();
+    question->AddComponent<QuilletPlugin::UI::Parentalgate::QuestionText>();
+    engine::SceneObject* typed = world().CreateObject("Answer", root);
+    auto* typedLabel = typed->AddComponent<engine::Text>();
+    typed->AddComponent<QuilletPlugin::UI::Parentalgate::AnswerText>();
+    std::map<std::string, QuilletPlugin::UI::Parentalgate::PGButton*> keys;
+    for (const char* digit : {"1", "2", "3", "7", "x"})
+      keys[digit] = world().CreateObject(digit, root)->AddComponent<QuilletPlugin::UI::Parentalgate::PGButton>();
+    std::vector<bool> got;
+    gate->handler = [&got](bool passed) { got.push_back(passed); };
+    world().Step();
+    EXPECT_EQ(questionLabel->text, "What is 3 x 4?");
+    for (const std::string& key : c.keys) {
+      keys[key]->Pressed();
+      world().StepSeconds(2.5);  // past the check and the shake
+    }
+    EXPECT_EQ(GateEvents(), c.events);
+    EXPECT_EQ(got, c.answers);
+    if (c.answers.empty()) {
+      EXPECT_EQ(typedLabel->text, c.shownAfter);
+      gate->Exit();
+      world().Step();
+      EXPECT_EQ(got, std::vector<bool>{false});
+      EXPECT_EQ(GateEvents().back(), "Canceled");
+    }
+    EXPECT_EQ(world().FindObjectOfType<ParentalGate>(), nullptr);
+  }
+}
+
+TEST_F(ParentalGateTest, TheDigitGateIgnoresKeysWhileItChecks) {
+  using QuilletPlugin::UI::Parentalgate::ParentalGate;
+  auto* gate = world().CreateObject("ParentalGate")->AddComponent<ParentalGate>();
+  gate->answer = "1";
+  gate->handler = [](bool) {};
+  gate->ButtonPressed("2");
+  EXPECT_TRUE(gate->Checking());
+  gate->ButtonPressed("1");
+  EXPECT_EQ(gate->typed, "2");
+  world().StepSeconds(2.5);
+  EXPECT_FALSE(gate->Checking());
+  EXPECT_EQ(gate->typed, "");
 }
 
 TEST_F(ParentalGateTest, TheGateShowsItsLocalizedTexts) {
