@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <thread>
+
 #include "ShippedPack.h"
 #include "app/lib/ContentStart.h"
 #include "engine/platform/DeviceProfile.h"
@@ -12,6 +17,21 @@
 #include "game/services/plugin/QuilletPluginConfig.h"
 #include "game/services/plugin/PluginManager.h"
 #include "game/services/plugin/UIManager.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "game/progression/ScreenManager.h"
+#include "game/services/plugin/Feedback.h"
+#include "game/services/plugin/MoreAppsThumb.h"
+#include "game/services/plugin/ParentalGate.h"
+#include "game/services/plugin/PluginResources.h"
+#include "game/services/plugin/RateUs.h"
+#include "game/services/plugin/RateUsDialog.h"
+#include "support/LoopbackServer.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace {
@@ -105,6 +125,147 @@ TEST(Services2RoadTest, TheShippedGateOpensTheTermsOnlyWhenPassed) {
   world->StepSeconds(12);  // the first scene gives way to the home screen meanwhile
   EXPECT_EQ(native.OpenedCount(), 1);
   EXPECT_EQ(native.LastOpened(), QuilletPlugin::Core::PluginManager::Instance()->Config().TERMS_OF_SERVICE_URL);
+}
+
+// The shipped rate-us screen: four stars open the store page only behind a passed gate; two stars
+// open the shipped feedback form, whose POST carries the message and the maker's address.
+TEST(Services2RoadTest, TheShippedRateUsScreenAndFeedbackForm) {
+  engine::test::TempFolder data;
+  std::mutex mutex;
+  std::vector<std::pair<std::string, std::string>> posted;
+  testing_support::LoopbackServer server;
+  server.server.Post("/feedback", [&](const httplib::Request& q, httplib::Response& r) {
+    std::lock_guard lock(mutex);
+    for (const auto& [k, v] : q.params) posted.emplace_back(k, v);
+    r.set_content("ok", "text/plain");
+  });
+  server.Start();
+  auto world = StartIn(data.Path());
+  auto* plugin = QuilletPlugin::Core::PluginManager::Instance();
+  ASSERT_NE(plugin, nullptr);
+  plugin->Config().FEEDBACK_URL = server.Url("/feedback");
+  auto& native = world->System<engine::NativePlugin>();
+  for (const int stars : {4, 2}) {
+    SCOPED_TRACE(stars);
+    std::vector<bool> answers;
+    plugin->UI()->ShowRateUsWithFeedback([&answers](bool rated) { answers.push_back(rated); });
+    auto* screen = dynamic_cast<QuilletPlugin::UI::Feedback::RateUs*>(ScreenManager::CurrentScreen());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->stars.size(), 5u);
+    EXPECT_FALSE(screen->submit->interactable);
+    screen->Star(stars - 1);
+    EXPECT_TRUE(screen->submit->interactable);
+    screen->Submit();
+    world->Step();
+    EXPECT_EQ(answers, std::vector<bool>{stars >= 4});
+    if (stars >= 4) {
+      EXPECT_EQ(native.OpenedCount(), 0);
+      auto* gate = world->FindObjectOfType<ParentalGateAge>();
+      ASSERT_NE(gate, nullptr);
+      for (int digit : {1, 9, 8, 0}) gate->ButtonPressed(digit);
+      world->StepSeconds(2);
+      EXPECT_EQ(native.LastOpened(), plugin->Config().APP_STORE_URL);
+    } else {
+      auto* form = world->FindObjectOfType<QuilletPlugin::UI::Feedback::Feedback>();
+      ASSERT_NE(form, nullptr);
+      ASSERT_NE(form->feedback.Get(), nullptr);
+      form->feedback->SetValue("The cat is lovely");
+      form->Send();
+      ASSERT_TRUE(testing_support::WaitForHttp(*world));
+      world->Step();
+      EXPECT_EQ(world->FindObjectOfType<QuilletPlugin::UI::Feedback::Feedback>(), nullptr);
+      std::lock_guard lock(mutex);
+      std::map<std::string, std::string> fields(posted.begin(), posted.end());
+      ASSERT_EQ(fields.size(), 2u);
+      EXPECT_TRUE(fields["message"].starts_with("The cat is lovely\n\n\nApp Name - "));
+      EXPECT_EQ(fields["mail"], plugin->Config().FEEDBACK_MAIL);
+    }
+  }
+}
+
+// The shipped digit gate and simple rate-us dialog, opened from their templates.
+TEST(Services2RoadTest, TheShippedDigitGateAndRateUsDialog) {
+  engine::test::TempFolder data;
+  auto world = StartIn(data.Path());
+  auto* plugin = QuilletPlugin::Core::PluginManager::Instance();
+  ASSERT_NE(plugin->Resources(), nullptr);
+  ASSERT_NE(plugin->Resources()->ParentalGate.Get(), nullptr);
+  engine::SceneObject* gateObject = world->Instantiate(*plugin->Resources()->ParentalGate);
+  gateObject->SetActive(true);
+  auto* gate = gateObject->GetComponent<QuilletPlugin::UI::Parentalgate::ParentalGate>();
+  ASSERT_NE(gate, nullptr);
+  std::vector<bool> passed;
+  gate->handler = [&passed](bool p) { passed.push_back(p); };
+  world->Step();
+  ASSERT_NE(gate->questionText.Get(), nullptr);
+  EXPECT_EQ(gate->questionText->text, gate->question);
+  for (const std::string key : {"1", "2"}) gateObject->transform().Find(key)->Owner().GetComponent<engine::Button>()->Click();
+  world->StepSeconds(2);
+  EXPECT_EQ(passed, std::vector<bool>{true});
+
+  std::vector<bool> rate;
+  plugin->UI()->ShowRateUsDialog([&rate](bool r) { rate.push_back(r); });
+  auto* dialog = world->FindObjectOfType<QuilletPlugin::UI::RateUs::RateUsDialog>();
+  ASSERT_NE(dialog, nullptr);
+  world->StepSeconds(2);
+  engine::SceneObject* rateNow = world->FindByName("RateNow");
+  ASSERT_NE(rateNow, nullptr);
+  rateNow->GetComponent<engine::Button>()->Click();
+  world->Step();
+  EXPECT_EQ(rate, std::vector<bool>{true});
+}
+
+// The home screen's strip fills from the maker's web storage (a loopback server here), its images
+// cached in "MoreApps/ThumbsCache", and from the cache once the server is gone.
+TEST(Services2RoadTest, TheHomeScreenStripFillsFromTheStorageThenFromTheCache) {
+  engine::test::TempFolder data;
+  std::vector<uint8_t> png;
+  testing_support::LoopbackServer server;
+  std::string list;
+  server.server.Get("/version.txt", [](const httplib::Request&, httplib::Response& r) { r.set_content("7", "text/plain"); });
+  server.server.Get("/thumbs.xml", [&list](const httplib::Request&, httplib::Response& r) { r.set_content(list, "text/xml"); });
+  server.server.Get("/img/(.+)", [&png](const httplib::Request&, httplib::Response& r) {
+    r.set_content(std::string(png.begin(), png.end()), "image/png");
+  });
+  server.Start();
+  list = "<LOAD><Icon><Bottom Imagelink=\"" + server.Url("/img/a.png") +
+         "\" ImageClicklink=\"https://play.google.com/store/apps/details?id=a\"/><Bottom Imagelink=\"" +
+         server.Url("/img/b.png") + "\" ImageClicklink=\"https://play.google.com/store/apps/details?id=b\"/></Icon></LOAD>";
+  auto fill = [&](engine::World& world) {
+    auto* plugin = QuilletPlugin::Core::PluginManager::Instance();
+    plugin->Config().STORAGE_URL = server.Url("/");
+    plugin->Config().VERSION_URL = "version.txt";
+    plugin->Config().XML_URL = "thumbs.xml";
+    world.StepSeconds(12);
+    EXPECT_EQ(world.ActiveSceneName(), "HomeScreen01");
+    engine::SceneObject* canvas = world.FindByName("MoreAppsCanvas");
+    EXPECT_NE(canvas, nullptr);
+    if (!canvas) return 0;
+    engine::Transform* stripT = canvas->transform().Find("MoreAppsStrip");
+    engine::Transform* contentT = canvas->transform().Find("MoreAppsStrip/MoreAppsContent");
+    if (!stripT || !contentT) return -1;
+    engine::SceneObject* strip = &stripT->Owner();
+    engine::SceneObject* content = &contentT->Owner();
+    EXPECT_FALSE(strip->ActiveSelf());  // hidden until filled
+    auto& thumbs = *plugin->MoreAppsThumb();
+    thumbs.DisplayMoreAppsThumb_Scrolls(content, strip, QuilletPlugin::Core::PluginManager::Instance()->Resources());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (world.Routines().IsRunning(thumbs.moreAppsRoutine) && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      world.Step();
+    }
+    EXPECT_TRUE(strip->ActiveSelf());
+    return content->transform().ChildCount();
+  };
+  {
+    auto world = StartIn(data.Path());
+    png = engine::Texture2D::Create(*world, 4, 3)->EncodeToPNG();
+    EXPECT_EQ(fill(*world), 2);
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "MoreApps" / "ThumbsCache" / "a.png"));
+  }
+  server.server.stop();
+  auto again = StartIn(data.Path());
+  EXPECT_EQ(fill(*again), 2);
 }
 
 }  // namespace
