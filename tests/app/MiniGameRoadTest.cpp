@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -12,20 +13,30 @@
 #include "app/lib/ScriptRunner.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/ui/Text.h"
 #include "game/core/scenes/GameManager_2.h"
 #include "game/minigames/common/MiniGame.h"
 #include "game/progression/CatDataManager.h"
+#include "game/progression/HUD.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped ball-drop road, played to game over: the payout reaches the store and the HUD, the
+// Each shipped mini-game road, played to game over: the payout reaches the store and the HUD, the
 // high score outlives a restart, and back returns to the scene the game was opened from.
-class MiniGameBallDropTest : public ::testing::Test {
+struct Road {
+  const char* game;    // the game's name and scene
+  const char* script;  // in content/plays
+  int scorePerCoin, scorePerExperience;  // as the game's scene sets them
+};
+void PrintTo(const Road& r, std::ostream* os) { *os << r.game; }
+
+class MiniGameRoadTest : public ::testing::TestWithParam<Road> {
  protected:
   void SetUp() override {
-    data = fs::temp_directory_path() / fmt::format("tovik-balldrop-{}", ::testing::UnitTest::GetInstance()->random_seed());
+    data = fs::temp_directory_path() /
+           fmt::format("tovik-road-{}-{}", GetParam().game, ::testing::UnitTest::GetInstance()->random_seed());
     fs::remove_all(data);
     Start();
   }
@@ -43,8 +54,8 @@ class MiniGameBallDropTest : public ::testing::Test {
     EXPECT_FALSE(failed) << (failed ? failed->message : "");
     return failed;
   }
-  static std::string Script() {
-    std::ifstream in(fs::path(TOVIK_CONTENT) / "plays" / "minigame-balldrop.play");
+  static std::string Script(const char* name) {
+    std::ifstream in(fs::path(TOVIK_CONTENT) / "plays" / name);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -54,16 +65,21 @@ class MiniGameBallDropTest : public ::testing::Test {
   std::unique_ptr<engine::World> world;
 };
 
-TEST_F(MiniGameBallDropTest, APlayThroughPaysKeepsItsHighScoreAndReturns) {
+TEST_P(MiniGameRoadTest, APlayThroughPaysKeepsItsHighScoreAndReturns) {
+  const Road& road = GetParam();
   const int coins = CatDataManager::Instance()->Statistics().Coins;
   const int experience = CatDataManager::Instance()->Statistics().Experience;
-  ASSERT_FALSE(Play(Script()));
+  const std::string script = Script(road.script);
+  ASSERT_FALSE(script.empty());
+  ASSERT_FALSE(Play(script));
   CatDataManager& keeper = *CatDataManager::Instance();
-  const int high = keeper.GetMiniGameScore("BallDrop");
+  const int high = keeper.GetMiniGameScore(road.game);
   EXPECT_GT(high, 0);
-  // Score per coin 2, per experience point 3.
-  EXPECT_EQ(keeper.Statistics().Coins - coins, (high + 1) / 2);
-  EXPECT_EQ(keeper.Statistics().Experience - experience, high / 3);
+  const int paid = (high + road.scorePerCoin - 1) / road.scorePerCoin;
+  EXPECT_EQ(keeper.Statistics().Coins - coins, paid);
+  EXPECT_EQ(keeper.Statistics().Experience - experience, high / road.scorePerExperience);
+  ASSERT_TRUE(HUD::Instance() && HUD::Instance()->coinsText);
+  EXPECT_EQ(HUD::Instance()->coinsText->text, std::to_string(keeper.Statistics().Coins));
   int plays = 0;
   for (const auto& row : keeper.ActionsPerformedList())
     if (row.action_name == MiniGame::PlayMiniGameAction) ++plays;
@@ -71,7 +87,13 @@ TEST_F(MiniGameBallDropTest, APlayThroughPaysKeepsItsHighScoreAndReturns) {
   EXPECT_EQ(GameManager_2::Existing()->historyS().Peek().first, "Level Selection Scene");
 
   Start();
-  EXPECT_EQ(CatDataManager::Instance()->GetMiniGameScore("BallDrop"), high);
+  EXPECT_EQ(CatDataManager::Instance()->GetMiniGameScore(road.game), high);
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, MiniGameRoadTest,
+                         ::testing::Values(Road{"BallDrop", "minigame-balldrop.play", 2, 3},
+                                           Road{"Darts", "minigame-darts.play", 1, 2},
+                                           Road{"HillClimb", "minigame-hillclimb.play", 1, 2}),
+                         [](const ::testing::TestParamInfo<Road>& info) { return info.param.game; });
 
 }  // namespace
