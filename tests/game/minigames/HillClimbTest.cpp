@@ -244,6 +244,33 @@ TEST_F(HillClimbTest, AHeldButtonDrivesTheWheelsAndAReleaseLetsThemRollOnTheKept
   go->OnPointerDown({});
   Step();
   EXPECT_FLOAT_EQ(car->speed, -500 - 800 * kFrame);
+  // A button hidden while held lets go: the car must not drive on by itself.
+  go->Owner().SetActive(false);
+  EXPECT_FALSE(car->Moving);
+  EXPECT_FALSE(go->buttonHeld);
+}
+
+TEST_F(HillClimbTest, BackingIntoADeadEndEndsTheGame) {
+  HillClimbMinigame* game = MakeHill({.wheels = true});
+  engine::SceneObject* ground = world().CreateObject("Ground", &game->Owner());
+  ground->AddComponent<engine::EdgeCollider2D>()->SetPoints({{-50, 0}, {200, 0}});
+  engine::SceneObject* wall = world().CreateObject("Wall", &game->Owner());
+  wall->SetTag(HillClimbCar::DeadEndTag);
+  wall->transform().SetPosition({-4, 3, 0});
+  wall->AddComponent<engine::BoxCollider2D>()->SetSize({1, 6});
+  auto* back = world().CreateObject("Back", &game->Owner())->AddComponent<HillClimbButton>();
+  back->car = car;
+  engine::ClickMessage backing;
+  backing.target = &car->Owner();
+  backing.message = "Backing";
+  back->onMouse.push_back(backing);
+  Begin(game);
+  Step(30);
+  back->OnPointerDown({});
+  Step(3 * 60);
+  EXPECT_GT(car->speed, 0);
+  EXPECT_TRUE(game->IsGameOver());
+  EXPECT_LT(car->transform().Position().x, -1.5f);
 }
 
 // Fuel burns 1/50 a second into the gauge; a pickup adds 0.3 without bound; an empty tank ends the
