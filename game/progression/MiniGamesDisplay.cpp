@@ -1,5 +1,7 @@
 #include "game/progression/MiniGamesDisplay.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldVisitor.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/scenes/FW_JSONHelper.h"
 #include "game/core/scenes/GameManager_2.h"
@@ -19,6 +22,18 @@ void MiniGamesDisplay::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, content);
   ENGINE_FIELD(v, tileTemplate);
   ENGINE_FIELD(v, gamesList);
+  ENGINE_FIELD(v, columns);
+  ENGINE_FIELD(v, spacing);
+}
+
+engine::Vec2 MiniGamesDisplay::TilePosition(size_t index, size_t count, engine::Vec2 tileSize) const {
+  const size_t perRow = static_cast<size_t>(std::max(1, columns));
+  const size_t rows = (count + perRow - 1) / perRow;
+  const size_t row = index / perRow;
+  const size_t inRow = std::min(perRow, count - row * perRow);
+  const float column = static_cast<float>(index % perRow) - (static_cast<float>(inRow) - 1) / 2;
+  const float line = (static_cast<float>(rows) - 1) / 2 - static_cast<float>(row);
+  return {column * (tileSize.x + spacing.x), line * (tileSize.y + spacing.y)};
 }
 
 void MiniGamesDisplay::Init() {
@@ -27,11 +42,24 @@ void MiniGamesDisplay::Init() {
   panelCanvasGroup = Owner().GetComponent<engine::CanvasGroup>();
   if (!panelCanvasGroup) panelCanvasGroup = Owner().AddComponent<engine::CanvasGroup>();
   if (!tileTemplate) return;
+  if (columns < 1) {
+    GetWorld().GetLog().Warningf("MiniGamesDisplay: columns {} is below 1; one tile per row", columns);
+    columns = 1;
+  }
   engine::SceneObject* parent = content ? content.Get() : &Owner();
+  const float depth = parent->transform().Position().z;
   for (size_t i = 0; i < gamesList.size(); ++i) {
     engine::SceneObject* tile = GetWorld().Instantiate(*tileTemplate, parent);
     if (!tile) continue;
     tile->SetActive(true);
+    // Every tile starts at the parent's centre; the grid keeps them from covering one another.
+    if (auto* rect = tile->GetComponent<engine::RectTransform>()) {
+      rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+      rect->anchoredPosition = TilePosition(i, gamesList.size(), rect->Size());
+    } else {
+      const engine::Vec2 at = TilePosition(i, gamesList.size(), {1, 1});
+      tile->transform().SetPosition({at.x, at.y, depth});
+    }
     tile->SetName("Tile_" + gamesList[i].sceneName);
     GamesTab& tab = gamesList[i];
     tab.SetSelf(tile);

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "MiniGameFixture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/minigames/balldrop/BallDropFlyingCoinSpawner.h"
 #include "game/minigames/balldrop/BallDrop_Ball.h"
 #include "game/minigames/balldrop/DragToMove.h"
+#include "game/minigames/balldrop/IOFlyingCoin.h"
 
 namespace {
 
@@ -125,6 +129,96 @@ TEST_F(BallDropTest, TheFirstBallOnTheGroundEndsTheGameOnceAndStopsTheCat) {
   balls[1]->OnCollisionEnter(landing);
   EXPECT_EQ(Coins() - coins, 1);
   EXPECT_EQ(EventsWith("MiniGame", "MiniGameCompleted"), 1);
+}
+
+// Flying coins: from the start of play, one from a side edge to the other; a tap pays at once.
+class FlyingCoinTest : public BallDropTest {
+ protected:
+  BallDropFlyingCoinSpawner* MakeSpawner(BallDropMiniGame* game, bool withTemplate = true) {
+    auto* spawner = world().CreateObject("Spawner", &game->Owner())->AddComponent<BallDropFlyingCoinSpawner>();
+    spawner->initialDelayRange = {0.5f, 0.5f};
+    spawner->delayRange = {100, 100};
+    spawner->speedRange = {0.5f, 0.5f};
+    spawner->zPos = -1;
+    if (withTemplate) {
+      coin = std::make_unique<engine::SceneObject>(world(), "Coin");
+      coin->MarkTemplate();
+      coin->AddComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
+      coin->AddComponent<IOFlyingCoin>();
+      spawner->flyingCoins.emplace_back(coin.get());
+    }
+    return spawner;
+  }
+  static IOFlyingCoin* Flying(BallDropFlyingCoinSpawner* spawner) {
+    return spawner->Owner().GetComponentInChildren<IOFlyingCoin>();
+  }
+  void TearDown() override {
+    coin.reset();
+    BallDropTest::TearDown();
+  }
+  std::unique_ptr<engine::SceneObject> coin;
+};
+
+TEST_F(FlyingCoinTest, CoinsWaitForPlayThenCrossTheViewAndGoPastTheFarEdge) {
+  BallDropMiniGame* game = MakeBallDrop(1);
+  game->tutorialPanel = world().CreateObject("Tutorial", &game->Owner());
+  game->playBtn = world().CreateObject("Play", game->tutorialPanel.Get())->AddComponent<engine::Button>();
+  BallDropFlyingCoinSpawner* spawner = MakeSpawner(game);
+  Begin(game);
+  Step(120);
+  EXPECT_EQ(Flying(spawner), nullptr);  // nothing over the tutorial
+
+  game->playBtn->Click();
+  Step(4 * 60);  // the countdown, then 0.5 s of play
+  IOFlyingCoin* flying = Flying(spawner);
+  ASSERT_NE(flying, nullptr);
+  engine::Camera* camera = game->Camera();
+  const engine::Vec3 at = flying->transform().Position();
+  const engine::Vec3 view = camera->WorldToViewportPoint(at);
+  EXPECT_FLOAT_EQ(at.z, -1);
+  EXPECT_GE(view.y, 0.3f - 1e-4f);
+  EXPECT_LE(view.y, 1 + 1e-4f);
+  const bool fromLeft = view.x < 0.5f;
+  Step(30);
+  const engine::Vec3 later = camera->WorldToViewportPoint(flying->transform().Position());
+  EXPECT_NEAR(later.x - view.x, fromLeft ? 0.25f : -0.25f, 0.02f);  // half a view width a second
+  EXPECT_NEAR(later.y, view.y, 1e-4f);
+  Step(3 * 60);
+  EXPECT_EQ(Flying(spawner), nullptr);
+}
+
+TEST_F(FlyingCoinTest, ATappedCoinPaysAtOnceAndOnlyOnce) {
+  BallDropMiniGame* game = MakeBallDrop(1);
+  BallDropFlyingCoinSpawner* spawner = MakeSpawner(game);
+  Begin(game);
+  Step(40);
+  IOFlyingCoin* flying = Flying(spawner);
+  ASSERT_NE(flying, nullptr);
+  const int coins = Coins();
+  const engine::Vec3 screen = game->Camera()->WorldToScreenPoint(flying->transform().Position());
+  Press(0, {screen.x, screen.y});
+  Step();
+  EXPECT_EQ(Coins(), coins);  // a press alone pays nothing
+  const engine::Vec3 now = game->Camera()->WorldToScreenPoint(flying->transform().Position());
+  Release(0, {now.x, now.y});
+  Step();
+  EXPECT_EQ(Coins(), coins + 1);
+  EXPECT_EQ(Flying(spawner), nullptr);
+  // A coin lasts until the end of its frame: two taps in that frame pay once.
+  IOFlyingCoin* other = world().Instantiate(*coin, &spawner->Owner())->GetComponent<IOFlyingCoin>();
+  Step();
+  other->OnClick();
+  other->OnClick();
+  EXPECT_EQ(Coins(), coins + 2);
+}
+
+TEST_F(FlyingCoinTest, WithoutTemplatesNoCoinFliesAndItIsLogged) {
+  BallDropMiniGame* game = MakeBallDrop(1);
+  BallDropFlyingCoinSpawner* spawner = MakeSpawner(game, false);
+  Begin(game);
+  Step(60);
+  EXPECT_TRUE(LogHas("no coin templates"));
+  EXPECT_EQ(Flying(spawner), nullptr);
 }
 
 }  // namespace
