@@ -58,15 +58,24 @@ struct ParkedRay {
 }  // namespace
 
 template <class F>
-void PhysicsWorld::ForEachFixture(const b2AABB& box, F&& f) {
+void PhysicsWorld::ForEachParkedTree(const ContactFilter2D& filter, F&& f) {
+  for (int tree = 0; tree < kParkedTrees; ++tree)
+    if (parkedCounts_[tree] > 0 && (!filter.useLayerMask || filter.PassesLayer(tree))) f(parkedTrees_[tree]);
+}
+
+template <class F>
+void PhysicsWorld::ForEachFixture(const b2AABB& box, const ContactFilter2D& filter, F&& f) {
   if (b2_.GetProxyCount() > 0) {
     WorldQuery<F> inWorld;
     inWorld.f = &f;
     b2_.QueryAABB(&inWorld, box);
   }
+  // Results are ordered once gathered: the order the trees are walked in does not show.
   parkedFound_.clear();
-  ParkedQuery parked{&parkedFound_, &parkedTree_};
-  parkedTree_.Query(&parked, box);
+  ForEachParkedTree(filter, [&](const b2DynamicTree& tree) {
+    ParkedQuery parked{&parkedFound_, &tree};
+    tree.Query(&parked, box);
+  });
   for (b2Fixture* fixture : parkedFound_) f(fixture);
 }
 
@@ -170,7 +179,7 @@ void PhysicsWorld::PointCandidates(b2Vec2 p, const ContactFilter2D& filter) {
   b2AABB box;
   box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
   box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
-  ForEachFixture(box, [&](b2Fixture* f) {
+  ForEachFixture(box, filter, [&](b2Fixture* f) {
     Entry& e = EntryOf(f);
     if (PassesKind(e, filter) && filter.PassesDepth(e.z) && f->TestPoint(p)) List(e);
   });
@@ -241,7 +250,7 @@ void PhysicsWorld::ShapeCandidates(const b2Shape& shape, const b2Transform& xf, 
                                    const b2Body* skip, const Collider2D* querying, const Rigidbody2D* own) {
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
-  ForEachFixture(box, [&](b2Fixture* f) {
+  ForEachFixture(box, filter, [&](b2Fixture* f) {
     if (f->GetBody() == skip) return;
     Entry& e = EntryOf(f);
     if (e.collider == querying || (own && e.collider->body_ == own)) return;
@@ -291,8 +300,10 @@ int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, const 
     input.p1 = from;
     input.p2 = to;
     input.maxFraction = 1;
-    ParkedRay parked{&parkedTree_, &callback};
-    parkedTree_.RayCast(&parked, input);
+    ForEachParkedTree(filter, [&](const b2DynamicTree& tree) {
+      ParkedRay parked{&tree, &callback};
+      tree.RayCast(&parked, input);
+    });
   }
   SortFound();
   size_t n = std::min(found_.size(), results.size());

@@ -193,8 +193,16 @@ void PhysicsWorld::DestroyJoint(Joint2D& j) {
 }
 
 void PhysicsWorld::LayerChanged(const SceneObject& o) {
-  if (const ObjectPhysics* p = PhysicsOf(o))
-    for (Collider2D* c : p->colliders) colliders_[c->slot_].layer = o.Layer();
+  const ObjectPhysics* p = PhysicsOf(o);
+  if (!p) return;
+  for (Collider2D* c : p->colliders) {
+    Entry& e = colliders_[c->slot_];
+    // A parked collider's fixtures move to the tree of their new layer.
+    const bool moveTree = !c->parkedProxies_.empty() && ParkedTreeOf(e.layer) != ParkedTreeOf(o.Layer());
+    if (moveTree) DropParkedProxies(*c);
+    e.layer = o.Layer();
+    if (moveTree) PlaceParkedProxies(*c);
+  }
 }
 
 void PhysicsWorld::Forget(Component& c) {

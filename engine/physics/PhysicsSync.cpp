@@ -127,10 +127,12 @@ void PhysicsWorld::Park(Collider2D& c) {
 
 void PhysicsWorld::PlaceParkedProxies(Collider2D& c) {
   const b2Transform& xf = c.ownBody_->GetTransform();
+  const int tree = ParkedTreeOf(colliders_[c.slot_].layer);
   for (b2Fixture* f : c.fixtures_) {
     b2AABB box;
     f->GetShape()->ComputeAABB(&box, xf, 0);
-    c.parkedProxies_.push_back(parkedTree_.CreateProxy(box, f));
+    c.parkedProxies_.push_back(parkedTrees_[tree].CreateProxy(box, f));
+    ++parkedCounts_[tree];
   }
 }
 
@@ -140,7 +142,9 @@ void PhysicsWorld::Unpark(Collider2D& c) {
 }
 
 void PhysicsWorld::DropParkedProxies(Collider2D& c) {
-  for (int proxy : c.parkedProxies_) parkedTree_.DestroyProxy(proxy);
+  const int tree = ParkedTreeOf(colliders_[c.slot_].layer);
+  for (int proxy : c.parkedProxies_) parkedTrees_[tree].DestroyProxy(proxy);
+  parkedCounts_[tree] -= static_cast<int>(c.parkedProxies_.size());
   c.parkedProxies_.clear();
   if (c.parkedMoved_) parkedMoves_.erase(std::remove(parkedMoves_.begin(), parkedMoves_.end(), &c), parkedMoves_.end());
   c.parkedMoved_ = false;
@@ -161,10 +165,11 @@ void PhysicsWorld::FlushParkedMoves(const Collider2D* querying) {
     }
     c->parkedMoved_ = false;
     const b2Transform& xf = c->ownBody_->GetTransform();
+    b2DynamicTree& tree = parkedTrees_[ParkedTreeOf(colliders_[c->slot_].layer)];
     for (size_t i = 0; i < c->fixtures_.size(); ++i) {
       b2AABB box;
       c->fixtures_[i]->GetShape()->ComputeAABB(&box, xf, 0);
-      parkedTree_.MoveProxy(c->parkedProxies_[i], box, b2Vec2_zero);
+      tree.MoveProxy(c->parkedProxies_[i], box, b2Vec2_zero);
     }
   }
   parkedMoves_.resize(kept);

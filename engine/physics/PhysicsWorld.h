@@ -225,7 +225,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   // testing them in result order.
   void ListShapeTests(size_t wanted);
   template <class F>
-  void ForEachFixture(const b2AABB& box, F&& f);
+  void ForEachFixture(const b2AABB& box, const ContactFilter2D& filter, F&& f);
   void PointCandidates(b2Vec2 p, const ContactFilter2D& filter);
   // Lists the colliders whose fixtures overlap the shape placed at xf, but for those on `skip`.
   void ShapeCandidates(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter,
@@ -243,7 +243,14 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   std::vector<Ref<SceneObject>> changed_;  // the sync's list of moved objects, kept for its buffer
   int dynamicBodies_ = 0;
   bool parked_ = true;
-  b2DynamicTree parkedTree_;
+  // The parked colliders' fixtures, one tree per layer (and one for layers out of the mask's
+  // range), so that a query walks only the layers its filter takes.
+  static constexpr int kParkedTrees = 33;
+  static int ParkedTreeOf(int layer) { return layer >= 0 && layer < 32 ? layer : 32; }
+  std::array<b2DynamicTree, kParkedTrees> parkedTrees_;
+  std::array<int, kParkedTrees> parkedCounts_{};  // proxies in each tree
+  template <class F>
+  void ForEachParkedTree(const ContactFilter2D& filter, F&& f);
   std::vector<Collider2D*> parkedMoves_;
   bool attachmentsDirty_ = false;
   bool jointsDirty_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +17,7 @@ class HubProbe : public Core::Entities::IObject {
   bool throwOnInit = false;
   int inits = 0, playInits = 0, createInits = 0, registered = 0, unregistered = 0, releases = 0, groundHits = 0;
   std::vector<int>* updates = nullptr;  // IUpdate appends GetTouchableInstanceID here
+  std::function<void()> onUpdate;       // run by IUpdate after the append, when set
 
   void VisitFields(engine::FieldVisitor& v) override {
     IObject::VisitFields(v);
@@ -38,6 +40,7 @@ class HubProbe : public Core::Entities::IObject {
   }
   void IUpdate() override {
     if (updates) updates->push_back(GetTouchableInstanceID());
+    if (onUpdate) onUpdate();
   }
   void OnReleased() override {
     ++releases;

@@ -1,7 +1,7 @@
 #include "game/core/entities/DropResolver.h"
 
 #include <algorithm>
-#include <cmath>
+#include <span>
 #include <string>
 
 #include "engine/core/TypeRegistry.h"
@@ -21,27 +21,6 @@ namespace Core::Entities {
 using Core::Systems::InteractiveSystem;
 using QuilletPlugin::Modules::Analytics::AnalyticsManager;
 
-bool DropResolver::SortRunWithoutTies(int first, int last, bool& moved) {
-  // The exchange sort leaves equal distances in an order of its own; without equal distances (or
-  // values that are not numbers) its order is plain ascending distance, which a sort gives in
-  // n log n instead of n squared.
-  runKeys_.clear();
-  for (int i = first; i <= last; ++i) {
-    if (std::isnan(distances_[i])) return false;
-    runKeys_.push_back({distances_[i], order_[i]});
-  }
-  std::sort(runKeys_.begin(), runKeys_.end(), [](const RunKey& a, const RunKey& b) { return a.distance < b.distance; });
-  for (size_t k = 1; k < runKeys_.size(); ++k)
-    if (runKeys_[k].distance == runKeys_[k - 1].distance) return false;
-  for (int i = first; i <= last; ++i) {
-    const RunKey& key = runKeys_[i - first];
-    if (order_[i] != key.index) moved = true;
-    order_[i] = key.index;
-    distances_[i] = key.distance;
-  }
-  return true;
-}
-
 int DropResolver::CastColliders() {
   engine::Collider2D* own = object_.InteracteeCollider();
   if (!own) return 0;
@@ -49,8 +28,8 @@ int DropResolver::CastColliders() {
   if (colliders.size() != IObject::CollidersCapacity) colliders.resize(IObject::CollidersCapacity);
   int count = object_.GetWorld().System<engine::Physics2D>().OverlapCollider(*own, object_.contactFilter, colliders);
   // Results come nearest first; within a run of close depths the nearest in space comes first.
-  // Depths and distances are read once; the exchange sort then runs over plain indices and floats,
-  // and the results are put in the order it gives in one pass at the end.
+  // Depths and distances are read once; each run is then ordered over plain indices and floats,
+  // as the exchange sort orders it (ties included), and the results are moved once at the end.
   engine::Vec3 me = object_.Position();
   depths_.resize(count);
   distances_.resize(count);
@@ -64,18 +43,10 @@ int DropResolver::CastColliders() {
   }
   bool moved = false;
   auto sortRun = [&](int first, int last) {  // [first, last]
-    if (last - first >= kPlainSortFrom && SortRunWithoutTies(first, last, moved)) return;
-    for (int i = first; i < last; ++i) {
-      float nearest = distances_[i];
-      for (int j = i + 1; j <= last; ++j)
-        if (float d = distances_[j]; d < nearest) {
-          std::swap(order_[i], order_[j]);
-          distances_[j] = nearest;
-          nearest = d;
-          moved = true;
-        }
-      distances_[i] = nearest;
-    }
+    const size_t length = static_cast<size_t>(last - first + 1);
+    if (length > 1 && exchangeOrder_.Sort(std::span(distances_).subspan(first, length),
+                                          std::span(order_).subspan(first, length)))
+      moved = true;
   };
   int runStart = 0;
   for (int i = 1; i < count; ++i) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/core/entities/ExchangeOrder.h"
 
 namespace engine {
 class Collider2D;
@@ -37,14 +38,7 @@ class DropResolver {
   // Scratch of the query's ordering, kept between drops.
   std::vector<float> depths_, distances_;
   std::vector<int> order_;
-  // Runs this long or longer sort by a plain sort when no two distances tie.
-  static constexpr int kPlainSortFrom = 16;
-  struct RunKey {
-    float distance;
-    int index;
-  };
-  std::vector<RunKey> runKeys_;
-  bool SortRunWithoutTies(int first, int last, bool& moved);
+  ExchangeOrder exchangeOrder_;
   std::vector<engine::Ref<engine::Collider2D>> sorted_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -205,8 +206,14 @@ void InteractiveSystem::RegisterIObject(IObject* object) {
   if (!object) return;
   int key = object->GetTouchableInstanceID();
   if (auto it = iObjects.find(key); it == iObjects.end() || !it->second) {
-    iObjects[key] = object;
-    frameObjectsStale_ = true;
+    bool replaced = it != iObjects.end();
+    it = iObjects.insert_or_assign(it, key, object);
+    // Objects are mostly made one after another, with ever larger keys: the frame table takes the
+    // newest at its end, in the table's order, instead of being copied again for each.
+    if (!frameObjectsStale_ && !replaced && !inFramePass_ && std::next(it) == iObjects.end())
+      frameObjects_.emplace_back(object);
+    else
+      frameObjectsStale_ = true;
   }
 }
 
@@ -253,12 +260,14 @@ void InteractiveSystem::OnFrame() {
     frameObjectsStale_ = false;
   }
   bool lost = false;
+  inFramePass_ = true;
   for (auto& ref : frameObjects_) {
     if (IObject* object = ref.Get())
       object->IUpdate();
     else
       lost = true;
   }
+  inFramePass_ = false;
   if (lost) frameObjectsStale_ = true;
   // While the camera shakes, neither the scroll logic nor the mode moves it.
   if (!ignoreCamControlAndPopinterEvents) cameraDrive_.Drive(systemHandler_);

@@ -191,6 +191,7 @@ class InteractiveSystem : public engine::Component,
   engine::RoutineHandle toggle_;
   std::vector<engine::Ref<Core::Entities::IObject>> frameObjects_;
   bool frameObjectsStale_ = true;
+  bool inFramePass_ = false;  // the pass walks frameObjects_: it must not grow under it
 };
 
 }  // namespace Core::Systems

@@ -251,6 +251,39 @@ TEST_F(PhysicsQueryTest, WhatQueriesFilterOnFollowsChangesMadeAfterTheShapesWere
               ElementsAre("Cup"));
 }
 
+// Colliders without bodies are looked up by layer while no dynamic body exists: a layer change
+// must carry a collider over, for point, shape and ray queries alike, and back again.
+TEST_F(PhysicsQueryTest, ALayerChangeCarriesAColliderOverToTheQueriesOfItsNewLayer) {
+  int layer8 = world().GetContent().Build().LayerIndex("Layer_8");
+  int layer9 = world().GetContent().Build().LayerIndex("Layer_9");
+  auto* cup = Box("Cup", {0, 0, 1});
+  cup->SetLayer(layer8);
+  Box("Plate", {0, 0, 2})->SetLayer(layer9);
+  const auto on8 = ContactFilter2D{}.SetLayerMask(1u << layer8), on9 = ContactFilter2D{}.SetLayerMask(1u << layer9);
+  const auto both = ContactFilter2D{}.SetLayerMask((1u << layer8) | (1u << layer9));
+  auto found = [&](const ContactFilter2D& filter) {
+    Ref<Collider2D> results[4];
+    std::vector<std::string> byPoint = Names(results, physics().OverlapPointAll({0, 0}, filter, results));
+    EXPECT_EQ(Names(results, physics().OverlapBox({0, 0}, {0.5f, 0.5f}, 0, filter, results)), byPoint);
+    engine::RaycastHit2D hits[4];
+    int n = physics().RaycastAll({-5, 0}, {1, 0}, 10, filter, hits);
+    std::vector<std::string> byRay;
+    for (int i = 0; i < n; ++i) byRay.push_back(hits[i].collider->Owner().Name());
+    EXPECT_EQ(byRay, byPoint);
+    return byPoint;
+  };
+  EXPECT_THAT(found(on8), ElementsAre("Cup"));
+  EXPECT_THAT(found(both), ElementsAre("Cup", "Plate"));
+  cup->SetLayer(layer9);
+  EXPECT_THAT(found(on8), ElementsAre());
+  EXPECT_THAT(found(on9), ElementsAre("Cup", "Plate"));
+  cup->transform().SetPosition({0, 0.2f, 1});  // moved while on its new layer
+  EXPECT_THAT(found(on9), ElementsAre("Cup", "Plate"));
+  cup->SetLayer(layer8);
+  EXPECT_THAT(found(on8), ElementsAre("Cup"));
+  EXPECT_THAT(found(on9), ElementsAre("Plate"));
+}
+
 // The same questions asked while only colliders without bodies exist, while a dynamic body takes
 // part, and after it has gone again: the answers do not change.
 TEST_F(PhysicsQueryTest, AnswersDoNotDependOnWhetherADynamicBodyIsAround) {

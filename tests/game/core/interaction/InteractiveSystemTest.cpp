@@ -94,6 +94,38 @@ TEST_F(InteractiveSystemTest, EveryFrameUpdatesObjectsInAscendingKeyOrder) {
   EXPECT_TRUE(std::is_sorted(updates.begin(), updates.end()));
 }
 
+// The frame table follows registrations made between frames (after the end of the table or
+// before it) in key order, and one made during the pass only from the next frame on.
+TEST_F(InteractiveSystemTest, ObjectsJoiningLaterAreUpdatedInKeyOrderFromTheNextFrame) {
+  MakeHub();
+  std::vector<int> updates;
+  std::vector<HubProbe*> p;
+  std::vector<int> key;
+  for (int i = 0; i < 6; ++i) {
+    p.push_back(AddProbe("P" + std::to_string(i), {float(i), 0, 0}));
+    p.back()->updates = &updates;
+    key.push_back(p.back()->GetTouchableInstanceID());
+  }
+  ASSERT_TRUE(std::is_sorted(key.begin(), key.end()));
+  auto frame = [&] {
+    updates.clear();
+    Step();
+    return updates;
+  };
+  p[1]->SetISystem(hub);
+  p[3]->SetISystem(hub);
+  EXPECT_EQ(frame(), (std::vector<int>{key[1], key[3]}));
+  p[4]->SetISystem(hub);  // after the last key
+  EXPECT_EQ(frame(), (std::vector<int>{key[1], key[3], key[4]}));
+  p[2]->SetISystem(hub);  // between keys, then before them all
+  p[0]->SetISystem(hub);
+  EXPECT_EQ(frame(), (std::vector<int>{key[0], key[1], key[2], key[3], key[4]}));
+  p[0]->onUpdate = [&] { p[5]->SetISystem(hub); };
+  EXPECT_EQ(frame(), (std::vector<int>{key[0], key[1], key[2], key[3], key[4]}));
+  p[0]->onUpdate = nullptr;
+  EXPECT_EQ(frame(), (std::vector<int>{key[0], key[1], key[2], key[3], key[4], key[5]}));
+}
+
 TEST_F(InteractiveSystemTest, ObjectsLeavingDuringThePassDoNotDisturbIt) {
   MakeHub();
   std::vector<int> updates;
