@@ -7,18 +7,13 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/progression/LocalizedText.h"
 #include "game/progression/ScreenManager.h"
-#include "game/services/plugin/LocalizationManager.h"
 #include "game/services/plugin/PluginManager.h"
+#include "game/services/plugin/QuilletPluginConfig.h"
+#include "game/services/plugin/UIManager.h"
 
-namespace {
-
-std::string Localized(const std::string& key, const std::string& def) {
-  QuilletPlugin::Core::PluginManager* plugin = QuilletPlugin::Core::PluginManager::Instance();
-  return plugin && plugin->Localization() ? plugin->Localization()->GetText(key, def) : def;
-}
-
-}  // namespace
+using Fablewick::UI::LocalizedText;
 
 bool ConsentDialogScreen::IsConsentAgreed() {
   engine::World* world = engine::World::Current();
@@ -46,14 +41,14 @@ bool ConsentDialogScreen::OnMessage(std::string_view name, const engine::Message
 }
 
 void ConsentDialogScreen::Init() {
-  const std::string policy = Localized("privacy_policy", "Privacy Policy");
+  const std::string policy = LocalizedText::Get("privacy_policy", "Privacy Policy");
   if (headerText) headerText->text = policy;
   if (privacyPolicyText) privacyPolicyText->text = policy;
   if (termsConditions)
-    termsConditions->text = Localized("terms_of_service", "Please read our  Terms of Service and Privacy Policy.");
-  if (termsOfServiceText) termsOfServiceText->text = Localized("terms_of_service_text", "Terms Of Service");
+    termsConditions->text = LocalizedText::Get("terms_of_service", "Please read our  Terms of Service and Privacy Policy.");
+  if (termsOfServiceText) termsOfServiceText->text = LocalizedText::Get("terms_of_service_text", "Terms Of Service");
   if (errorText) {
-    errorText->text = Localized("consent_dialog_error_text", "Please agree to proceed");
+    errorText->text = LocalizedText::Get("consent_dialog_error_text", "Please agree to proceed");
     errorText->Owner().SetActive(false);
   }
   if (confirmButton) {
@@ -100,7 +95,13 @@ void ConsentDialogScreen::OpenLink(std::string_view linkName) {
     GetWorld().GetLog().Error("Incorrect link name");
     return;
   }
-  GetWorld().GetLog().Warningf("The {} page stays closed: there is no parental gate to pass", linkName);
+  QuilletPlugin::Core::PluginManager* plugin = QuilletPlugin::Core::PluginManager::Instance();
+  if (!plugin || !plugin->UI()) {
+    GetWorld().GetLog().Warningf("The {} page cannot open: the plugin is not started", linkName);
+    return;
+  }
+  const QuilletPlugin::QuilletPluginConfig& config = plugin->Config();
+  plugin->UI()->OpenLinkAfterGate(linkName == "PrivacyPolicy" ? config.PRIVACY_POLICY_URL : config.TERMS_OF_SERVICE_URL);
 }
 
 ENGINE_REGISTER_TYPE(ConsentDialogScreen, "ConsentDialogScreen");

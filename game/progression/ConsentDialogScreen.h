@@ -14,8 +14,7 @@ class Text;
 
 // The game's own consent screen: the privacy-policy and terms texts, a confirm button and the
 // agreement kept under "CONSENT_AGREEMENT". Back is refused with a short notice until the player
-// agrees.
-// Partial: the policy and terms links wait for the parental gate; until then they stay closed.
+// agrees. The policy and terms pages open only behind the parental gate.
 class ConsentDialogScreen : public UIScreen {
  public:
   static constexpr const char* CONSENT_AGREEMENT = "CONSENT_AGREEMENT";

@@ -10,18 +10,10 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/core/storage/StorageManager.h"
+#include "game/progression/LocalizedText.h"
 #include "game/progression/ScreenManager.h"
-#include "game/services/plugin/LocalizationManager.h"
-#include "game/services/plugin/PluginManager.h"
 
-namespace {
-
-std::string Localized(const std::string& key, const std::string& def) {
-  QuilletPlugin::Core::PluginManager* plugin = QuilletPlugin::Core::PluginManager::Instance();
-  return plugin && plugin->Localization() ? plugin->Localization()->GetText(key, def) : def;
-}
-
-}  // namespace
+using Fablewick::UI::LocalizedText;
 
 bool GameUpdateScreen::IsReadyToReset() {
   engine::World* world = engine::World::Current();
@@ -66,8 +58,8 @@ void GameUpdateScreen::VisitFields(engine::FieldVisitor& v) {
 }
 
 void GameUpdateScreen::Init() {
-  if (resetDescText) resetDescText->text = Localized("delete_data", "This will delete all your saved scenes data");
-  if (resetTitleText) resetTitleText->text = Localized("reset_game", "Reset Game") + "?";
+  if (resetDescText) resetDescText->text = LocalizedText::Get("delete_data", "This will delete all your saved scenes data");
+  if (resetTitleText) resetTitleText->text = LocalizedText::Get("reset_game", "Reset Game") + "?";
 }
 
 void GameUpdateScreen::OnEnter(UIScreen*) {

@@ -13,12 +13,17 @@
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/scenes/FW_JSONHelper.h"
 #include "game/core/scenes/GameManager_2.h"
 #include "game/progression/GameUpdateScreen.h"
 #include "game/progression/ScreenManager.h"
 #include "game/services/ads/AdsHandler.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/plugin/MoreAppsThumb.h"
+#include "game/services/plugin/PluginManager.h"
+#include "game/services/plugin/UIManager.h"
 
 namespace {
 
@@ -54,10 +59,13 @@ void HomeScreenPlayBtn::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, musicOn);
   ENGINE_FIELD(v, musicOff);
   ENGINE_FIELD(v, Homescreen_animator);
+  ENGINE_FIELD(v, content_scroll);
+  ENGINE_FIELD(v, contentCanvas);
 }
 
 void HomeScreenPlayBtn::OnStart() {
   if (AdsHandler* ads = AdsHandler::Instance()) ads->HideBannerAd(AdPlacements::Default);
+  FillCrossPromotionStrip();
   if (settingsButtons) settingsButtons->SetActive(true);
   UpdateDailyRewardDate();
   UpdateSoundButtons();
@@ -128,10 +136,26 @@ void HomeScreenPlayBtn::StartGame() {
   StartRoutine(PlayRoutine());
 }
 
+void HomeScreenPlayBtn::FillCrossPromotionStrip() {
+  if (!content_scroll || !contentCanvas) return;
+  if (auto* scroll = contentCanvas->GetComponent<engine::ScrollRect>())
+    scroll->content = content_scroll->GetComponent<engine::RectTransform>();
+  QuilletPlugin::Core::PluginManager* plugin = QuilletPlugin::Core::PluginManager::Instance();
+  if (plugin && plugin->MoreAppsThumb())
+    plugin->MoreAppsThumb()->DisplayMoreAppsThumb_Scrolls(content_scroll.Get(), contentCanvas.Get());
+}
+
+void HomeScreenPlayBtn::StopCrossPromotionStrip() {
+  QuilletPlugin::Core::PluginManager* plugin = QuilletPlugin::Core::PluginManager::Instance();
+  GameManager_2* shell = GameManager_2::Existing();
+  if (plugin && plugin->MoreAppsThumb() && shell) shell->StopRoutine(plugin->MoreAppsThumb()->moreAppsRoutine);
+}
+
 engine::Routine HomeScreenPlayBtn::PlayRoutine() {
   if (musicOn) musicOn->SetActive(false);
   if (musicOff) musicOff->SetActive(false);
   if (settingsButtons) settingsButtons->SetActive(false);
+  StopCrossPromotionStrip();
   if (Homescreen_animator) Homescreen_animator->Play("Mossvale_Transition02");
   co_await engine::WaitSeconds(static_cast<float>(PLAY_DELAY_SECONDS));
   SceneConfig config = NewSceneConfig();
@@ -165,8 +189,8 @@ void HomeScreenPlayBtn::OnButtonClick(std::string_view command) {
     ResetTovikWorld();
     if (settings) settings->Play("SettingButtonOffAnim");
   } else if (command.starts_with("http")) {
-    // A link leaves the app only through the parental gate, which this build does not have yet.
-    GetWorld().GetLog().Warningf("The link \"{}\" stays closed: there is no parental gate to pass", command);
+    QuilletPlugin::Core::PluginManager* plugin = QuilletPlugin::Core::PluginManager::Instance();
+    if (plugin && plugin->UI()) plugin->UI()->OpenLinkAfterGate(std::string(command));
   }
 }
 

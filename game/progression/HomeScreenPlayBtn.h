@@ -15,8 +15,8 @@ class SceneObject;
 }
 
 // The home screen: play (with its transition), the sound switch, the settings group and its
-// commands, the mini-games entry and the day's date record.
-// Partial: the cross-promotion strip (content_scroll, contentCanvas) and the links behind the parental gate.
+// commands (links open behind the parental gate), the cross-promotion strip, the mini-games entry
+// and the day's date record.
 class HomeScreenPlayBtn : public engine::Component {
  public:
   static constexpr const char* DAILY_REWARD_DATE = "DailyRewardDate";
@@ -28,6 +28,8 @@ class HomeScreenPlayBtn : public engine::Component {
   engine::Ref<engine::SceneObject> musicOn;  // shown while the global sound is on
   engine::Ref<engine::SceneObject> musicOff;  // shown while it is off
   engine::Ref<engine::Animator> Homescreen_animator;  // plays the play transition; optional
+  engine::Ref<engine::SceneObject> content_scroll;  // the cross-promotion strip's content; optional
+  engine::Ref<engine::SceneObject> contentCanvas;  // the strip's scroll view, shown once it is filled; optional
 
   void VisitFields(engine::FieldVisitor& v) override;
   void OnStart() override;
@@ -51,6 +53,8 @@ class HomeScreenPlayBtn : public engine::Component {
  private:
   engine::Routine PlayRoutine();
   engine::Animator* SettingsAnimator() const;
+  void FillCrossPromotionStrip();
+  void StopCrossPromotionStrip();
 
   bool starting_ = false;
 };

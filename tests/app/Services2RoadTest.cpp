@@ -238,17 +238,16 @@ TEST(Services2RoadTest, TheHomeScreenStripFillsFromTheStorageThenFromTheCache) {
     plugin->Config().XML_URL = "thumbs.xml";
     world.StepSeconds(12);
     EXPECT_EQ(world.ActiveSceneName(), "HomeScreen01");
-    engine::SceneObject* canvas = world.FindByName("MoreAppsCanvas");
-    EXPECT_NE(canvas, nullptr);
-    if (!canvas) return 0;
-    engine::Transform* stripT = canvas->transform().Find("MoreAppsStrip");
-    engine::Transform* contentT = canvas->transform().Find("MoreAppsStrip/MoreAppsContent");
+    engine::SceneObject* menu = world.FindByName("HomeMenu");
+    EXPECT_NE(menu, nullptr);
+    if (!menu) return 0;
+    engine::Transform* stripT = menu->transform().Find("MoreAppsStrip");
+    engine::Transform* contentT = menu->transform().Find("MoreAppsStrip/Content");
     if (!stripT || !contentT) return -1;
     engine::SceneObject* strip = &stripT->Owner();
     engine::SceneObject* content = &contentT->Owner();
-    EXPECT_FALSE(strip->ActiveSelf());  // hidden until filled
+    // The home screen fills its strip itself on its first frame.
     auto& thumbs = *plugin->MoreAppsThumb();
-    thumbs.DisplayMoreAppsThumb_Scrolls(content, strip, QuilletPlugin::Core::PluginManager::Instance()->Resources());
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (world.Routines().IsRunning(thumbs.moreAppsRoutine) && std::chrono::steady_clock::now() < until) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));

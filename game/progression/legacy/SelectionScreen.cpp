@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 
 void SelectionScreen::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, createBtn);
@@ -32,6 +35,16 @@ engine::Vec3 SelectionScreen::SlotPosition(int i) {
   return {columns[i % 3], 1.0f - 4.0f * static_cast<float>(i / 3), 0};
 }
 
+void SelectionScreen::PlaceInSlot(engine::SceneObject& button, int i) {
+  constexpr float kCanvasUnitsPerGridUnit = 100;
+  const engine::Vec3 at = SlotPosition(i);
+  button.transform().SetPosition(at);
+  button.transform().SetLocalScale({1, 1, 1});
+  button.SetName(fmt::format("{} {}", button.Name(), i));
+  if (auto* rect = button.GetComponent<engine::RectTransform>())
+    rect->anchoredPosition = {at.x * kCanvasUnitsPerGridUnit, at.y * kCanvasUnitsPerGridUnit};
+}
+
 void SelectionScreen::PopulateAllBtns(int n) {
   if (!createBtn || !loadBtn || !createCanvas || !loadCanvas) {
     GetWorld().GetLog().Error("The slot screen lacks a button template or a canvas; no slots are laid out");
@@ -43,8 +56,7 @@ void SelectionScreen::PopulateAllBtns(int n) {
     for (auto [templ, canvas] : kinds) {
       engine::SceneObject* button = GetWorld().Instantiate(*templ, canvas);
       if (!button) continue;
-      button->transform().SetPosition(SlotPosition(i));
-      button->transform().SetLocalScale({1, 1, 1});
+      PlaceInSlot(*button, i);
     }
   }
 }

@@ -26,6 +26,9 @@ class SelectionScreen : public engine::Component {
 
   // Slot i stands in column i mod 3 (x -5, 0, 5) and row i / 3 (y 1, then 4 lower each row).
   static engine::Vec3 SlotPosition(int i);
+  // Puts a button at slot i: its position, and for a UI button its rectangle (100 canvas units to
+  // a grid unit), at scale 1; its name ends in the slot's number ("CreateButton 2").
+  static void PlaceInSlot(engine::SceneObject& button, int i);
   void PopulateAllBtns(int n);
   void ShowCreatePanel();
   void ShowLoadPanel();

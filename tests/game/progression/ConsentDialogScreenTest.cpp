@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
@@ -8,7 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/progression/ConsentDialogScreen.h"
 #include "game/progression/ScreenManager.h"
+#include "game/progression/HomeScreenPlayBtn.h"
 #include "support/TestWorld.h"
+#include "tests/game/services/plugin/PluginWorld.h"
 
 namespace {
 
@@ -59,11 +63,52 @@ TEST_F(ConsentDialogScreenTest, AgreeingKeepsTheAgreementRunsTheActionAndClosesT
   EXPECT_EQ(ScreenManager::CurrentScreen(), nullptr);
 }
 
-TEST_F(ConsentDialogScreenTest, AnUnknownLinkIsLoggedAndAKnownOneStaysBehindTheGate) {
-  screen->OpenLink("Imprint");
+// The links of the consent and home screens open their pages only once the parental gate passes.
+class ScreenLinksTest : public testing_support::PluginWorldTest {
+ protected:
+  void SetUp() override {
+    PluginWorldTest::SetUp();
+    consent = world().CreateObject("Consent")->AddComponent<ConsentDialogScreen>();
+    home = world().CreateObject("Home")->AddComponent<HomeScreenPlayBtn>();
+  }
+  ConsentDialogScreen* consent = nullptr;
+  HomeScreenPlayBtn* home = nullptr;
+};
+
+TEST_F(ScreenLinksTest, EachLinkOpensItsPageOnlyAfterTheGatePasses) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    std::string page;
+  };
+  const Case cases[] = {
+      {"privacy policy", [this] { consent->OpenLink("PrivacyPolicy"); }, config().PRIVACY_POLICY_URL},
+      {"terms", [this] { consent->OpenLink("TermsOfService"); }, config().TERMS_OF_SERVICE_URL},
+      {"settings link", [this] { home->OnButtonClick("https://www.quillet.example/help"); },
+       "https://www.quillet.example/help"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = native().OpenedCount();
+    c.open();
+    ASSERT_NE(Gate(), nullptr);
+    EXPECT_EQ(native().OpenedCount(), before) << "nothing opens before the gate";
+    Gate()->Exit();
+    world().Step();
+    EXPECT_EQ(native().OpenedCount(), before) << "a gate left opens nothing";
+    c.open();
+    TypeYear(ThisYear() - 40);
+    EXPECT_EQ(native().OpenedCount(), before + 1);
+    EXPECT_EQ(native().LastOpened(), c.page);
+  }
+}
+
+TEST_F(ScreenLinksTest, AnUnknownLinkNameIsLoggedAndAsksNoGate) {
+  consent->OpenLink("Imprint");
   EXPECT_TRUE(LogHas("Incorrect link name"));
-  screen->OpenLink("PrivacyPolicy");
-  EXPECT_TRUE(LogHas("The PrivacyPolicy page stays closed: there is no parental gate to pass"));
+  EXPECT_EQ(Gate(), nullptr);
+  home->OnButtonClick("javascript:alert(1)");
+  EXPECT_EQ(Gate(), nullptr) << "only a text starting with http is a link";
 }
 
 }  // namespace
