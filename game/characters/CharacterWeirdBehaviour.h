@@ -26,6 +26,8 @@ class CharacterWeirdBehaviour : public engine::Component {
  public:
   enum class Kind { Head, Mouth, EntireCharacter, AnyTransform, Transparency, Hands, Legs, Count };
 
+  // Content fields (keys as named): none.
+
   // Run-time state:
   engine::Ref<CharacterBehaviour> characterBehaviour;  // the owner, bound at its Init
   engine::RoutineHandle routines[static_cast<int>(Kind::Count)];
