@@ -264,6 +264,11 @@ bool CharacterBehaviour::RouteToSlot(IObject* interactee) {
     case ID::SALINEBAND: return slots.salineBandHandler.Apply(interactee);
     case ID::FLOATINGTUBE: return slots.waistWearHandler.Apply(interactee);
     case ID::FOOT_WEAR: return slots.footWearHandler.Apply(interactee);
+    case ID::PLASTER: {
+      auto* plaster = dynamic_cast<Wearable::IOPlasterBandage*>(interactee);
+      PlasterHandler* slot = plaster ? slots.PlasterSlotFor(*plaster) : nullptr;
+      return slot && slot->Apply(interactee);
+    }
     case ID::BANDAID: {
       std::vector<BandAidWearHandler>& bandAids = slots.bandAidWearHandlers;
       if (bandAids.empty()) return false;
@@ -272,7 +277,7 @@ bool CharacterBehaviour::RouteToSlot(IObject* interactee) {
           empty != bandAids.end() ? *empty : bandAids[GetWorld().Rand().Range(0, static_cast<int>(bandAids.size()))];
       return slot.Apply(interactee);
     }
-    default: return false;  // plasters wait for their item class; neck wear 5007 is never routed
+    default: return false;  // neck wear 5007 is never routed
   }
 }
 
@@ -297,6 +302,14 @@ void CharacterBehaviour::ReleaseSlot(IEntity* child) {
     case ID::NECKWEAR: return slots.neckWearHandler.OnRemoveExternally(item);
     case ID::SALINEBAND: return slots.salineBandHandler.OnRemoveExternally(item);
     case ID::FLOATINGTUBE: return slots.waistWearHandler.OnRemoveExternally(item);
+    // The slot that holds the plaster lets go of it: a plaster put on by a restore was never
+    // hovered, so its flags name no place.
+    case ID::PLASTER:
+      for (PlasterHandler* slot : {&slots.mouthPlaster, &slots.leftHandPlaster, &slots.rightHandPlaster})
+        if (static_cast<IObject*>(slot->current.Get()) == item) return slot->OnRemoveExternally(item);
+      if (auto* plaster = dynamic_cast<Wearable::IOPlasterBandage*>(item))
+        if (PlasterHandler* slot = slots.PlasterSlotFor(*plaster)) slot->OnRemoveExternally(item);
+      return;
     case ID::BANDAID:
       for (BandAidWearHandler& slot : slots.bandAidWearHandlers)
         if (static_cast<IObject*>(slot.current.Get()) == item) slot.OnRemoveExternally(item);

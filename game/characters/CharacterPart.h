@@ -11,6 +11,8 @@ class CharacterBehaviour;
 // character's hub, so that objects dropped on it reach it through the ordinary drop protocol.
 class CharacterPart : public Core::Entities::IEntity {
  public:
+  // Content fields (keys as named): none.
+
   // Run-time state:
   engine::Ref<CharacterBehaviour> character;  // the owner, set by ReInitialize
 

@@ -8,6 +8,8 @@ namespace Core::Entities::Character_2 {
 // the bed, so that a character that slept once is no longer taken for one in bed.
 class CharacterStateSleep : public CharacterState {
  public:
+  // Content fields (keys as named): those of the pose.
+
   void OnInit(Core::Entities::IObject* owner, bool isPlaying) override;
   void OnEnter(Core::StateManagement::IState* previous, bool isPlaying) override;
   void OnExit(Core::StateManagement::IState* next, bool isPlaying) override;

@@ -115,12 +115,25 @@ engine::Routine CharacterWeirdBehaviour::ChangeAlpha(float alphaValue, float bac
       alpha = RoundToCents(alpha + 0.1);
       co_await engine::WaitNextFrame();
     }
+    HideWornPlaster();
     if (hold <= 0) break;
     co_await engine::WaitSeconds(hold);
     target = 1;
     hold = 0;
   }
   routines[static_cast<int>(Kind::Transparency)] = {};
+}
+
+void CharacterWeirdBehaviour::HideWornPlaster() {
+  // The fade made every renderer visible again, the worn plaster's too; its place's plaster sprites
+  // show instead of it.
+  CharacterBehaviour* owner = characterBehaviour.Get();
+  auto* plaster = owner ? owner->Owner().GetComponentInChildren<Wearable::IOPlasterBandage>() : nullptr;
+  if (engine::SpriteRenderer* renderer = plaster ? plaster->_renderer.Get() : nullptr) {
+    engine::Color c = renderer->GetColor();
+    c.a = 0;
+    renderer->SetColor(c);
+  }
 }
 
 void CharacterWeirdBehaviour::ChangeHairColor(engine::Color color, const std::string& animationName) {

@@ -22,10 +22,11 @@ class CharacterBehaviour;
 // both hands, both legs) eases to a size over about a second and, after a hold, back to (1, 1);
 // the character fades in to a transparency and back; hair colour and skin texture change. One
 // routine runs per kind of effect; a new request of a kind replaces the running one where it stands.
-// Partial: a worn plaster is not hidden at the end of a fade yet.
 class CharacterWeirdBehaviour : public engine::Component {
  public:
   enum class Kind { Head, Mouth, EntireCharacter, AnyTransform, Transparency, Hands, Legs, Count };
+
+  // Content fields (keys as named): none.
 
   // Run-time state:
   engine::Ref<CharacterBehaviour> characterBehaviour;  // the owner, bound at its Init
@@ -56,6 +57,8 @@ class CharacterWeirdBehaviour : public engine::Component {
   engine::Routine Scale(Kind kind, std::vector<engine::Ref<engine::SceneObject>> targets, float x, float y,
                         float backToNormalTime, bool exactEnd);
   engine::Routine ChangeAlpha(float alphaValue, float backToNormalTime);
+  // A worn plaster stays invisible after a fade: the plaster sprites of its place show instead.
+  void HideWornPlaster();
 };
 
 }  // namespace Core::Entities::Character_2

@@ -10,6 +10,8 @@ namespace Core::Entities::Character_2 {
 template <class T>
 class ItemSlot : public WearableHandler {
  public:
+  // Content fields (keys as named): those of the slot.
+
   bool Wears(Core::Entities::IObject* item) const override { return dynamic_cast<T*>(item) != nullptr; }
   T* Current() const { return dynamic_cast<T*>(current.Get()); }
 

@@ -8,6 +8,8 @@ namespace Core::Entities::Character_2 {
 // else goes through the character's routing.
 class NakedCharacterBehaviour : public CharacterBehaviour {
  public:
+  // Content fields (keys as named): those of the character.
+
   bool OnHandleInteractee(Core::Entities::IObject* interactee) override;
 };
 

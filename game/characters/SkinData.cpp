@@ -21,6 +21,27 @@ void SkinData::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, hairHandler);
   ENGINE_FIELD(v, bodyColorHandler);
   ENGINE_FIELD(v, mouthHandler);
+  ENGINE_FIELD(v, eyeHandler);
+  ENGINE_FIELD(v, noseHandler);
+  ENGINE_FIELD(v, eyebrowHandler);
+  ENGINE_FIELD(v, beardHandler);
+  ENGINE_FIELD(v, tattooHandler);
+  ENGINE_FIELD(v, faceHandler);
+  ENGINE_FIELD(v, handHandler);
+  ENGINE_FIELD(v, lefthandHandler);
+  ENGINE_FIELD(v, righthandHandler);
+  ENGINE_FIELD(v, legHandler);
+  ENGINE_FIELD(v, leftlegHandler);
+  ENGINE_FIELD(v, rightLeghandler);
+  ENGINE_FIELD(v, upperBodyHandler);
+  ENGINE_FIELD(v, hornHandler);
+  ENGINE_FIELD(v, earHandler);
+  ENGINE_FIELD(v, wingHandler);
+  ENGINE_FIELD(v, whiskerHandler);
+  ENGINE_FIELD(v, tailHandler);
+  ENGINE_FIELD(v, Texturehandler);
+  ENGINE_FIELD(v, headTexturehandler);
+  ENGINE_FIELD(v, blushHandler);
 }
 
 void SkinData::Init(CharacterBehaviour* character) {
@@ -41,6 +62,10 @@ void SkinData::FromJSON(const nlohmann::json& node) {
       if (auto it = node.find(key); it != node.end()) value = &*it;
     handler->FromJSON(*value);
   }
+}
+
+void SkinData::OnInstantiatedByCreator() {
+  for (auto& [key, handler] : Handlers()) handler->SetCustomizedData(nullptr);
 }
 
 std::vector<SkinHandler*> SkinData::TextureHandlers() {

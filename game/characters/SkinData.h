@@ -7,10 +7,31 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Color.h"
+#include "game/characters/BeardHandler.h"
+#include "game/characters/BlushHandler.h"
 #include "game/characters/BodyColorHandler.h"
+#include "game/characters/BodyTexturehandler_2Legged.h"
+#include "game/characters/EarHandler.h"
+#include "game/characters/EyeHandler.h"
+#include "game/characters/EyebrowHandler.h"
+#include "game/characters/FaceHandler.h"
 #include "game/characters/HairHandler.h"
+#include "game/characters/HandsHandler.h"
+#include "game/characters/HeadPatternHandler_2Legged.h"
+#include "game/characters/HornHandler.h"
+#include "game/characters/LegHandler.h"
 #include "game/characters/MouthHandler.h"
+#include "game/characters/NoseHandler.h"
 #include "game/characters/SkinHandler.h"
+#include "game/characters/TailHandler.h"
+#include "game/characters/TattooHandler.h"
+#include "game/characters/TwoLegLeftLegHandler.h"
+#include "game/characters/TwoLegLefthandHandler.h"
+#include "game/characters/TwoLegRightLegHandler.h"
+#include "game/characters/TwoLegRighthandHandler.h"
+#include "game/characters/UpperBodyHandler.h"
+#include "game/characters/WhiskerHandler.h"
+#include "game/characters/WingHandler.h"
 
 namespace engine {
 class FieldVisitor;
@@ -23,7 +44,6 @@ class CharacterBehaviour;
 // A character's look: one handler per body part (24), wired in the character template, whose
 // customised data the character keeps under "skin" ({handler key: data or null}, keys in a fixed
 // order).
-// Partial: only the hair, body-colour and mouth handlers have classes of their own yet.
 class SkinData {
  public:
   // The handler keys of the "skin" object, in writing order.
@@ -35,30 +55,30 @@ class SkinData {
       "leftlegHandler",  "rightLeghandler",  "lefthandHandler",  "righthandHandler"};
 
   // Content fields (keys as named):
-  HairHandler hairHandler;            // front and back hair
-  BodyColorHandler bodyColorHandler;  // skin colour of the body
-  MouthHandler mouthHandler;          // mouth sprite
-  SkinHandler eyeHandler;             // eye lid sprite
-  SkinHandler noseHandler;            // nose sprite and colour
-  SkinHandler eyebrowHandler;         // eyebrow sprite and colour
-  SkinHandler beardHandler;           // beard sprite and colour
-  SkinHandler tattooHandler;          // tattoo sprite and colour
-  SkinHandler faceHandler;            // face sprite and colour
-  SkinHandler handHandler;            // both upper arms
-  SkinHandler lefthandHandler;        // left upper arm
-  SkinHandler righthandHandler;       // right upper arm
-  SkinHandler legHandler;             // both legs
-  SkinHandler leftlegHandler;         // left leg
-  SkinHandler rightLeghandler;        // right leg
-  SkinHandler upperBodyHandler;       // upper body
-  SkinHandler hornHandler;            // horns
-  SkinHandler earHandler;             // ears
-  SkinHandler wingHandler;            // wings
-  SkinHandler whiskerHandler;         // whiskers
-  SkinHandler tailHandler;            // tail
-  SkinHandler Texturehandler;         // body pattern
-  SkinHandler headTexturehandler;     // head pattern (key "headTexture")
-  SkinHandler blushHandler;           // blush
+  HairHandler hairHandler;                        // front and back hair
+  BodyColorHandler bodyColorHandler;              // skin colour of the body
+  MouthHandler mouthHandler;                      // mouth sprite
+  EyeHandler eyeHandler;                          // eye lid sprite
+  NoseHandler noseHandler;                        // nose sprite and colour
+  EyebrowHandler eyebrowHandler;                  // eyebrow sprite and colour
+  BeardHandler beardHandler;                      // beard sprite and colour
+  TattooHandler tattooHandler;                    // tattoo sprite and colour
+  FaceHandler faceHandler;                        // face sprite and colour
+  HandsHandler handHandler;                       // both upper arms
+  TwoLegLefthandHandler lefthandHandler;          // left upper arm
+  TwoLegRighthandHandler righthandHandler;        // right upper arm
+  LegHandler legHandler;                          // both legs
+  TwoLegLeftLegHandler leftlegHandler;            // left leg
+  TwoLegRightLegHandler rightLeghandler;          // right leg
+  UpperBodyHandler upperBodyHandler;              // upper body
+  HornHandler hornHandler;                        // horns
+  EarHandler earHandler;                          // ears
+  WingHandler wingHandler;                        // wings
+  WhiskerHandler whiskerHandler;                  // whiskers (carries its data only)
+  TailHandler tailHandler;                        // tail
+  BodyTexturehandler_2Legged Texturehandler;      // body pattern on five renderers
+  HeadPatternHandler_2Legged headTexturehandler;  // head pattern (key "headTexture")
+  BlushHandler blushHandler;                      // blush (carries its data only)
 
   // Run-time state:
   engine::Color hairColor = engine::Color::White();     // where a timed hair change starts; not saved; white
@@ -74,6 +94,8 @@ class SkinData {
   nlohmann::ordered_json ToJSON();
   // Each handler reads its key; a node that is not an object hands every handler absent data.
   void FromJSON(const nlohmann::json& node);
+  // Makes the customised data of every handler absent (a character just made by a creator).
+  void OnInstantiatedByCreator();
   // The handlers whose skin texture the weird medicine swaps: face, nose, ears, upper body, hands, legs.
   std::vector<SkinHandler*> TextureHandlers();
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/core/storage/AssetLoader.h"
 
@@ -47,6 +49,58 @@ void SkinHandler::Record(const char* key, nlohmann::json value) {
 void SkinHandler::LogBadColor(const char* key, const nlohmann::json& text) const {
   if (engine::World* world = engine::World::Current())
     world->GetLog().Warningf("Look colour \"{}\" = {} is no colour text; the fallback stays", key, text.dump());
+}
+
+void SkinHandler::EnsureData() {
+  if (!customizedData.is_object()) customizedData = nlohmann::json::object();
+}
+
+engine::Sprite* SkinHandler::ShowOption(engine::SpriteRenderer* renderer, const std::string& guid, bool showIffSprite) {
+  engine::Sprite* sprite = SpriteOf(guid);
+  if (!renderer) return sprite;
+  renderer->SetSprite(sprite);
+  if (showIffSprite) renderer->Owner().SetActive(sprite != nullptr);
+  return sprite;
+}
+
+engine::Sprite* SkinHandler::LoadSprite(engine::SpriteRenderer* renderer, const char* key) const {
+  engine::Sprite* sprite = SavedSprite(customizedData, key);
+  if (renderer && sprite) renderer->SetSprite(sprite);
+  return sprite;
+}
+
+void SkinHandler::LoadColor(Renderers renderers, const char* key, engine::Color fallback) const {
+  auto text = customizedData.is_object() ? customizedData.find(key) : customizedData.end();
+  if (!customizedData.is_object() || text == customizedData.end()) return;
+  Paint(renderers, fallback);
+  if (std::optional<engine::Color> color = ParseColorText(*text))
+    Paint(renderers, *color);
+  else
+    LogBadColor(key, *text);
+}
+
+void SkinHandler::Paint(Renderers renderers, engine::Color color) {
+  for (engine::SpriteRenderer* renderer : renderers)
+    if (renderer) renderer->SetColor(color);
+}
+
+void SkinHandler::SwapTexture(Renderers renderers, engine::Material* material, engine::Texture* texture) {
+  for (engine::SpriteRenderer* renderer : renderers) {
+    if (!renderer) continue;
+    renderer->SetSharedMaterial(material);
+    if (engine::Material* own = renderer->GetMaterial()) own->SetTexture("_ChangedTexture", texture);
+  }
+}
+
+void SkinHandler::SwapToDefault(Renderers renderers) {
+  if (!defaultMaterial)
+    for (engine::SpriteRenderer* renderer : renderers)
+      if (renderer) {
+        defaultMaterial = engine::Material::Create(renderer->GetWorld(), "Sprites/Default");
+        break;
+      }
+  for (engine::SpriteRenderer* renderer : renderers)
+    if (renderer) renderer->SetSharedMaterial(defaultMaterial.Get());
 }
 
 }  // namespace Core::Entities::Character_2

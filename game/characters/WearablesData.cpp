@@ -73,4 +73,11 @@ void WearablesData::FromJSON(const nlohmann::json& node, CharacterBehaviour* cha
     bandAidWearHandlers[i].FromJSON(entry(fmt::format("bandAidWear{}", i)), character);
 }
 
+PlasterHandler* WearablesData::PlasterSlotFor(const Wearable::IOPlasterBandage& plaster) {
+  if (plaster.isMouth) return &mouthPlaster;
+  if (plaster.isLeft) return &leftHandPlaster;
+  if (plaster.isRight) return &rightHandPlaster;
+  return nullptr;
+}
+
 }  // namespace Core::Entities::Character_2

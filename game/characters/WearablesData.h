@@ -11,6 +11,8 @@
 #include "game/characters/HeadWearHandler.h"
 #include "game/characters/MaskWearHandler.h"
 #include "game/characters/NeckWearHandler.h"
+#include "game/characters/PlasterHandler.h"
+#include "game/characters/SalineBandHandler.h"
 #include "game/characters/WearableHandler.h"
 
 namespace engine {
@@ -27,7 +29,7 @@ class CharacterBehaviour;
 // The worn-item slots of a two-legged character, wired in the character template; the character
 // saves them under "wearables" ({slot key: slot entry}, keys in a fixed order, the band-aid slots
 // last as "bandAidWear0", "bandAidWear1", ...).
-// Partial: the saline band, plaster and waist slots take any simple prop until their items exist.
+// Partial: the waist slot takes any simple prop until the floating tube exists.
 class WearablesData {
  public:
   // Content fields (keys as named):
@@ -36,11 +38,11 @@ class WearablesData {
   BodyWearHandler bodyWearHandler;    // "bodyWear": clothes
   FootWearHandler footWearHandler;    // "footWear": shoes
   NeckWearHandler neckWearHandler;    // "Scarf": scarves
-  WearableHandler salineBandHandler;  // "salineBand": the drip's band
+  SalineBandHandler salineBandHandler;  // "salineBand": the drip's band
   MaskWearHandler maskWearHandler;    // "mask": masks
-  WearableHandler rightHandPlaster;   // "rHandPlaster"
-  WearableHandler leftHandPlaster;    // "lHandPlaster"
-  WearableHandler mouthPlaster;       // "mouthPlaster"
+  PlasterHandler rightHandPlaster;    // "rHandPlaster"
+  PlasterHandler leftHandPlaster;     // "lHandPlaster"
+  PlasterHandler mouthPlaster;        // "mouthPlaster"
   std::vector<BandAidWearHandler> bandAidWearHandlers;  // "bandAidWear<n>"; as many as the template lists
   WearableHandler waistWearHandler;   // "waistWear": the floating tube
 
@@ -55,6 +57,8 @@ class WearablesData {
   nlohmann::ordered_json ToJSON(CharacterBehaviour* character);
   // Each slot reads its entry; a node that is not an object hands every slot absent data.
   void FromJSON(const nlohmann::json& node, CharacterBehaviour* character);
+  // The plaster slot of the place the plaster last hovered (mouth, left hand, right hand), or none.
+  PlasterHandler* PlasterSlotFor(const Wearable::IOPlasterBandage& plaster);
 };
 
 }  // namespace Core::Entities::Character_2

@@ -29,8 +29,9 @@ std::string Text(const std::filesystem::path& file) {
   return text.str();
 }
 
-// The attic's kid dressed through the real device on the shipped pack: what it wears is kept by
-// the palette, what it took off lies in the room, and nothing is worn and lying at once.
+// The attic's kid dressed through the real device on the shipped pack (a plaster from the attic
+// on its left hand too): what it wears is kept by the palette, what it took off lies in the room,
+// and nothing is worn and lying at once.
 TEST(CharacterDressTest, TheShippedRoadDressesTheKidAndKeepsWhatItWears) {
   std::unique_ptr<engine::World> world = shipped_pack::Start();
   ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
@@ -57,6 +58,7 @@ TEST(CharacterDressTest, TheShippedRoadDressesTheKidAndKeepsWhatItWears) {
       {"neck", slots.neckWearHandler.current.Get(), nullptr},
       {"feet", slots.footWearHandler.current.Get(), "demo-shoes"},
       {"body", slots.bodyWearHandler.current.Get(), "demo-shirt"},
+      {"left hand plaster", slots.leftHandPlaster.current.Get(), "demo-plaster"},
   };
   for (const auto& w : worn) {
     SCOPED_TRACE(w.slot);
@@ -71,6 +73,8 @@ TEST(CharacterDressTest, TheShippedRoadDressesTheKidAndKeepsWhatItWears) {
   }
   EXPECT_FALSE(slots.footWearHandler.current->Owner().ActiveSelf()) << "shoes show through the kid's renderers";
   EXPECT_FALSE(slots.bodyWearHandler.current->Owner().ActiveSelf()) << "the shirt shows through the kid's renderers";
+  ASSERT_EQ(slots.leftHandPlaster.plasterSprite.size(), 1u);
+  EXPECT_TRUE(slots.leftHandPlaster.plasterSprite[0]->ActiveSelf()) << "the hand shows its plaster";
 
   const std::filesystem::path storage = world->Files().DataRoot() / "Storage";
   const nlohmann::json wearables =
@@ -80,6 +84,7 @@ TEST(CharacterDressTest, TheShippedRoadDressesTheKidAndKeepsWhatItWears) {
   EXPECT_EQ(wearables["Scarf"]["guid"], "none") << "the scarf taken off is no longer worn";
   EXPECT_EQ(wearables["footWear"]["guid"], "demo-shoes");
   EXPECT_EQ(wearables["bodyWear"]["guid"], "demo-shirt");
+  EXPECT_EQ(wearables["lHandPlaster"]["guid"], "demo-plaster");
 
   // The room keeps what lies in it: the scarf and the no-clothes the shirt replaced, once each.
   std::map<std::string, int> lying;
@@ -88,7 +93,7 @@ TEST(CharacterDressTest, TheShippedRoadDressesTheKidAndKeepsWhatItWears) {
     ++lying[item.value("name", "")];
   EXPECT_EQ(lying["Scarf"], 1);
   EXPECT_EQ(lying["NoClothes"], 1);
-  for (const char* name : {"Hat", "Glasses", "Shoes", "Shirt", "Kid"}) EXPECT_EQ(lying[name], 0) << name;
+  for (const char* name : {"Hat", "Glasses", "Shoes", "Shirt", "Plaster", "Kid"}) EXPECT_EQ(lying[name], 0) << name;
 }
 
 }  // namespace

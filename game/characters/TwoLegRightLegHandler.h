@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/characters/SkinHandler.h"
+
+namespace engine {
+class SpriteRenderer;
+}  // namespace engine
+
+namespace Core::Entities::Character_2 {
+
+// The look handler of the right leg alone, saved under "RightLeg".
+class TwoLegRightLegHandler : public SkinHandler {
+ public:
+  // Content fields (keys as named):
+  engine::Ref<engine::SpriteRenderer> RightLeg;  // the right leg; may be absent
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  void FromJSON(const nlohmann::json& node) override;
+  void ChangeSkinTexture(engine::Material* material, engine::Texture* texture) override;
+  void ChangeSkinTextureToDefault() override;
+  // An option: each renderer shows the sprite of its GUID (none for an unresolved one).
+  void Apply(const std::string& RightLegGuid);
+};
+
+}  // namespace Core::Entities::Character_2

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/characters/SkinHandler.h"
+
+namespace engine {
+class Sprite;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace Core::Entities::Character_2 {
+
+// The look handler of the right upper arm alone, saved under "RUHand".
+class TwoLegRighthandHandler : public SkinHandler {
+ public:
+  // Content fields (keys as named):
+  engine::Ref<engine::SpriteRenderer> RUHand;  // the right upper arm; may be absent
+
+  // Run-time state:
+  engine::Ref<engine::Sprite> appliedSprite;  // kept for the creators; never set here
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  void FromJSON(const nlohmann::json& node) override;
+  void ChangeSkinTexture(engine::Material* material, engine::Texture* texture) override;
+  void ChangeSkinTextureToDefault() override;
+  // An option: each renderer shows the sprite of its GUID (none for an unresolved one).
+  void Apply(const std::string& rightUpperHandGuid);
+};
+
+}  // namespace Core::Entities::Character_2
