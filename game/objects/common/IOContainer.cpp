@@ -49,7 +49,12 @@ bool IOContainer::Fits(IObject& object) {
   return box.min.x >= Left() && box.max.x <= Right();
 }
 
+void IOContainer::ForgetDestroyed() {
+  std::erase_if(Child, [](const engine::Ref<IObject>& held) { return !held; });
+}
+
 bool IOContainer::OnHandleInteractee(IObject* interactee) {
+  ForgetDestroyed();
   if (!interactee || interactee == this || !Fits(*interactee)) return false;
   engine::SceneObject& hanger = Slot();
   const bool fromInside = interactee->Bottom() < Top();
@@ -119,6 +124,7 @@ void IOContainer::Hang(IObject* object) {
 
 void IOContainer::FromJSON(const nlohmann::json& node) {
   IObject::FromJSON(node);
+  ForgetDestroyed();
   auto children = node.is_object() ? node.find("children") : node.end();
   if (children == node.end()) return;
   Core::Systems::InteractiveSystem* hub = GetISystem();

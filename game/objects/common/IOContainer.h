@@ -51,6 +51,8 @@ class IOContainer : public IObject {
 
  protected:
   bool Fits(IObject& object);
+  // A held object destroyed where it hung never said goodbye; its entry goes.
+  void ForgetDestroyed();
 };
 
 }  // namespace Core::Entities

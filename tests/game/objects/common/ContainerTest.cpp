@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/core/entities/IOSimple.h"
 #include "support/HubWorld.h"
 
 namespace {
@@ -56,7 +57,9 @@ TEST_F(ContainerTest, TheContainerTakesWhatFitsWithinItsEdges) {
     Step();
     EXPECT_EQ(fridge->OnHandleInteractee(box), c.taken);
     EXPECT_EQ(box->Parent() == fridge, c.taken);
-    if (c.taken) EXPECT_EQ(box->transform().Parent(), &shelf->transform());
+    if (c.taken) {
+      EXPECT_EQ(box->transform().Parent(), &shelf->transform());
+    }
     box->SetParent(nullptr);
     EXPECT_TRUE(fridge->Child.empty()) << "a leaving object leaves the list";
   }

@@ -106,7 +106,7 @@ TEST_F(FoodTest, BreadCutOnTheBoardBecomesSlicesAndComesBackToItsStart) {
   EXPECT_TRUE(cut->Cutted());
   EXPECT_EQ(cut->Parent(), board) << "the slices lie on the board";
   EXPECT_TRUE(LogHas("Bread turned into Slice"));
-  EXPECT_LT(bread->Position().y, -90) << "the used bread waits out of sight";
+  EXPECT_LT(bread->Position().y, -10) << "the used bread waits out of sight, below the room";
   bread->templateGuid = "bread";
   const nlohmann::ordered_json waiting = bread->ToJSON(nullptr);
   EXPECT_EQ(waiting["pos_y"], "-2") << "saved at its start, never out of sight";

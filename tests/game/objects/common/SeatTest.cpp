@@ -15,7 +15,7 @@ namespace {
 
 using Core::Entities::IOChair;
 using Core::Entities::IObject;
-namespace ID = Core::ID;
+using ID = Core::ID;
 
 class SeatTest : public hub_test::HubWithAssetsTest {
  protected:
