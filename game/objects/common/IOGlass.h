@@ -23,6 +23,7 @@ namespace Core::Entities {
 // at a character's mouth. The level shows through the mask over the liquid: empty, the mask sits
 // below the liquid; full, its bottom has reached the liquid's bottom. A glass may refill itself
 // and may hold a magical juice that tints its drinker. Its level and colour are saved.
+// Partial: the timed drink (OnDrink) and the drop-down (MoveDownwards) are not built yet.
 class IOGlass : public IOLiquidCarrier {
  public:
   static constexpr float FillStep = 0.01f;   // world units the mask rises per fill step
