@@ -52,7 +52,9 @@ TEST_F(SeatTest, ASeatTakesOneObjectAsItsKindAllows) {
                         Case{true, true, ID::FOUR_LEGGED, false}, Case{false, true, ID::SIMPLE, false}}) {
     SCOPED_TRACE(fmt::format("character only {}, occupied {}, id {}", c.characterOnly, c.occupied, c.id));
     IOChair* chair = MakeChair(c.characterOnly);
-    if (c.occupied) ASSERT_TRUE(chair->OnHandleInteractee(MakeObject(ID::CHARACTER, "First")));
+    if (c.occupied) {
+      ASSERT_TRUE(chair->OnHandleInteractee(MakeObject(ID::CHARACTER, "First")));
+    }
     IObject* object = MakeObject(c.id);
     EXPECT_EQ(chair->OnHandleInteractee(object), c.taken);
     EXPECT_EQ(object->Parent() == chair, c.taken);
