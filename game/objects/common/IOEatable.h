@@ -4,8 +4,7 @@
 
 namespace Core::Entities {
 
-// Food: an ordinary prop (entity id 29) that a character's mouth eats.
-// Partial: the plates, utensils, pots and ovens it may also be dropped on do not take it yet.
+// Food: an ordinary prop (entity id 29) that a character's mouth eats; the base of every food.
 class IOEatable : public IOSimple {
  public:
   // The prop's set-up, then id 29 and the mouths, plates and cookers among its partners.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/objects/common/IOEatableAdvanced.h"
+
+namespace Fablewick::DidivurAvuvo {
+
+// Cuttable food of the location sets: a cooking pot (2052), a mouth and the ground surface take it.
+class IOEatableItem : public Core::Entities::IOEatableAdvanced {
+ public:
+  // The prepared food's set-up, those partners, and cuttable from the start.
+  void Init() override;
+};
+
+}  // namespace Fablewick::DidivurAvuvo

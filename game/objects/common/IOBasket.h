@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/objects/common/IOContainer.h"
+
+namespace Core::Entities {
+
+// A basket or a fridge (entity id 28): a container that props are dropped into; it plays its two
+// sound keys as the template gives them.
+class IOBasket : public IOContainer {
+ public:
+  // Id 28 and the places it may be dropped on: ground, wall, ground surface, a hand, boundaries,
+  // props.
+  void Init() override;
+};
+
+}  // namespace Core::Entities

@@ -1,0 +1,100 @@
+#include "game/objects/common/IOColdron.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/json/JsonUtil.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/entities/ID.h"
+#include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/interaction/SoundManager.h"
+#include "game/locations/monsterhouse/IOEatableItem.h"
+
+namespace Core::Entities {
+
+void IOColdron::VisitFields(engine::FieldVisitor& v) {
+  IObject::VisitFields(v);
+  ENGINE_FIELD(v, liquidColor);
+  ENGINE_FIELD(v, pourSound);
+  ENGINE_FIELD(v, iscookingpot);
+  ENGINE_FIELD(v, liquidSprites);
+  ENGINE_FIELD(v, dropsound);
+  ENGINE_FIELD(v, smokeParticle);
+}
+
+void IOColdron::Init() {
+  IObject::Init();
+  id = Core::ID::COLDRON;
+  onReleaseFilter.AddInteractors({Core::ID::GLASS, Core::ID::SIMPLE});
+  GetWorld().GetLog().Info("Coldron!!");
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  if (hub && hub->Audio) {
+    dropsound = hub->Audio->GetAudioKey(dropsound, "");
+    pourSound = hub->Audio->GetAudioKey(pourSound, "");
+  }
+}
+
+bool IOColdron::OnHandleInteractee(IObject* interactee) {
+  if (!interactee) return false;
+  GetWorld().GetLog().Info(interactee->Owner().Name() + "eatableitem");
+  auto* food = dynamic_cast<Fablewick::DidivurAvuvo::IOEatableItem*>(interactee);
+  if (!iscookingpot || !food) return IObject::OnHandleInteractee(interactee);
+  liquidColor = food->eatableColor;
+  if (engine::ParticleSystem* smoke = smokeParticle.Get()) smoke->Play();
+  StartRoutine(ChangeColor(liquidColor));
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  if (hub && hub->Audio && !dropsound.empty()) hub->Audio->PlayOneShot(dropsound, 1);
+  GetWorld().GetLog().Info(food->Owner().Name() + " cooked in " + Owner().Name());
+  food->TryDestroyEatable();
+  return true;
+}
+
+engine::Routine IOColdron::ChangeColor(engine::Color target) {
+  for (const auto& sprite : liquidSprites) {
+    float a = 0;
+    while (a < 1) {
+      engine::SpriteRenderer* look = sprite.Get();
+      if (!look) break;
+      look->SetColor(engine::Color::Lerp(look->GetColor(), target, std::clamp(a, 0.0f, 1.0f)));
+      a += static_cast<float>(GetWorld().DeltaTime());
+      co_await engine::WaitNextFrame();
+    }
+    if (engine::SpriteRenderer* look = sprite.Get()) look->SetColor(target);
+  }
+}
+
+void IOColdron::StopFilling() {
+  isPouringSoundPlayed = false;
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  if (hub && hub->Audio) hub->Audio->Stop();
+}
+
+nlohmann::ordered_json IOColdron::ToJSON(nlohmann::ordered_json node) {
+  node = IObject::ToJSON(std::move(node));
+  if (node.is_object() && node.contains("guid")) node["color"] = engine::ColorToHex(liquidColor);
+  return node;
+}
+
+void IOColdron::FromJSON(const nlohmann::json& node) {
+  IObject::FromJSON(node);
+  auto color = node.is_object() ? node.find("color") : node.end();
+  if (color == node.end()) return;
+  std::optional<engine::Color> read = color->is_string() ? engine::ColorFromHex(color->get<std::string>()) : std::nullopt;
+  if (!read) {
+    GetWorld().GetLog().Warningf("{}: saved colour {} does not read; the brew keeps its colour", Owner().Name(), color->dump());
+    return;
+  }
+  liquidColor = *read;
+  for (const auto& sprite : liquidSprites)
+    if (engine::SpriteRenderer* look = sprite.Get()) look->SetColor(liquidColor);
+}
+
+}  // namespace Core::Entities
+
+ENGINE_REGISTER_TYPE(Core::Entities::IOColdron, "IOColdron");

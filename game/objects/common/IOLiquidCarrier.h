@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/core/entities/IOSimple.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace Core::Entities {
+
+class ILiquidFiller;
+
+// An ordinary prop that shows a liquid on its child "filler" and takes the colour of the source
+// that fills it; at most one fill is pending at a time.
+class IOLiquidCarrier : public IOSimple {
+ public:
+  // Run-time state:
+  engine::Ref<engine::SpriteRenderer> filler;  // renderer of the child "filler"; may be absent
+  ILiquidFiller* liquidFiller = nullptr;       // the source of the pending fill, none when idle
+
+  // The prop's set-up, then the "filler" renderer found and cleared to no colour.
+  void Init() override;
+  // Ignored without a source or while a fill is pending; otherwise after waitTime seconds the
+  // liquid takes the source's colour.
+  void FillLiquid(ILiquidFiller* source, float waitTime);
+  // Forgets a pending fill; it then changes nothing.
+  void CancelFill() { liquidFiller = nullptr; }
+
+ private:
+  engine::Routine FillRoutine(float waitTime);
+  engine::Ref<IEntity> fillerEntity_;  // the pending source's entity: a source gone meanwhile fills nothing
+};
+
+}  // namespace Core::Entities

@@ -1,0 +1,188 @@
+#include "game/objects/common/IOGlass.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/entities/ID.h"
+#include "game/locations/monsterhouse/IORotatingFiller.h"
+#include "game/objects/common/IEJuicer.h"
+#include "game/objects/common/IEMugHolder.h"
+#include "game/objects/common/ILiquidFiller.h"
+#include "support/HubWorld.h"
+
+namespace {
+
+using Core::Entities::IOGlass;
+using Fablewick::DidivurAvuvo::IORotatingFiller;
+
+class FixedSource : public Core::Entities::ILiquidFiller {
+ public:
+  explicit FixedSource(Core::Entities::IEntity* entity, engine::Color color) : entity_(entity), color_(color) {}
+  Core::Entities::IEntity* GetEntity() override { return entity_; }
+  engine::Color GetLiquidColor() override { return color_; }
+
+ private:
+  Core::Entities::IEntity* entity_;
+  engine::Color color_;
+};
+
+class LiquidTest : public hub_test::HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    MakeHub();
+    AddMainGround({0, -3, 0}, hub_test::GroundSize{24, 4, 4});
+  }
+  IOGlass* MakeGlass(const char* name = "Glass", engine::SceneObject* parent = nullptr) {
+    engine::SceneObject* owner = world().CreateObject(name, parent ? parent : &hub->Owner());
+    owner->transform().SetPosition({-2, 0, -1});
+    owner->AddComponent<engine::BoxCollider2D>();
+    world().CreateObject("filler", owner)->AddComponent<engine::SpriteRenderer>();
+    engine::SceneObject* mask = world().CreateObject("mask", owner);
+    auto* glass = owner->AddComponent<IOGlass>();
+    glass->fillerMask = mask;
+    glass->SetISystem(hub);
+    return glass;
+  }
+  void Seconds(float s) { Step(static_cast<int>(s * 60 + 0.5f)); }
+};
+
+TEST_F(LiquidTest, AGlassFillsWithTheSourcesColourUpToFullAndSinksWhileDrunk) {
+  IOGlass* glass = MakeGlass();
+  EXPECT_EQ(glass->id, Core::ID::GLASS);
+  EXPECT_EQ(glass->LiquidColor(), engine::Color::Clear());
+  const float emptyMask = glass->fillerMask->transform().LocalPosition().y;
+  FixedSource orange(glass, {1, 0.5f, 0, 1});
+  glass->FillLiquid(&orange, 0.2f);
+  FixedSource blue(glass, engine::Color::Blue());
+  glass->FillLiquid(&blue, 0);
+  Seconds(0.1f);
+  EXPECT_EQ(glass->LiquidColor(), engine::Color::Clear()) << "the colour comes after the wait";
+  Seconds(0.2f);
+  EXPECT_EQ(glass->LiquidColor(), engine::Color(1, 0.5f, 0, 1)) << "a second fill while one is pending is ignored";
+
+  glass->StartRoutine(glass->FillIt());
+  Seconds(3);
+  EXPECT_FLOAT_EQ(glass->Level(), 1);
+  EXPECT_NEAR(glass->fillerMask->transform().LocalPosition().y - emptyMask, 1, 1e-4) << "the mask rose by the liquid";
+  int steps = 0;
+  while (glass->Level() > 0 && steps < 1000) {
+    glass->DrinkIt();
+    ++steps;
+  }
+  EXPECT_NEAR(steps, 125, 1) << "1 / 0.008 steps, the last one empties it";
+  EXPECT_EQ(glass->LiquidColor(), engine::Color::Clear());
+}
+
+TEST_F(LiquidTest, AnEmptiedGlassWithAutoFillRefillsFiveSecondsLater) {
+  IOGlass* glass = MakeGlass();
+  glass->autoFill = true;
+  glass->liquidColorForAutoFill = engine::Color::Red();
+  glass->DrinkIt();
+  Seconds(4.9f);
+  EXPECT_EQ(glass->Level(), 0);
+  Seconds(2);
+  EXPECT_EQ(glass->LiquidColor(), engine::Color::Red());
+  EXPECT_GT(glass->Level(), 0.5f);
+}
+
+TEST_F(LiquidTest, TheLevelAndColourAreSavedAndBadValuesAreClampedOrDropped) {
+  IOGlass* glass = MakeGlass();
+  glass->templateGuid = "glass-guid";
+  glass->SetLevel(0.5f);
+  glass->SetLiquidColor({1, 0.5f, 0, 1});
+  const nlohmann::ordered_json record = glass->ToJSON(nullptr);
+  EXPECT_EQ(record["fill"], 0.5);
+  EXPECT_EQ(record["color"], "FF8000FF");
+  IOGlass* again = MakeGlass("Again");
+  again->FromJSON(nlohmann::json::parse(nlohmann::ordered_json(record).dump()));
+  EXPECT_FLOAT_EQ(again->Level(), 0.5f);
+  EXPECT_NEAR(again->LiquidColor().g, 0.5f, 0.01f);
+
+  struct Case {
+    const char* record;
+    float level;
+    bool colourKept;
+  };
+  for (const Case& c : {Case{R"({"fill": 3})", 1, true}, Case{R"({"fill": -2})", 0, true},
+                        Case{R"({"fill": "lots"})", 0, true}, Case{R"({"color": "not a colour"})", 0, true},
+                        Case{R"({"color": 12})", 0, true}}) {
+    SCOPED_TRACE(c.record);
+    again->SetLevel(0);
+    again->FromJSON(nlohmann::json::parse(c.record));
+    EXPECT_FLOAT_EQ(again->Level(), c.level);
+    EXPECT_NEAR(again->LiquidColor().g, 0.5f, 0.01f);
+  }
+  EXPECT_TRUE(LogHas("Again: saved fill 3 is outside 0..1; clamped"));
+  EXPECT_TRUE(LogHas("does not read"));
+}
+
+TEST_F(LiquidTest, APourerTiltsFillsOnceWhenFullyTiltedAndRightsItselfOverTheSameGlass) {
+  engine::SceneObject* owner = world().CreateObject("Jug", &hub->Owner());
+  owner->AddComponent<engine::BoxCollider2D>();
+  auto* picture = world().CreateObject("Picture", owner)->AddComponent<engine::SpriteRenderer>();
+  auto* jug = owner->AddComponent<IORotatingFiller>();
+  jug->renderer = picture;
+  jug->rotation = 30;
+  jug->liquidColor = {0.2f, 0.8f, 0.2f, 0};
+  jug->SetISystem(hub);
+  EXPECT_EQ(jug->GetLiquidColor().a, 1) << "an alpha of 0 is made opaque";
+  IOGlass* glass = MakeGlass();
+  IOGlass* other = MakeGlass("Other");
+
+  int updates = 0;
+  while (!jug->toFill && updates < 100) {
+    jug->Fill(glass);
+    ++updates;
+  }
+  EXPECT_NEAR(updates, 20, 1) << "30 degrees at 1.5 a step";
+  Step();
+  EXPECT_EQ(glass->LiquidColor(), jug->GetLiquidColor());
+  jug->Fill(glass);
+  EXPECT_LT(engine::Quat::Angle(picture->transform().Rotation(), engine::Quat::Identity()), 30) << "it rights itself";
+  for (int i = 0; i < 40 && jug->toFill.Get() != other; ++i) jug->Fill(other);
+  EXPECT_EQ(jug->toFill.Get(), other) << "straight onto another glass it fills that one";
+  jug->Fill(nullptr);
+  EXPECT_EQ(jug->toFill.Get(), nullptr);
+  jug->ResetFiller();
+  EXPECT_EQ(picture->transform().Rotation(), engine::Quat::Identity());
+}
+
+TEST_F(LiquidTest, AJuicerMakesTheJuiceOfItsLastColourIntoTheGlassInItsHolder) {
+  engine::SceneObject* owner = world().CreateObject("Juicer", &hub->Owner());
+  owner->transform().SetPosition({3, 0, -1});
+  owner->AddComponent<engine::BoxCollider2D>();
+  engine::SceneObject* holderObject = world().CreateObject("Holder", owner);
+  holderObject->AddComponent<engine::BoxCollider2D>();
+  auto* holder = holderObject->AddComponent<Core::Entities::IEMugHolder>();
+  auto* juicer = owner->AddComponent<Core::Entities::IEJuicer>();
+  juicer->liquidColor = engine::Color::Red();
+  juicer->juiceDuration = 1;
+  juicer->SetISystem(hub);
+  holder->SetISystem(hub);
+  EXPECT_TRUE(juicer->IsStatic());
+  IOGlass* glass = MakeGlass();
+  auto* cup = AddProbe("Cup", {0, 0, -1});
+  cup->SetISystem(hub);
+  EXPECT_FALSE(holder->OnHandleInteractee(cup)) << "only a glass stands in the holder";
+  ASSERT_TRUE(holder->OnHandleInteractee(glass));
+  EXPECT_FALSE(holder->OnHandleInteractee(MakeGlass("Second"))) << "one glass at a time";
+
+  EXPECT_TRUE(juicer->OnTap({3, 0}, 0));
+  Seconds(0.5f);
+  EXPECT_FALSE(glass->TouchCollider()->Enabled()) << "nothing is touched while the juice is made";
+  EXPECT_EQ(glass->Level(), 0);
+  Seconds(2.5f);
+  EXPECT_TRUE(glass->TouchCollider()->Enabled());
+  EXPECT_EQ(glass->LiquidColor(), engine::Color::Red());
+  EXPECT_FLOAT_EQ(glass->Level(), 1);
+
+  const nlohmann::ordered_json record = juicer->ToJSON(nlohmann::ordered_json::object());
+  EXPECT_FALSE(record.contains("holder")) << "a juicer of the scene itself writes no record";
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include "game/objects/common/IOChair.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "game/core/entities/ID.h"
+#include "game/objects/common/RestPoint.h"
+#include "support/HubWorld.h"
+
+namespace {
+
+using Core::Entities::IOChair;
+using Core::Entities::IObject;
+using ID = Core::ID;
+
+class SeatTest : public hub_test::HubWithAssetsTest {
+ protected:
+  void SetUp() override {
+    HubWithAssetsTest::SetUp();
+    MakeHub();
+    AddMainGround({0, -3, 0}, hub_test::GroundSize{24, 4, 4});
+  }
+  IOChair* MakeChair(bool characterOnly = false, const char* name = "Chair") {
+    auto* chair = AddEntity<IOChair>(name, {2, -2, -1});
+    chair->characterOnly = characterOnly;
+    chair->restPoint = {0, 0.5f, -0.1f};
+    chair->templateGuid = "chair-guid";
+    chair->SetISystem(hub);
+    return chair;
+  }
+  IObject* MakeObject(int id, const char* name = "Thing") {
+    auto* object = AddProbe(name, {-3, 0, -1});
+    object->probeId = id;
+    object->SetISystem(hub);
+    return object;
+  }
+};
+
+TEST_F(SeatTest, ASeatTakesOneObjectAsItsKindAllows) {
+  struct Case {
+    bool characterOnly, occupied;
+    int id;
+    bool taken;
+  };
+  for (const Case& c : {Case{false, false, ID::SIMPLE, true}, Case{false, false, ID::CHARACTER, true},
+                        Case{false, true, ID::CHARACTER, false}, Case{true, false, ID::CHARACTER, true},
+                        Case{true, false, ID::FOUR_LEGGED, true}, Case{true, false, ID::GLASS, false},
+                        Case{true, true, ID::FOUR_LEGGED, false}, Case{false, true, ID::SIMPLE, false}}) {
+    SCOPED_TRACE(fmt::format("character only {}, occupied {}, id {}", c.characterOnly, c.occupied, c.id));
+    IOChair* chair = MakeChair(c.characterOnly);
+    if (c.occupied) {
+      ASSERT_TRUE(chair->OnHandleInteractee(MakeObject(ID::CHARACTER, "First")));
+    }
+    IObject* object = MakeObject(c.id);
+    EXPECT_EQ(chair->OnHandleInteractee(object), c.taken);
+    EXPECT_EQ(object->Parent() == chair, c.taken);
+    EXPECT_TRUE(chair->ISChild() == (c.taken || c.occupied));
+    world().Destroy(&chair->Owner());
+    world().Destroy(&object->Owner());
+    Step();
+  }
+}
+
+TEST_F(SeatTest, ASeatedObjectRestsAtTheRestPointLessItsOwnAndTheEventsFollowItsComingAndGoing) {
+  IOChair* chair = MakeChair();
+  IObject* cup = MakeObject(ID::SIMPLE, "Cup");
+  cup->Owner().AddComponent<Core::RestPoint>()->restPoint = {0.1f, -0.2f};
+  std::vector<std::string> events;
+  chair->OnObjectAdded.Add([&](IObject* o) { events.push_back("added " + o->Owner().Name()); });
+  chair->OnObjectRemoved.Add([&] { events.push_back("removed"); });
+  chair->childAttached.Add([&](IObject*, float x, bool on) { events.push_back(fmt::format("attached {} {}", x, on)); });
+  ASSERT_TRUE(chair->OnHandleInteractee(cup));
+  Step(40);
+  EXPECT_NEAR(cup->LocalPosition().x, -0.1f, 1e-4);
+  EXPECT_NEAR(cup->LocalPosition().y, 0.7f, 1e-4);
+  EXPECT_NEAR(cup->LocalPosition().z, -0.1f, 1e-4);
+  cup->SetLocalScale({2, 2, 2});
+  cup->SetParent(nullptr);
+  EXPECT_FALSE(chair->ISChild());
+  EXPECT_EQ(cup->LocalScale().x, 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"added Cup", "attached 2 true", "removed", "attached 2 false"}));
+}
+
+TEST_F(SeatTest, AnObjectDroppedOnAFullSeatFallsInFrontOfItsFoot) {
+  IOChair* chair = MakeChair();
+  ASSERT_TRUE(chair->OnHandleInteractee(MakeObject(ID::CHARACTER, "Sitter")));
+  IObject* high = MakeObject(ID::SIMPLE, "High");
+  high->SetPosition({2, 0, -1});
+  EXPECT_TRUE(chair->OnObstructInteractee(high));
+  Step(40);
+  EXPECT_NEAR(high->Bottom(), chair->Bottom(), 1e-3);
+  EXPECT_NEAR(high->Position().z, chair->transform().Position().z - 1, 1e-4);
+  IObject* low = MakeObject(ID::SIMPLE, "Low");
+  low->SetPosition({2, -4, -1});
+  EXPECT_FALSE(chair->OnObstructInteractee(low));
+}
+
+TEST_F(SeatTest, TheSeatSavesAHeldPropOnceAndNeverACharacter) {
+  IOChair* chair = MakeChair();
+  auto* prop = Spawn<IObject>("hub-prop", {-3, 0, -1});
+  ASSERT_NE(prop, nullptr);
+  ASSERT_TRUE(chair->OnHandleInteractee(prop));
+  const nlohmann::ordered_json record = chair->ToJSON(nullptr);
+  ASSERT_TRUE(record.contains("child"));
+  EXPECT_EQ(record["child"]["guid"], "hub-prop");
+  EXPECT_EQ(record["name"], "Chair");
+  nlohmann::ordered_json items = nlohmann::ordered_json::array();
+  Core::Systems::InteractiveSystem::SerializeChildren(hub->transform(), items);
+  int props = 0;
+  for (const auto& item : items) props += item.dump().find("hub-prop") != std::string::npos;
+  EXPECT_EQ(props, 1) << "the prop is written once, under its seat";
+
+  IOChair* again = MakeChair(false, "Chair2");
+  again->FromJSON(nlohmann::json::parse(nlohmann::ordered_json(record).dump()));
+  ASSERT_TRUE(again->ISChild());
+  EXPECT_EQ(again->child->TemplateGuid(), "hub-prop");
+  EXPECT_EQ(again->child->Parent(), again);
+
+  IOChair* seat = MakeChair(false, "Chair3");
+  auto* kid = Spawn<IObject>("hub-character", {-3, 0, -1});
+  ASSERT_NE(kid, nullptr);
+  kid->id = ID::CHARACTER;
+  ASSERT_TRUE(seat->OnHandleInteractee(kid));
+  EXPECT_FALSE(seat->ToJSON(nullptr).contains("child")) << "the palette brings characters back";
+}
+
+TEST_F(SeatTest, DamagedSeatRecordsAreLoggedAndTheSeatStaysUsable) {
+  IOChair* chair = MakeChair();
+  for (const char* bad : {R"({"child": 3})", R"({"child": {"guid": "no-such-thing"}})", R"({"child": {"name": "x"}})"}) {
+    SCOPED_TRACE(bad);
+    chair->FromJSON(nlohmann::json::parse(bad));
+    EXPECT_FALSE(chair->ISChild());
+  }
+  EXPECT_TRUE(LogHas("the saved seated object is no record"));
+  // A character under a seat comes only from an older or damaged file: it is skipped, or it would
+  // appear twice (the palette brings it back too).
+  chair->FromJSON(nlohmann::json::parse(
+      R"({"child": {"name": "HubCharacter", "guid": "hub-character", "pos_x": "2", "pos_y": "-1", "pos_z": "-1"}})"));
+  EXPECT_FALSE(chair->ISChild());
+  EXPECT_TRUE(LogHas("a character saved under the seat is skipped"));
+  EXPECT_TRUE(chair->OnHandleInteractee(MakeObject(ID::SIMPLE)));
+}
+
+TEST_F(SeatTest, ARestPointThatIsNoNumberSeatsAtTheOrigin) {
+  auto* chair = AddEntity<IOChair>("Odd", {0, -2, -1});
+  chair->restPoint = {std::nanf(""), 1, 0};
+  chair->SetISystem(hub);
+  EXPECT_TRUE(LogHas("the rest point is no number"));
+  EXPECT_EQ(chair->restPoint, engine::Vec3(0, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include "game/objects/common/IOSimpleTap.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/locations/monsterhouse/IOAnimatedDoor.h"
+#include "game/objects/common/IODoor.h"
+#include "support/HubWorld.h"
+
+namespace {
+
+using Core::IOSimpleTap;
+using Fablewick::DidivurAvuvo::IOAnimatedDoor;
+
+class TapStateTest : public hub_test::HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    MakeHub();
+  }
+
+  // A tap object with the given number of state objects, bound to the hub.
+  template <class T = IOSimpleTap>
+  T* MakeTap(int states, int start = 0, const char* name = "Lamp") {
+    T* tap = AddEntity<T>(name, {0, 0, 0});
+    for (int i = 0; i < states; ++i)
+      tap->States.emplace_back(world().CreateObject(fmt::format("State{}", i), &tap->Owner()));
+    tap->currentState = start;
+    tap->SetISystem(hub);
+    return tap;
+  }
+  static int ActiveState(const IOSimpleTap& tap) {
+    int active = -1, count = 0;
+    for (size_t i = 0; i < tap.States.size(); ++i)
+      if (tap.States[i]->ActiveSelf()) {
+        active = static_cast<int>(i);
+        ++count;
+      }
+    return count == 1 ? active : -2;
+  }
+};
+
+TEST_F(TapStateTest, TapsCycleThroughTheStatesAndShowExactlyTheCurrentOne) {
+  struct Case {
+    int states, start, taps, expected;
+  };
+  for (const Case& c : {Case{3, 0, 1, 1}, Case{3, 0, 2, 2}, Case{3, 0, 3, 0}, Case{2, 1, 1, 0}, Case{2, 0, 5, 1},
+                        Case{3, 5, 0, 2}, Case{3, -1, 0, 2}, Case{4, -6, 1, 3}}) {
+    SCOPED_TRACE(fmt::format("{} states from {} after {} taps", c.states, c.start, c.taps));
+    IOSimpleTap* tap = MakeTap(c.states, c.start);
+    int raised = 0;
+    tap->OnTapped.Add([&raised] { ++raised; });
+    for (int i = 0; i < c.taps; ++i) EXPECT_TRUE(tap->OnTap({0, 0}, 0));
+    EXPECT_EQ(tap->CurrentState(), c.expected);
+    EXPECT_EQ(ActiveState(*tap), c.expected);
+    EXPECT_EQ(raised, c.taps);
+    world().Destroy(&tap->Owner());
+  }
+}
+
+TEST_F(TapStateTest, ATapOnAnObjectLyingOnItIsLeftToThatObject) {
+  IOSimpleTap* tap = MakeTap(2);
+  auto* cup = AddEntity<Core::Entities::IOSimple>("Cup", {0.2f, 0.2f, -0.5f});
+  cup->SetISystem(hub);
+  tap->children.emplace_back(cup);
+  Step();
+  EXPECT_FALSE(tap->OnTap({0.2f, 0.2f}, 0));
+  EXPECT_EQ(tap->CurrentState(), 0);
+  EXPECT_TRUE(tap->OnTap({-0.45f, -0.45f}, 0));
+  EXPECT_EQ(tap->CurrentState(), 1);
+}
+
+TEST_F(TapStateTest, AStaticTapObjectIsTappedButNeverPickedUp) {
+  IOSimpleTap* tap = MakeTap(2);
+  tap->isStatic = true;
+  EXPECT_EQ(tap->OnPointerDown({0, 0}, 0), nullptr);
+  tap->isStatic = false;
+  EXPECT_EQ(tap->OnPointerDown({0, 0}, 0), tap);
+}
+
+TEST_F(TapStateTest, TheStateIsSavedAsTextAndReadBackAndBadStatesAreLoggedAndLeftAlone) {
+  IOSimpleTap* tap = MakeTap(3);
+  tap->templateGuid = "lamp-guid";
+  tap->OnTap({0, 0}, 0);
+  tap->OnTap({0, 0}, 0);
+  const nlohmann::ordered_json record = tap->ToJSON(nullptr);
+  EXPECT_EQ(record["state"], "2");
+  EXPECT_EQ(record["name"], "Lamp");
+  EXPECT_EQ(record["guid"], "lamp-guid");
+
+  IOSimpleTap* again = MakeTap(3, 0, "Lamp2");
+  again->FromJSON(nlohmann::json::parse(nlohmann::ordered_json(record).dump()));
+  EXPECT_EQ(again->CurrentState(), 2);
+  EXPECT_EQ(ActiveState(*again), 2);
+
+  for (const char* bad : {R"({"state": "7"})", R"({"state": "-1"})", R"({"state": "open"})", R"({"state": [1]})",
+                          R"({"state": 1.5})"}) {
+    SCOPED_TRACE(bad);
+    again->FromJSON(nlohmann::json::parse(bad));
+    EXPECT_EQ(again->CurrentState(), 2);
+    EXPECT_EQ(ActiveState(*again), 2);
+  }
+  EXPECT_TRUE(LogHas("Lamp2: saved state"));
+  again->FromJSON(nlohmann::json::parse(R"({"state": 1})"));
+  EXPECT_EQ(again->CurrentState(), 1);
+}
+
+TEST_F(TapStateTest, APartOfTheSceneSavesOnlyItsNameAndState) {
+  IOSimpleTap* tap = MakeTap(2);
+  tap->OnTap({0, 0}, 0);
+  EXPECT_EQ(tap->ToJSON(nullptr), nlohmann::ordered_json({{"name", "Lamp"}, {"state", "1"}}));
+}
+
+TEST_F(TapStateTest, ADoorWithoutTwoStatesIsLoggedAndStillCounts) {
+  auto* door = MakeTap<Core::IODoor>(3, 0, "Door");
+  EXPECT_TRUE(LogHas("Incorrect States"));
+  EXPECT_EQ(door->Open.Get(), nullptr);
+  door->OnTap({0, 0}, 0);
+  EXPECT_EQ(door->CurrentState(), 1);
+
+  auto* good = AddEntity<Core::IODoor>("Door2", {0, 0, 0});
+  for (int i = 0; i < 2; ++i) good->States.emplace_back(world().CreateObject("S", &good->Owner()));
+  good->openSize = {3, 2};
+  good->SetISystem(hub);
+  ASSERT_NE(good->Open.Get(), nullptr);
+  auto* box = dynamic_cast<engine::BoxCollider2D*>(good->TouchCollider());
+  ASSERT_NE(box, nullptr);
+  const engine::Vec2 closed = box->Size();
+  good->OnTap({0, 0}, 0);
+  EXPECT_EQ(box->Size(), engine::Vec2(3, 2));
+  good->OnTap({0, 0}, 0);
+  EXPECT_EQ(box->Size(), closed);
+}
+
+// The animated door: what stands in its slots can be touched only while it is open, each change
+// following the door after the door's own duration; objects arriving in a slot later follow too.
+class AnimatedDoorTest : public TapStateTest {
+ protected:
+  void SetUp() override {
+    TapStateTest::SetUp();
+    door = AddEntity<IOAnimatedDoor>("Cupboard", {0, 0, 0});
+    for (int i = 0; i < 2; ++i) door->States.emplace_back(world().CreateObject(fmt::format("S{}", i), &door->Owner()));
+    slot = world().CreateObject("Slot", &hub->Owner());
+    slot->AddComponent<engine::BoxCollider2D>();
+    door->Slots.emplace_back(slot);
+    door->openDuration = 0.5f;
+    door->closeDuration = 0.25f;
+    door->SetISystem(hub);
+    cup = AddEntity<Core::Entities::IOSimple>("Cup", {0, 0, -0.2f}, slot);
+    cup->SetISystem(hub);
+  }
+  void Frames(float seconds) { Step(static_cast<int>(seconds * 60)); }
+  bool CupTouchable() { return cup->TouchCollider()->Enabled() && cup->MainCollider()->Enabled(); }
+
+  IOAnimatedDoor* door = nullptr;
+  engine::SceneObject* slot = nullptr;
+  Core::Entities::IObject* cup = nullptr;
+};
+
+TEST_F(AnimatedDoorTest, TheSlotsFollowTheDoorAfterItsDurations) {
+  Frames(0.4f);
+  EXPECT_FALSE(CupTouchable()) << "closed at the start, after closeDuration";
+  EXPECT_FALSE(slot->GetComponent<engine::BoxCollider2D>()->Enabled());
+  door->OnTap({0, 0}, 0);
+  Frames(0.3f);
+  EXPECT_FALSE(CupTouchable()) << "still opening";
+  Frames(0.3f);
+  EXPECT_TRUE(CupTouchable());
+  EXPECT_TRUE(door->MainCollider()->Enabled()) << "obstructHandle keeps the door's own collider";
+
+  auto* late = AddEntity<Core::Entities::IOSimple>("Plate", {0, 0, -0.3f}, slot);
+  late->SetISystem(hub);
+  door->obstructHandle = false;
+  door->OnTap({0, 0}, 0);
+  Frames(0.1f);
+  EXPECT_TRUE(CupTouchable());
+  Frames(0.3f);
+  EXPECT_FALSE(CupTouchable());
+  EXPECT_FALSE(late->TouchCollider()->Enabled());
+  EXPECT_FALSE(door->MainCollider()->Enabled()) << "without obstructHandle the door shuts with its slots";
+}
+
+TEST_F(AnimatedDoorTest, ObjectsDroppedOnTheClosedDoorFallInFrontOfItsBottom) {
+  auto* ball = AddEntity<Core::Entities::IOSimple>("Ball", {0, 0.2f, -1});
+  ball->SetISystem(hub);
+  EXPECT_TRUE(door->OnObstructInteractee(ball));
+  auto* low = AddEntity<Core::Entities::IOSimple>("Low", {0, -2, -1});
+  low->SetISystem(hub);
+  EXPECT_FALSE(door->OnObstructInteractee(low));
+  door->OnTap({0, 0}, 0);
+  EXPECT_FALSE(door->OnObstructInteractee(ball)) << "an open door lets it pass";
+}
+
+TEST_F(AnimatedDoorTest, ASavedOpenDoorComesBackOpenAndItsSlotsFollow) {
+  door->OnTap({0, 0}, 0);
+  door->templateGuid = "cupboard";
+  const nlohmann::ordered_json record = door->ToJSON(nullptr);
+  EXPECT_EQ(record["state"], "1");
+  door->FromJSON(nlohmann::json::parse(R"({"state": "0"})"));
+  Frames(0.4f);
+  EXPECT_FALSE(CupTouchable());
+  door->FromJSON(nlohmann::json::parse(nlohmann::ordered_json(record).dump()));
+  EXPECT_EQ(door->CurrentState(), 1);
+  Frames(0.6f);
+  EXPECT_TRUE(CupTouchable());
+}
+
+}  // namespace
