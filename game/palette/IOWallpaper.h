@@ -12,6 +12,8 @@ namespace Core::Entities {
 class IOWallpaper : public IObject {
  public:
   void Init() override;
+  // Wherever it is let go, it re-skins the room's wall and is gone.
+  void OnReleased() override;
   // The covering's own sprite (none without a sprite renderer).
   engine::Sprite* GetSprite();
 };
