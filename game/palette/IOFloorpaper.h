@@ -11,6 +11,8 @@ namespace Core::Entities {
 // A floor covering: a covering whose sprite a skinned floor takes on.
 class IOFloorpaper : public IObject {
  public:
+  // Content fields: none (the covering shows its sprite through its own renderer).
+
   void Init() override;
   // Wherever it is let go, it re-skins the room's floor and is gone.
   void OnReleased() override;
