@@ -15,8 +15,11 @@ namespace Core::Entities {
 // keeps the applied covering under "floorpaper" in the scene file.
 class IESkinnedFloor : public IEntity {
  public:
-  engine::Ref<engine::SpriteRenderer> renderer;
-  std::string currentFloorpaperGuid;
+  // Content fields: none (the covering's sprite goes to the floor's own renderer).
+
+  // Run-time state:
+  engine::Ref<engine::SpriteRenderer> renderer;  // the floor's sprite renderer, taken on set-up
+  std::string currentFloorpaperGuid;             // the applied covering's template GUID, empty while none
 
   // Takes the floor's sprite renderer.
   void Init() override;

@@ -11,7 +11,8 @@ class SpriteRenderer;
 namespace Core::Entities {
 
 // The trash bin of decorate mode. Its sprite is a highlight, transparent unless a dragged object
-// hovers it in decorate mode.
+// hovers it in decorate mode. What is dropped on it in decorate mode is taken away: characters go
+// back into the character palette, everything else is destroyed.
 class IETrash : public IEntity {
  public:
   // Content fields (keys as named):
@@ -28,6 +29,11 @@ class IETrash : public IEntity {
   bool OnHoverInteractee(IObject* interactee);
   // The highlight becomes fully transparent.
   void OnHoverInteracteeExit(IObject* interactee);
+  // Taken only in decorate mode: the object is recycled or destroyed and the highlight cleared.
+  bool OnHandleInteractee(IObject* interactee) override;
+  // The palette characters inside the object first, then the object itself: a character or
+  // four-legged animal goes back into the character palette, anything else is destroyed.
+  void RecycleOrDestroy(IObject* object);
 };
 
 }  // namespace Core::Entities

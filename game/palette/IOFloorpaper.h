@@ -11,7 +11,11 @@ namespace Core::Entities {
 // A floor covering: a covering whose sprite a skinned floor takes on.
 class IOFloorpaper : public IObject {
  public:
+  // Content fields: none (the covering shows its sprite through its own renderer).
+
   void Init() override;
+  // Wherever it is let go, it re-skins the room's floor and is gone.
+  void OnReleased() override;
   // The covering's own sprite (none without a sprite renderer).
   engine::Sprite* GetSprite();
 };

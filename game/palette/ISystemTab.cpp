@@ -13,6 +13,8 @@
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/PaletteFile.h"
 #include "game/palette/PaletteObject.h"
+#include "game/palette/travel/IOLift.h"
+#include "game/palette/travel/TelePorter.h"
 
 namespace Core::Systems::Palette {
 
@@ -143,7 +145,17 @@ engine::Vec3 ISystemTab::DefaultSpot(Core::Systems::InteractiveSystem* hub, Pale
 
 void ISystemTab::SaveObjectData(PaletteObject* object) {
   if (!object) return;
-  characters[object->PreferredGuid()] = object->GetSceneStateData(this);
+  const std::string guid = object->PreferredGuid();
+  // A traveller that has not stepped out of its lift or teleporter yet is still on its way: its
+  // state stays in the "Portal" tab, so that it stands in one place only.
+  if (sceneId != PORTAL_TAB && !characters.contains(guid))
+    if (auto* tabs = Tabs())
+      if (auto travel = tabs->find(PORTAL_TAB); travel != tabs->end() && travel->second &&
+                                                travel->second->characters.contains(guid)) {
+        travel->second->characters[guid] = object->GetSceneStateData(travel->second.get());
+        return;
+      }
+  characters[guid] = object->GetSceneStateData(this);
 }
 
 std::vector<PaletteObject*> ISystemTab::ApplyPlacement(CharacterDatabase* database) {
@@ -161,7 +173,36 @@ std::vector<PaletteObject*> ISystemTab::ApplyPlacement(CharacterDatabase* databa
     character->PlaceInsideScene(state);
     placed.push_back(character);
   }
+  if (owner) HandOverTravellers(*owner, *database, placed);
   return placed;
+}
+
+void ISystemTab::HandOverTravellers(Core::Systems::InteractiveSystem& owner, CharacterDatabase& database,
+                                    std::vector<PaletteObject*>& placed) {
+  using Core::Systems::TelePort::Portal;
+  auto* tabs = Tabs();
+  if (!tabs) return;
+  auto found = tabs->find(PORTAL_TAB);
+  if (found == tabs->end() || !found->second) return;
+  std::vector<Portal*> portals = owner.Owner().GetComponentsInChildren<Portal>(false);
+  Portal* portal = portals.empty() ? nullptr : portals.front();
+  if (!dynamic_cast<Core::Systems::TelePort::IOLift*>(portal) && !dynamic_cast<Core::Systems::TelePort::TelePorter*>(portal))
+    return;
+  const ISystemTab& travel = *found->second;
+  // Copied first: what the lift takes aboard rewrites the tab's "Objects".
+  const nlohmann::json objects = travel.portalObj;
+  if (!objects.is_null()) portal->objFromJSon(objects);
+  // Copied first: a traveller stepping out moves between tabs.
+  const nlohmann::json travellers = travel.characters;
+  for (auto& [guid, state] : travellers.items()) {
+    PaletteObject* character = database.GetCharacterByGuid(guid);
+    if (!character) continue;
+    character->Owner().SetParent(&owner.Owner());
+    character->SetISystem(&owner);
+    character->Owner().SetActive(true);
+    portal->PortalOut(character, state);
+    placed.push_back(character);
+  }
 }
 
 }  // namespace Core::Systems::Palette

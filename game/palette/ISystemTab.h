@@ -51,7 +51,8 @@ class ISystemTab {
   // no floor to stand on, at the origin).
   static engine::Vec3 DefaultSpot(Core::Systems::InteractiveSystem* hub, PaletteObject& character);
 
-  // Records the object's scene state in this tab.
+  // Records the object's scene state in this tab; a traveller still on its way (held by the
+  // "Portal" tab and not by this one) keeps it in the "Portal" tab.
   void SaveObjectData(PaletteObject* object);
   // Brings every character of the tab into the hub's scene through the database and places it;
   // gives the characters placed.
@@ -59,6 +60,10 @@ class ISystemTab {
 
  private:
   static void Rebuild(const std::string& text);
+  // When the hub's first travel object is a lift or a teleporter, it gets what the "Portal" tab
+  // carries: the lift's objects, then every traveller that resolves, each added to placed.
+  static void HandOverTravellers(Core::Systems::InteractiveSystem& owner, CharacterDatabase& database,
+                                 std::vector<PaletteObject*>& placed);
 };
 
 }  // namespace Core::Systems::Palette

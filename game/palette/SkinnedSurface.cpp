@@ -20,6 +20,14 @@ std::string_view GuidOf(const nlohmann::json& node, std::string_view key) {
 }
 
 void PutOn(IEntity& surface, const nlohmann::json& node, std::string_view key) {
+  // Null is the record of a surface that was never covered.
+  if (node.is_null()) return;
+  auto it = node.is_object() ? node.find(key) : node.end();
+  if (it == node.end() || !it->is_string()) {
+    surface.GetWorld().GetLog().Warningf("{}: its record {} holds no {} GUID; the surface keeps its own look",
+                                         surface.Owner().Name(), node.dump(), key);
+    return;
+  }
   std::string guid(GuidOf(node, key));
   if (guid.empty()) return;
   AssetLoader* loader = AssetLoader::Instance();

@@ -77,12 +77,12 @@ TEST_F(RoomScriptTest, ListShowsEntitiesWithPathPositionIdAndWhatTheyStandOn) {
       if (line.starts_with(start)) return line;
     return "";
   };
-  EXPECT_TRUE(HasLine("16 entities in 'Home_Floor1':")) << testing::PrintToString(account);
+  EXPECT_TRUE(HasLine("25 entities in 'Home_Floor1':")) << testing::PrintToString(account);
   EXPECT_NE(row("  path "), "");
   EXPECT_TRUE(row("  path ").ends_with("stands on"));
   const std::string ball = row("  Bedroom/Table/TableTop/Ball ");
   EXPECT_NE(ball.find("(-4.00, -1.40, "), std::string::npos) << ball;
-  EXPECT_TRUE(ball.ends_with("  8   Bedroom/Table/TableTop")) << ball;
+  EXPECT_TRUE(ball.ends_with("  8     Bedroom/Table/TableTop")) << ball;
   EXPECT_TRUE(row("  Bedroom/Radio ").ends_with("  -")) << row("  Bedroom/Radio ");
   EXPECT_TRUE(row("  GameManager/Canvas/FloorButtons/Up ").ends_with("clickable"));
 }

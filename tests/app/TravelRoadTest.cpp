@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "ShippedPack.h"
+#include "app/lib/SceneLookup.h"
+#include "engine/core/World.h"
+#include "game/palette/travel/IOLift.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The travel roads of the shipped pack, each on a data folder of its own.
+class TravelRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data = fs::temp_directory_path() / fmt::format("tovik-travel-{}", ::testing::UnitTest::GetInstance()->random_seed());
+    fs::remove_all(data);
+    world = shipped_pack::Start(data);
+    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
+  }
+  void TearDown() override {
+    world.reset();
+    fs::remove_all(data);
+  }
+  static std::string Text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void PlayShipped(const char* script) {
+    auto error = shipped_pack::Play(*world, Text(fs::path(TOVIK_CONTENT) / "plays" / script));
+    ASSERT_FALSE(error) << error->message;
+  }
+  json Tabs() { return json::parse(Text(data / "Storage" / "SystemTabs.json"), nullptr, false); }
+
+  fs::path data;
+  std::unique_ptr<engine::World> world;
+};
+
+TEST_F(TravelRoadTest, TheLiftCarriesTheKidTheFriendAndTheWheelchairUpAndEachStepsOutOnce) {
+  PlayShipped("travel-lift.play");
+  json tabs = Tabs();
+  ASSERT_TRUE(tabs.is_object());
+  // Both stand in the attic, where they stepped out, and nowhere else.
+  for (const char* guid : {"demo-kid", "demo-friend"}) {
+    EXPECT_TRUE(tabs["Home_Floor2"]["characters"].contains(guid)) << guid;
+    EXPECT_FALSE(tabs["Home_Floor1"]["characters"].contains(guid)) << guid;
+    EXPECT_FALSE(tabs["Portal"]["characters"].contains(guid)) << guid;
+  }
+  EXPECT_EQ(tabs["Home_Floor2"]["characters"]["demo-friend"]["CharacterState"]["name"], "Stand");
+  // The wheelchair left in the lift still rides in it: it is in the bedroom's lift, not in a room file.
+  EXPECT_EQ(tabs["Portal"]["Objects"], json::parse(R"({"ChairLGuid": "demo-wheelchair"})"));
+  EXPECT_EQ(Text(data / "Storage" / "Home_Floor1.json").find("demo-wheelchair"), std::string::npos);
+  EXPECT_EQ(runner::FindNamed(*world, "WheelChair").size(), 1u);
+  EXPECT_EQ(runner::FindNamed(*world, "Kid").size(), 0u) << "the kid stayed in the attic";
+}
+
+TEST_F(TravelRoadTest, TheTeleporterSendsTheKidToTheBedroomWhereItStepsOut) {
+  PlayShipped("travel-teleporter.play");
+  json tabs = Tabs();
+  ASSERT_TRUE(tabs.is_object());
+  EXPECT_TRUE(tabs["Home_Floor1"]["characters"].contains("demo-kid"));
+  EXPECT_FALSE(tabs["Home_Floor2"]["characters"].contains("demo-kid"));
+  EXPECT_FALSE(tabs["Portal"]["characters"].contains("demo-kid"));
+  EXPECT_TRUE(world->GetLog().Contains("Next scene type: GAME_SCENE"));
+}
+
+}  // namespace
