@@ -6,7 +6,9 @@
 namespace _Brindlewood::Scripts {
 
 // A tap object that stands behind an IODerivedAnimDoor; the door replays its state when it opens.
-class IODerivedSimpleTap : public Core::IOSimpleTap {};
+class IODerivedSimpleTap : public Core::IOSimpleTap {
+  // Content fields: none (the tap object's).
+};
 
 // An animated door that wakes the tap objects behind it: once it has opened, every active
 // IODerivedSimpleTap in its slots replays its current state delayTime seconds later.

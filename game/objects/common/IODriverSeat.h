@@ -11,6 +11,8 @@ class IODriverSeat : public IOChair {
  public:
   static constexpr float DriverScale = 0.75f;
 
+  // Content fields: none (the seat's).
+
   // Run-time state:
   engine::Ref<IObject> character;  // the seated driver, or none
 

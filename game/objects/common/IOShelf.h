@@ -8,6 +8,8 @@ namespace Core::Entities {
 // dropped only on the ground, a hand, the boundaries or a prop, never on a wall or a surface.
 class IOShelf : public IOBasket {
  public:
+  // Content fields: none (the basket's).
+
   void Init() override;
 };
 
