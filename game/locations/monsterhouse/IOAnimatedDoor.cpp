@@ -35,20 +35,22 @@ void IOAnimatedDoor::VisitFields(engine::FieldVisitor& v) {
 
 void IOAnimatedDoor::OnCreate() {
   IOSimpleTap::OnCreate();
-  engine::Collider2D* touch = TouchCollider();
-  if (!touch || closeDoorTouchCollider) return;
+  if (!closeDoorTouchCollider) closeDoorTouchCollider = MakeClosedTouchShape(*this);
+}
+
+engine::Collider2D* IOAnimatedDoor::MakeClosedTouchShape(IObject& door) {
+  engine::Collider2D* touch = door.TouchCollider();
+  if (!touch) return nullptr;
   // A copy of a door brings its template's closed shape along.
-  if (engine::SceneObject* copied = Owner().FindChild("Close Door Touch Collider")) {
-    closeDoorTouchCollider = copied->GetComponent<engine::Collider2D>();
-    if (closeDoorTouchCollider) return;
-  }
-  engine::SceneObject* holder = GetWorld().CreateObject("Close Door Touch Collider", &Owner());
+  if (engine::SceneObject* copied = door.Owner().FindChild("Close Door Touch Collider"))
+    if (auto* shape = copied->GetComponent<engine::Collider2D>()) return shape;
+  engine::SceneObject* holder = door.GetWorld().CreateObject("Close Door Touch Collider", &door.Owner());
   holder->SetActive(false);
   engine::Collider2D* copy = nullptr;
   if (dynamic_cast<engine::PolygonCollider2D*>(touch)) copy = holder->AddComponent<engine::PolygonCollider2D>();
   else copy = holder->AddComponent<engine::BoxCollider2D>();
   Library::Extensions::Collider2DExtension::CopyFrom(*copy, *touch);
-  closeDoorTouchCollider = copy;
+  return copy;
 }
 
 void IOAnimatedDoor::Init() {

@@ -56,6 +56,10 @@ class IOAnimatedDoor : public Core::IOSimpleTap {
   void PlayDoorOpenSound();
   void PlayDoorCloseSound();
 
+  // The door's closed touch shape: the inactive child "Close Door Touch Collider" holding a copy
+  // of the touch shape it has now (a copied door brings its template's along); none without one.
+  static engine::Collider2D* MakeClosedTouchShape(Core::Entities::IObject& door);
+
   // True while the slot contents are shut (closed and closeDuration has passed).
   bool SlotsShut() const { return slotsShut_; }
 

@@ -14,7 +14,7 @@ class IEChoppingPad : public IEntity {
  public:
   // Content fields (keys as named):
   engine::Vec3 baseline;  // local rest point of the food; (0, 0, 0)
-  float delay = 0;        // seconds a cut piece stays untouchable
+  float delay = 0;        // seconds a cut piece stays untouchable; 0
 
   void VisitFields(engine::FieldVisitor& v) override;
   void Init() override;

@@ -24,8 +24,8 @@ class IEJuicer : public IObject, public ILiquidFiller {
  public:
   // Content fields (keys as named):
   engine::Ref<IEMugHolder> slot;              // the holder among the juicer's children; found when empty
-  float juiceDuration = 1;                    // seconds the pressing takes
-  engine::Color liquidColor = engine::Color::White();  // the colour of the last juice (channels 0..1)
+  float juiceDuration = 1;                    // seconds the pressing takes; 1
+  engine::Color liquidColor = engine::Color::White();  // the colour of the last juice (channels 0..1); white
   engine::Ref<engine::SpriteRenderer> juiceSpriteRenderer;  // the falling juice; may be absent
 
   void VisitFields(engine::FieldVisitor& v) override;

@@ -8,6 +8,8 @@ namespace Core::Entities {
 // sound keys as the template gives them.
 class IOBasket : public IOContainer {
  public:
+  // Content fields: none (the container's slot and sounds).
+
   // Id 28 and the places it may be dropped on: ground, wall, ground surface, a hand, boundaries,
   // props.
   void Init() override;

@@ -93,34 +93,40 @@ nlohmann::ordered_json IOChair::ToJSON(nlohmann::ordered_json node) {
   if (!node.is_object()) node = nlohmann::ordered_json::object();
   node = IObject::ToJSON(std::move(node));
   node["name"] = Owner().Name();
-  IObject* held = child.Get();
-  if (held && !IsCharacter(*held)) {
-    nlohmann::ordered_json record = held->ToJSON(nullptr);
-    if (record.is_object() && record.contains("guid")) node["child"] = std::move(record);
-  }
+  WriteSeated(child.Get(), node);
   return node;
 }
 
 void IOChair::FromJSON(const nlohmann::json& node) {
   IObject::FromJSON(node);
+  RestoreSeated(*this, node);
+}
+
+void IOChair::WriteSeated(IObject* held, nlohmann::ordered_json& node) {
+  if (!held || IsCharacter(*held)) return;
+  nlohmann::ordered_json record = held->ToJSON(nullptr);
+  if (record.is_object() && record.contains("guid")) node["child"] = std::move(record);
+}
+
+void IOChair::RestoreSeated(IObject& holder, const nlohmann::json& node) {
   auto saved = node.is_object() ? node.find("child") : node.end();
   if (saved == node.end()) return;
-  Core::Systems::InteractiveSystem* hub = GetISystem();
+  Core::Systems::InteractiveSystem* hub = holder.GetISystem();
   if (!saved->is_object() || !hub) {
-    GetWorld().GetLog().Warningf("{}: the saved seated object is no record; the seat stays empty", Owner().Name());
+    holder.GetWorld().GetLog().Warningf("{}: the saved seated object is no record; the seat stays empty",
+                                        holder.Owner().Name());
     return;
   }
   IObject* rebuilt = hub->GenerateIObject(*saved);
   if (!rebuilt) return;
   if (IsCharacter(*rebuilt)) {
-    GetWorld().GetLog().Warningf("{}: a character saved under the seat is skipped; the palette brings characters back",
-                                 Owner().Name());
-    if (child.Get() == rebuilt) child.Reset();
+    holder.GetWorld().GetLog().Warningf(
+        "{}: a character saved under the seat is skipped; the palette brings characters back", holder.Owner().Name());
     rebuilt->DestroySceneObject();
     return;
   }
   rebuilt->FromJSON(*saved);
-  rebuilt->OnHandleInteractor(this);
+  rebuilt->OnHandleInteractor(&holder);
 }
 
 }  // namespace Core::Entities

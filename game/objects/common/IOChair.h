@@ -57,6 +57,10 @@ class IOChair : public IObject {
   void FromJSON(const nlohmann::json& node) override;
 
   static bool IsCharacter(const IEntity& entity);
+  // The seat-record parts every holder of one seated object shares: "child" written for a held
+  // object that is no character, and a saved "child" rebuilt and offered to the holder.
+  static void WriteSeated(IObject* held, nlohmann::ordered_json& node);
+  static void RestoreSeated(IObject& holder, const nlohmann::json& node);
 };
 
 }  // namespace Core::Entities

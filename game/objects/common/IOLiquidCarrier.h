@@ -16,6 +16,8 @@ class ILiquidFiller;
 // that fills it; at most one fill is pending at a time.
 class IOLiquidCarrier : public IOSimple {
  public:
+  // Content fields: none (the prop's).
+
   // Run-time state:
   engine::Ref<engine::SpriteRenderer> filler;  // renderer of the child "filler"; may be absent
   ILiquidFiller* liquidFiller = nullptr;       // the source of the pending fill, none when idle

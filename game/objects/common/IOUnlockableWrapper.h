@@ -6,6 +6,8 @@
 // by its template GUID followed by "_unlockable" is not 1.
 class IOUnlockableWrapper : public Core::Entities::IObject {
  public:
+  // Content fields: none (the object's; the lock is a preference).
+
   bool IsUnlocked();
   void SetUnlocked(bool unlocked);
 };

@@ -9,7 +9,7 @@ namespace Core {
 class SleepPoint : public engine::Component {
  public:
   // Content fields (keys as named):
-  engine::Vec2 sleepPoint;  // the offset a bed takes off its sleeping point (x mirrored for a right bed)
+  engine::Vec2 sleepPoint;  // the offset a bed takes off its sleeping point (x mirrored for a right bed); (0, 0)
 
   void VisitFields(engine::FieldVisitor& v) override;
 };

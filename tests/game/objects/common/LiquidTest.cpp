@@ -12,6 +12,7 @@
 #include "game/objects/common/IEJuicer.h"
 #include "game/objects/common/IEMugHolder.h"
 #include "game/objects/common/ILiquidFiller.h"
+#include "game/objects/common/IOWaterTap.h"
 #include "support/HubWorld.h"
 
 namespace {
@@ -183,6 +184,39 @@ TEST_F(LiquidTest, AJuicerMakesTheJuiceOfItsLastColourIntoTheGlassInItsHolder) {
 
   const nlohmann::ordered_json record = juicer->ToJSON(nlohmann::ordered_json::object());
   EXPECT_FALSE(record.contains("holder")) << "a juicer of the scene itself writes no record";
+}
+
+// Every tap, on or off, colours the glasses under the tap a second later; one beside it stays as it was.
+TEST_F(LiquidTest, ATapTurnsTheWaterOnAndOffAndColoursTheGlassesUnderIt) {
+  engine::SceneObject* owner = world().CreateObject("Tap", &hub->Owner());
+  owner->transform().SetPosition({-2, 0, -0.5f});
+  owner->AddComponent<engine::BoxCollider2D>()->SetSize({1, 3});
+  engine::SceneObject* water = world().CreateObject("Water", owner);
+  water->SetActive(false);
+  auto* tap = owner->AddComponent<Core::Entities::IOWaterTap>();
+  tap->watertap = water;
+  tap->SetISystem(hub);
+  IOGlass* under = MakeGlass("Under");
+  IOGlass* beside = MakeGlass("Beside");
+  beside->SetPosition({6, 0, -1});
+  Step();
+  EXPECT_EQ(tap->id, Core::ID::WATER_TAP);
+  struct Case {
+    engine::Color color;
+    bool running;
+  };
+  for (const Case& c : {Case{{0, 0, 1, 1}, true}, Case{{0.2f, 0.8f, 0.2f, 1}, false}}) {
+    SCOPED_TRACE(fmt::format("running {}", c.running));
+    tap->liquidColor = c.color;
+    EXPECT_TRUE(tap->OnTap({0, 0}, 0));
+    EXPECT_EQ(tap->isTap, c.running);
+    EXPECT_EQ(water->ActiveSelf(), c.running);
+    Seconds(0.5f);
+    EXPECT_NE(under->filler->color, c.color) << "not before a second";
+    Seconds(0.6f);
+    EXPECT_EQ(under->filler->color, c.color);
+    EXPECT_NE(beside->filler->color, c.color);
+  }
 }
 
 }  // namespace

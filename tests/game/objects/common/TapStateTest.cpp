@@ -7,6 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/locations/monsterhouse/IOAnimatedDoor.h"
+#include "game/locations/monsterhouse/IOCupboardDoor.h"
+#include "game/objects/common/IODerivedAnimDoor.h"
 #include "game/objects/common/IODoor.h"
 #include "support/HubWorld.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 using Core::IOSimpleTap;
 using Fablewick::DidivurAvuvo::IOAnimatedDoor;
+using Fablewick::DidivurAvuvo::IOCupboardDoor;
 
 class TapStateTest : public hub_test::HubTest {
  protected:
@@ -206,6 +209,108 @@ TEST_F(AnimatedDoorTest, ASavedOpenDoorComesBackOpenAndItsSlotsFollow) {
   EXPECT_EQ(door->CurrentState(), 1);
   Frames(0.6f);
   EXPECT_TRUE(CupTouchable());
+}
+
+class CupboardDoorTest : public TapStateTest {
+ protected:
+  IOCupboardDoor* MakeCupboard(float delay = 0.5f) {
+    auto* door = AddEntity<IOCupboardDoor>("Cupboard", {0, 0, 0});
+    for (int i = 0; i < 2; ++i)
+      door->States.emplace_back(world().CreateObject(fmt::format("State{}", i), &door->Owner()));
+    door->openDoor = world().CreateObject("Open picture", &door->Owner());
+    door->closeDoor = world().CreateObject("Closed picture", &door->Owner());
+    auto* openShape = world().CreateObject("Open shape", &door->Owner())->AddComponent<engine::BoxCollider2D>();
+    openShape->SetSize({3, 2});
+    openShape->Owner().SetActive(false);
+    door->openDoorTouchCollider = openShape;
+    door->delay = delay;
+    door->SetISystem(hub);
+    Step();
+    return door;
+  }
+  static engine::Vec2 TouchSize(IOCupboardDoor& door) {
+    auto* box = dynamic_cast<engine::BoxCollider2D*>(door.TouchCollider());
+    return box ? box->Size() : engine::Vec2{-1, -1};
+  }
+};
+
+// Opening shows what stands behind the door at once; closing swaps the pictures at once but keeps
+// the open state (and its touch shape) until the delay has passed.
+TEST_F(CupboardDoorTest, OpeningAppliesAtOnceAndClosingAfterTheDelay) {
+  IOCupboardDoor* door = MakeCupboard(0.5f);
+  ASSERT_EQ(ActiveState(*door), 0);
+  ASSERT_EQ(TouchSize(*door), engine::Vec2(1, 1));
+  struct Beat {
+    bool tap;
+    double wait;
+    int shown;
+    bool openPicture;
+    engine::Vec2 touch;
+  };
+  const Beat beats[] = {
+      {true, 0.05, 1, true, {3, 2}},   // opened
+      {true, 0.2, 1, false, {3, 2}},   // closing: the pictures swap, the state waits
+      {false, 0.4, 0, false, {1, 1}},  // the delay has passed
+      {true, 0.05, 1, true, {3, 2}},   // open again
+  };
+  int index = 0;
+  for (const Beat& s : beats) {
+    SCOPED_TRACE(fmt::format("step {}", index++));
+    if (s.tap) {
+      EXPECT_TRUE(door->OnTap({0, 0}, 0));
+    }
+    Step(static_cast<int>(s.wait * 60 + 0.5));
+    EXPECT_EQ(ActiveState(*door), s.shown);
+    EXPECT_EQ(door->openDoor->ActiveSelf(), s.openPicture);
+    EXPECT_EQ(door->closeDoor->ActiveSelf(), !s.openPicture);
+    EXPECT_EQ(TouchSize(*door), s.touch);
+  }
+}
+
+TEST_F(CupboardDoorTest, ADoorSavedOpenComesBackOpenWithItsPicture) {
+  IOCupboardDoor* door = MakeCupboard();
+  door->OnTap({0, 0}, 0);
+  Step(2);
+  const nlohmann::ordered_json record = door->ToJSON(nullptr);
+  EXPECT_EQ(record["state"], "1");
+  IOCupboardDoor* again = MakeCupboard();
+  again->FromJSON(nlohmann::json::parse(record.dump()));
+  Step(2);
+  EXPECT_EQ(ActiveState(*again), 1);
+  EXPECT_TRUE(again->isDoorOpen);
+  EXPECT_TRUE(again->openDoor->ActiveSelf());
+  EXPECT_FALSE(again->closeDoor->ActiveSelf());
+  EXPECT_EQ(TouchSize(*again), engine::Vec2(3, 2));
+}
+
+// Objects behind a waking door replay their state once it has opened, not when it closes.
+TEST_F(TapStateTest, AWakingDoorReplaysTheTapObjectsInItsSlotsAfterItsDelay) {
+  auto* door = AddEntity<_Brindlewood::Scripts::IODerivedAnimDoor>("Wardrobe", {0, 0, 0});
+  door->totalStates = 2;
+  door->delayTime = 0.5f;
+  engine::SceneObject* slot = world().CreateObject("Slot", &door->Owner());
+  door->Slots.emplace_back(slot);
+  door->SetISystem(hub);
+  auto* toy = AddEntity<_Brindlewood::Scripts::IODerivedSimpleTap>("Music box", {0, 0, 0}, slot);
+  for (int i = 0; i < 2; ++i) toy->States.emplace_back(world().CreateObject(fmt::format("State{}", i), &toy->Owner()));
+  toy->currentState = 1;
+  toy->SetISystem(hub);
+  Step();
+  ASSERT_EQ(ActiveState(*toy), 1);
+  struct Case {
+    int doorState;
+    bool replayed;
+  };
+  for (const Case& c : {Case{1, true}, Case{0, false}}) {
+    SCOPED_TRACE(fmt::format("door state {}", c.doorState));
+    toy->States[1]->SetActive(false);
+    door->currentState = c.doorState;
+    door->UpdateState();
+    Step(20);
+    EXPECT_FALSE(toy->States[1]->ActiveSelf()) << "not before the delay";
+    Step(15);
+    EXPECT_EQ(toy->States[1]->ActiveSelf(), c.replayed);
+  }
 }
 
 }  // namespace
