@@ -33,6 +33,10 @@ namespace {
 
 constexpr int kObjects = 500;
 constexpr int kMaxFrames = 20000;
+// The start-up's CPU time from the splash to the home screen's first interactive frame, waits of the
+// stand-ins (consent, intro video) excluded, and the demo session's peak resident memory.
+constexpr double kStartUpTargetMs = 50;
+constexpr double kPeakMemoryTargetMB = 100;
 
 double CpuSeconds() {
   timespec t{};
@@ -145,6 +149,9 @@ void BM_StartUpToHomeScreen(benchmark::State& state) {
   }
   state.counters["frames"] = frames;
   state.counters["work_ms"] = benchmark::Counter(work * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["target_ms"] = kStartUpTargetMs;
+  if (work * 1e3 / static_cast<double>(state.iterations()) >= kStartUpTargetMs)
+    state.SkipWithError("start-up takes longer than its target");
   fs::remove_all(data);
 }
 
@@ -165,7 +172,10 @@ void BM_DemoSessionPeakMemory(benchmark::State& state) {
     runner::DemoSession demo(*world, device, nullptr);
     if (!demo.Run()) return state.SkipWithError(demo.Failure().c_str());
   }
-  state.counters["peak_MB"] = PeakResidentMB();
+  const double peak = PeakResidentMB();
+  state.counters["peak_MB"] = peak;
+  state.counters["target_MB"] = kPeakMemoryTargetMB;
+  if (peak >= kPeakMemoryTargetMB) state.SkipWithError("the demo session's peak memory is above its target");
   fs::remove_all(data);
 }
 

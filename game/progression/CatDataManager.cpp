@@ -94,6 +94,11 @@ Database* CatDataManager::Database() {
   return db_.get();
 }
 
+void CatDataManager::Close() {
+  db_.reset();
+  openTried_ = false;
+}
+
 UserStatistics CatDataManager::Statistics() {
   engine::database::Database* db = Database();
   if (!db) return {};

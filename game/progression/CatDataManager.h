@@ -65,6 +65,9 @@ class CatDataManager : public Orvel::GameUtils::PersistentSingletonComponent<Cat
   bool Open(const std::string& shippedSource);
   // The open database, opened on first use; none when it cannot be made.
   engine::database::Database* Database();
+  // Closes the database, which writes every committed change from the write-ahead log into the file;
+  // the next use opens it again, so later writes still land.
+  void Close();
 
   UserStatistics Statistics();
   QuestsData QuestData();

@@ -5,7 +5,10 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/TweenWait.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/services/plugin/PluginManager.h"
@@ -53,7 +56,9 @@ void IconLoader::TestOnButtonClick() { StartRoutine(PressThenOpen()); }
 engine::Routine IconLoader::PressThenOpen() {
   engine::Ref<engine::Button> button(Owner().GetComponent<engine::Button>());
   if (button) button->interactable = false;
-  co_await engine::WaitSeconds(0.5f);
+  engine::TweenHandle punch = GetWorld().System<engine::Tweens>().PunchScale(
+      Owner(), engine::Vec3{-0.1f, -0.1f, 1}, PUNCH_SECONDS, PUNCH_VIBRATO, PUNCH_ELASTICITY);
+  co_await engine::WaitForTween(punch);
   if (button) button->interactable = true;
   OpenBehindGate(url_For_iOS);
 }

@@ -16,6 +16,9 @@ class Sprite;
 class IconLoader : public engine::Component {
  public:
   static constexpr const char* REFERRER_SOURCE = "tovikworld";
+  static constexpr double PUNCH_SECONDS = 0.5;
+  static constexpr int PUNCH_VIBRATO = 2;
+  static constexpr float PUNCH_ELASTICITY = 1;
 
   // Content fields (keys as named):
   engine::Ref<engine::Sprite> icon_For_GP;  // the icon shown; default none
@@ -31,7 +34,7 @@ class IconLoader : public engine::Component {
   bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
 
   void OnButtonClick();
-  // Holds the button off for half a second, then opens the iOS page.
+  // Holds the button off while its scale punches in and back (half a second), then opens the iOS page.
   void TestOnButtonClick();
   // The digits of the text before its first "?".
   static std::string Convert_Url_to_ID(std::string_view url);

@@ -20,6 +20,8 @@
 #include "game/core/scenes/GameManager_2.h"
 #include "game/progression/CatDataManager.h"
 #include "game/progression/HUD.h"
+#include "game/progression/MainMenuButton.h"
+#include "game/core/scenes/SceneBuilder.h"
 
 namespace {
 
@@ -124,6 +126,44 @@ TEST_F(ProgressRoadTest, EarningsLevelsQuestsAndScoresOutliveAQuitAndAnUpdate) {
   EXPECT_TRUE(world->GetLog().Contains("App version NOT matched"));
   EXPECT_TRUE(fs::exists(data / "GameDatabase_1.1.0.bytes"));
   expectKept();
+}
+
+// Home from inside a room: the room is saved as any scene change saves it, the history starts again at
+// home, the shell and the progress store stay one each, and afterwards the game still plays and saves.
+TEST_F(ProgressRoadTest, HomeFromARoomKeepsTheRoomTheShellAndTheStore) {
+  ASSERT_FALSE(Play("click HomeMenu/PlayButton\nexpect scene PreSelectionScreen\ntap object Tile_Home\n"
+                    "expect scene Level Selection Scene\ntap object Tile_Bedroom\nexpect scene Home_Floor1"));
+  engine::SceneObject* ball = world->FindByName("Ball");
+  ASSERT_NE(ball, nullptr);
+  const engine::Vec3 moved = ball->transform().Position() + engine::Vec3{1.5f, 0, 0};
+  ball->transform().SetPosition(moved);
+  ASSERT_TRUE(Keeper().UpdateCoins(7));
+
+  auto* button = world->CreateObject("HomeButton")->AddComponent<MainMenuButton>();
+  button->MainMenu();
+  // Flushed: every committed change is in the database file, the write-ahead log is empty.
+  const fs::path log = data / "GameDatabase_1.0.0.bytes-wal";
+  EXPECT_TRUE(!fs::exists(log) || fs::file_size(log) == 0);
+  button->MainMenu();  // a second press while the home screen loads changes nothing
+  ASSERT_FALSE(Play("expect scene HomeScreen01"));
+  world->StepFrames(5);
+
+  EXPECT_EQ(world->FindObjectsOfType<GameManager_2>().size(), 1u);
+  EXPECT_EQ(world->FindObjectsOfType<CatDataManager>().size(), 1u);
+  EXPECT_EQ(world->FindObjectsOfType<SceneBuilder>().size(), 1u);
+  EXPECT_EQ(GameManager_2::Existing()->HistoryCount(), 1);
+  EXPECT_EQ(Keeper().Statistics().Coins, 57);
+
+  // The game goes on: the room opens as it was left, earnings land and outlive a quit.
+  ASSERT_FALSE(Play("click HomeMenu/PlayButton\nexpect scene PreSelectionScreen\ntap object Tile_Home\n"
+                    "expect scene Level Selection Scene\ntap object Tile_Bedroom\nexpect scene Home_Floor1\n"
+                    "wait 1s"));
+  ball = world->FindByName("Ball");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_NEAR(ball->transform().Position().x, moved.x, 0.01f);
+  ASSERT_TRUE(Keeper().UpdateCoins(3));
+  StartGame("1.0.0");
+  EXPECT_EQ(Keeper().Statistics().Coins, 60);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/scenes/GameManager_2.h"
+#include "game/progression/legacy/Globals.h"
 
 void SelectionScreen::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, createBtn);
@@ -19,16 +21,29 @@ void SelectionScreen::VisitFields(engine::FieldVisitor& v) {
 
 void SelectionScreen::OnStart() { PopulateAllBtns(SLOTS); }
 
-bool SelectionScreen::OnMessage(std::string_view name, const engine::MessageArg&) {
+bool SelectionScreen::OnMessage(std::string_view name, const engine::MessageArg& arg) {
   if (name == "ShowCreatePanel") {
     ShowCreatePanel();
   } else if (name == "ShowLoadPanel") {
     ShowLoadPanel();
+  } else if (name == "CreateMode") {
+    CreateMode(arg.integer);
+  } else if (name == "PlayMode") {
+    PlayMode(arg.integer);
   } else {
     return false;
   }
   return true;
 }
+
+void SelectionScreen::OpenForSlot(int slot, const std::string& sceneName) {
+  if (Globals* globals = Globals::Of()) globals->slotNumber = slot;
+  GameManager_2::LoadScene(sceneName, NewSceneConfig());
+}
+
+void SelectionScreen::CreateMode(int slot) { OpenForSlot(slot, CREATE_SCENE); }
+
+void SelectionScreen::PlayMode(int slot) { OpenForSlot(slot, LOAD_SCENE); }
 
 engine::Vec3 SelectionScreen::SlotPosition(int i) {
   constexpr float columns[] = {-5, 0, 5};

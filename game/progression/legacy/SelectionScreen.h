@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec3.h"
@@ -12,6 +14,8 @@ class SceneObject;
 class SelectionScreen : public engine::Component {
  public:
   static constexpr int SLOTS = 6;
+  static constexpr const char* CREATE_SCENE = "Create";
+  static constexpr const char* LOAD_SCENE = "Load";
 
   // Content fields (keys as named):
   engine::Ref<engine::SceneObject> createBtn;  // template of a create button
@@ -21,7 +25,7 @@ class SelectionScreen : public engine::Component {
 
   void VisitFields(engine::FieldVisitor& v) override;
   void OnStart() override;
-  // Content buttons send "ShowCreatePanel" and "ShowLoadPanel".
+  // Content buttons send "ShowCreatePanel", "ShowLoadPanel", and "CreateMode" and "PlayMode" with a slot.
   bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
 
   // Slot i stands in column i mod 3 (x -5, 0, 5) and row i / 3 (y 1, then 4 lower each row).
@@ -32,4 +36,11 @@ class SelectionScreen : public engine::Component {
   void PopulateAllBtns(int n);
   void ShowCreatePanel();
   void ShowLoadPanel();
+  // Choose the slot and open the older create ("Create") or play ("Load") scene through the shell,
+  // which logs and refuses a scene the build does not hold.
+  void CreateMode(int slot);
+  void PlayMode(int slot);
+
+ private:
+  void OpenForSlot(int slot, const std::string& sceneName);
 };

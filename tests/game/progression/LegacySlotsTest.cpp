@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
+#include "game/core/scenes/GameManager_2.h"
 #include "game/progression/legacy/CreateBtn.h"
 #include "game/progression/legacy/Globals.h"
 #include "game/progression/legacy/LoadBtn.h"
@@ -87,6 +88,25 @@ TEST_F(LegacySlotsTest, TheLoadButtonOfAnEmptySlotDoesNothing) {
   EXPECT_EQ(g.slotNumber, 2);
   EXPECT_EQ(g.TemplateSlotNumber, 3);
   EXPECT_FALSE(g.CameFromCreateMode);
+}
+
+// The slot screen's own create and play entries choose the slot and ask the shell for their scene.
+TEST_F(LegacySlotsTest, TheSlotScreensModesChooseTheSlotAndOpenTheirScene) {
+  auto* screen = world().CreateObject("Slots")->AddComponent<SelectionScreen>();
+  struct Case {
+    const char* message;
+    int slot;
+    const char* scene;
+  };
+  const Case cases[] = {{"CreateMode", 3, "Create"}, {"PlayMode", 5, "Load"}, {"CreateMode", 0, "Create"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    engine::MessageArg arg;
+    arg.integer = c.slot;
+    EXPECT_TRUE(screen->OnMessage(c.message, arg));
+    EXPECT_EQ(Globals::Of()->slotNumber, c.slot);
+    EXPECT_EQ(GameManager_2::Instance()->historyS().Peek().first, c.scene);
+  }
 }
 
 // The first template of a run opens to play, later ones to create; each for the chosen slot.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/platform/DeviceProfile.h"
@@ -58,6 +59,34 @@ TEST_F(MenuPiecesTest, StoreLinksOpenOnlyBehindTheGate) {
   links->OpenURL(0);
   EXPECT_TRUE(LogHas("There is no link number 3; nothing opens"));
   EXPECT_EQ(Gate(), nullptr);
+}
+
+// The test link punches the button's scale in and out and back to rest, with the button held off
+// meanwhile; only then does the iOS page open, behind the gate.
+TEST_F(MenuPiecesTest, TheTestLinkPunchesTheButtonThenOpensTheIosPage) {
+  engine::SceneObject* object = world().CreateObject("Icon");
+  auto* button = object->AddComponent<engine::Button>();
+  auto* icon = object->AddComponent<IconLoader>();
+  icon->url_For_iOS = "https://quillet.example/apps/ios/id42";
+  const engine::Vec3 rest = object->transform().LocalScale();
+  icon->TestOnButtonClick();
+  float smallest = rest.x, largest = rest.x;
+  for (double t = 0; t < 0.45; t += world().DeltaTime()) {
+    world().StepFrames(1);
+    smallest = std::min(smallest, object->transform().LocalScale().x);
+    largest = std::max(largest, object->transform().LocalScale().x);
+    EXPECT_FALSE(button->interactable);
+    EXPECT_EQ(Gate(), nullptr);
+  }
+  EXPECT_LT(smallest, rest.x - 0.07f);
+  EXPECT_GT(largest, rest.x + 0.04f);
+  world().StepSeconds(0.2);
+  EXPECT_TRUE(button->interactable);
+  EXPECT_EQ(object->transform().LocalScale(), rest);
+  const int before = native().OpenedCount();
+  TypeYear(ThisYear() - 40);
+  EXPECT_EQ(native().OpenedCount(), before + 1);
+  EXPECT_EQ(native().LastOpened(), icon->url_For_iOS);
 }
 
 TEST_F(MenuPiecesTest, TheCanvasKeepsItsReferenceHeightAtTheScreensAspect) {
