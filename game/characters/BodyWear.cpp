@@ -16,6 +16,7 @@
 namespace Core::Entities::Character_2::Wearable {
 
 ENGINE_REGISTER_TYPE(BodyWear, "BodyWear");
+ENGINE_REGISTER_TYPE(BabyBodyWear, "BabyBodyWear");
 
 void BodyWear::VisitFields(engine::FieldVisitor& v) {
   WornItem::VisitFields(v);
@@ -38,6 +39,12 @@ void BodyWear::Init() {
   InitWorn(ID::BODY_WEAR, {ID::CHARACTER_HAND}, {ID::CHARACTER, ID::IECLOTHS_HOLDER, ID::HANGER}, OrderReset::Never,
            StaysOn::Nothing, false);
   if (engine::SpriteRenderer* renderer = _renderer.Get()) renderer->SetSprite(folded.Get());
+}
+
+void BabyBodyWear::Init() {
+  BodyWear::Init();
+  id = Core::ID::BABY_BODY_WEAR;
+  onReleaseFilter.AddInteractors({Core::ID::BABY_CHARACTER});
 }
 
 void BodyWear::SetParent(Core::Entities::IEntity* newParent, engine::Transform* parentTransform) {

@@ -66,4 +66,12 @@ class BodyWear : public WornItem, public ICustomizable {
   void EnsureRecord();
 };
 
+// Clothing for a baby (id 14), which a baby character takes too.
+class BabyBodyWear : public BodyWear {
+ public:
+  // Content fields (keys as named): those of the body wear.
+
+  void Init() override;
+};
+
 }  // namespace Core::Entities::Character_2::Wearable

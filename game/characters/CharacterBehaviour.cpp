@@ -19,6 +19,7 @@
 #include "game/characters/CharacterHand.h"
 #include "game/characters/CharacterPart.h"
 #include "game/characters/CharacterState.h"
+#include "game/characters/FaceTattooHandler.h"
 #include "game/characters/CharacterStateSleep.h"
 #include "game/characters/CharacterWeirdBehaviour.h"
 #include "game/core/entities/ID.h"
@@ -75,6 +76,7 @@ void CharacterBehaviour::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, skinData);
   ENGINE_FIELD(v, parts);
   ENGINE_FIELD(v, isEditMode);
+  ENGINE_FIELD(v, faceTattooHandler);
   ENGINE_FIELD(v, leftLeg);
   ENGINE_FIELD(v, rightLeg);
   ENGINE_FIELD(v, leftHand);
@@ -255,7 +257,11 @@ bool CharacterBehaviour::RouteToSlot(IObject* interactee) {
   const int kind = interactee->id;
   WearablesData& slots = wearablesData;
   if (IsOneOf(kind, kHeadWearIds)) return slots.headWearHandler.Apply(interactee);
-  if (IsOneOf(kind, kEyeWearIds)) return slots.eyeWearHandler.Apply(interactee);
+  if (IsOneOf(kind, kEyeWearIds)) {
+    if (auto* glasses = dynamic_cast<Wearable::EyeWear*>(interactee); glasses && kind == ID::EYE_WEAR && glasses->is3Dgoggle)
+      StartRoutine(glasses->RGBEffect3DGoggle(glasses->AlphaSprite.Get()));
+    return slots.eyeWearHandler.Apply(interactee);
+  }
   switch (kind) {
     case ID::BODY_WEAR: return slots.bodyWearHandler.Apply(interactee);
     case ID::SCARF: return slots.neckWearHandler.Apply(interactee);
@@ -292,7 +298,11 @@ void CharacterBehaviour::ReleaseSlot(IEntity* child) {
   WearablesData& slots = wearablesData;
   const int kind = item->id;
   if (IsOneOf(kind, kHeadWearIds)) return slots.headWearHandler.OnRemoveExternally(item);
-  if (IsOneOf(kind, kEyeWearIds)) return slots.eyeWearHandler.OnRemoveExternally(item);
+  if (IsOneOf(kind, kEyeWearIds)) {
+    if (auto* glasses = dynamic_cast<Wearable::EyeWear*>(item); glasses && kind == ID::EYE_WEAR && glasses->is3Dgoggle)
+      glasses->Destroy3DGoggleEffect();
+    return slots.eyeWearHandler.OnRemoveExternally(item);
+  }
   switch (kind) {
     case ID::MASKWEAR:
     case ID::OXYGENMASK: return slots.maskWearHandler.OnRemoveExternally(item);

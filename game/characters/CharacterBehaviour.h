@@ -36,6 +36,7 @@ namespace Core::Entities::Character_2 {
 class CharacterPart;
 class CharacterState;
 class CharacterWeirdBehaviour;
+class FaceTattooHandler;
 
 // The two-legged character of every play scene (entity id 100): an animated rig with two hands and
 // a mouth, a pose state machine ("Stand", "Sit", "Sleep", "Trampoline"), timed body effects, a look
@@ -67,6 +68,7 @@ class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
   SkinData skinData;            // the body-part look handlers
   std::vector<engine::Ref<CharacterPart>> parts;  // hands, mouth; empty: the parts among the active children
   bool isEditMode = false;      // read by the slot handlers; false
+  engine::Ref<Core::Entities::Character_2::FaceTattooHandler> faceTattooHandler;  // the face's tattoos; may be absent
   engine::Ref<engine::SceneObject> leftLeg, rightLeg, leftHand, rightHand;  // limbs shown, hidden and scaled
   engine::Ref<CharacterWeirdBehaviour> weirdBehaviour;    // the timed body effects; may be absent
   engine::Ref<engine::SceneObject> headwearExtrasParent;  // where head-wear extras spawn; may be absent
@@ -83,6 +85,8 @@ class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
   engine::RoutineHandle placeAnimationRoutine;
 
   void VisitFields(engine::FieldVisitor& v) override;
+  // The face tattoos, for the controls and events of the content; none when the template has none.
+  Core::Entities::Character_2::FaceTattooHandler* FaceTattooHandler() const { return faceTattooHandler.Get(); }
 
   // --- Life ----------------------------------------------------------------------------------------
   void Init() override;

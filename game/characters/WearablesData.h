@@ -13,6 +13,7 @@
 #include "game/characters/NeckWearHandler.h"
 #include "game/characters/PlasterHandler.h"
 #include "game/characters/SalineBandHandler.h"
+#include "game/characters/WaistWearHandler.h"
 #include "game/characters/WearableHandler.h"
 
 namespace engine {
@@ -29,7 +30,6 @@ class CharacterBehaviour;
 // The worn-item slots of a two-legged character, wired in the character template; the character
 // saves them under "wearables" ({slot key: slot entry}, keys in a fixed order, the band-aid slots
 // last as "bandAidWear0", "bandAidWear1", ...).
-// Partial: the waist slot takes any simple prop until the floating tube exists.
 class WearablesData {
  public:
   // Content fields (keys as named):
@@ -44,7 +44,7 @@ class WearablesData {
   PlasterHandler leftHandPlaster;     // "lHandPlaster"
   PlasterHandler mouthPlaster;        // "mouthPlaster"
   std::vector<BandAidWearHandler> bandAidWearHandlers;  // "bandAidWear<n>"; as many as the template lists
-  WearableHandler waistWearHandler;   // "waistWear": the floating tube
+  WaistWearHandler waistWearHandler;  // "waistWear": the floating tube
 
   // Run-time state:
   bool initialized = false;  // set by the bring-up of a clothed two-legged character; nothing reads it

@@ -16,7 +16,10 @@
 #include "app/lib/ScriptRunner.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/characters/CharacterBehaviour.h"
+#include "game/characters/EyeWear.h"
 
 namespace {
 
@@ -30,8 +33,8 @@ std::string Text(const std::filesystem::path& file) {
 }
 
 // The attic's kid dressed through the real device on the shipped pack (a plaster from the attic
-// on its left hand too): what it wears is kept by the palette, what it took off lies in the room,
-// and nothing is worn and lying at once.
+// on its left hand too, the animated glasses in place of the plain ones): what it wears is kept by
+// the palette, what it took off lies in the room, and nothing is worn and lying at once.
 TEST(CharacterDressTest, TheShippedRoadDressesTheKidAndKeepsWhatItWears) {
   std::unique_ptr<engine::World> world = shipped_pack::Start();
   ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
@@ -54,7 +57,7 @@ TEST(CharacterDressTest, TheShippedRoadDressesTheKidAndKeepsWhatItWears) {
     const char* guid;  // none: empty
   } worn[] = {
       {"head", slots.headWearHandler.current.Get(), "demo-hat"},
-      {"eyes", slots.eyeWearHandler.current.Get(), "demo-glasses"},
+      {"eyes", slots.eyeWearHandler.current.Get(), "demo-fun-glasses"},
       {"neck", slots.neckWearHandler.current.Get(), nullptr},
       {"feet", slots.footWearHandler.current.Get(), "demo-shoes"},
       {"body", slots.bodyWearHandler.current.Get(), "demo-shirt"},
@@ -76,24 +79,36 @@ TEST(CharacterDressTest, TheShippedRoadDressesTheKidAndKeepsWhatItWears) {
   ASSERT_EQ(slots.leftHandPlaster.plasterSprite.size(), 1u);
   EXPECT_TRUE(slots.leftHandPlaster.plasterSprite[0]->ActiveSelf()) << "the hand shows its plaster";
 
+  // The animated glasses, worn again after a visit, play their worn state and draw every part at
+  // the worn order, whatever the eye slot's own order.
+  auto* glasses = dynamic_cast<Core::Entities::Character_2::Wearable::EyeWearAdvance*>(slots.eyeWearHandler.current.Get());
+  ASSERT_NE(glasses, nullptr);
+  ASSERT_EQ(glasses->spriteRenderers.size(), 3u);
+  for (const engine::SpriteRenderer* part : glasses->spriteRenderers)
+    EXPECT_EQ(part->SortingOrder(), Core::Entities::Character_2::Wearable::EyeWearAdvance::WornOrder);
+  ASSERT_NE(glasses->animator.Get(), nullptr);
+  EXPECT_TRUE(glasses->animator->GetCurrentStateInfo(0).IsName("anim1"));
+
   const std::filesystem::path storage = world->Files().DataRoot() / "Storage";
   const nlohmann::json wearables =
       nlohmann::json::parse(Text(storage / "CharacterPalette.json"))["demo-kid"]["wearables"];
   EXPECT_EQ(wearables["headWear"]["guid"], "demo-hat");
-  EXPECT_EQ(wearables["eyeWear"]["guid"], "demo-glasses");
+  EXPECT_EQ(wearables["eyeWear"]["guid"], "demo-fun-glasses");
   EXPECT_EQ(wearables["Scarf"]["guid"], "none") << "the scarf taken off is no longer worn";
   EXPECT_EQ(wearables["footWear"]["guid"], "demo-shoes");
   EXPECT_EQ(wearables["bodyWear"]["guid"], "demo-shirt");
   EXPECT_EQ(wearables["lHandPlaster"]["guid"], "demo-plaster");
 
-  // The room keeps what lies in it: the scarf and the no-clothes the shirt replaced, once each.
+  // The room keeps what lies in it: the scarf, the no-clothes the shirt replaced and the glasses
+  // the animated ones replaced, once each.
   std::map<std::string, int> lying;
   const nlohmann::json room = nlohmann::json::parse(Text(storage / "Home_Floor2.json"));
   for (const auto& item : room["items"])
     ++lying[item.value("name", "")];
   EXPECT_EQ(lying["Scarf"], 1);
   EXPECT_EQ(lying["NoClothes"], 1);
-  for (const char* name : {"Hat", "Glasses", "Shoes", "Shirt", "Plaster", "Kid"}) EXPECT_EQ(lying[name], 0) << name;
+  EXPECT_EQ(lying["Glasses"], 1);
+  for (const char* name : {"Hat", "FunGlasses", "Shoes", "Shirt", "Plaster", "Kid"}) EXPECT_EQ(lying[name], 0) << name;
 }
 
 }  // namespace

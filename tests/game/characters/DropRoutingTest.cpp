@@ -131,7 +131,6 @@ TEST_F(CharacterTest, ObjectsDroppedOnTheCharacterGoToTheSlotTheirIdNames) {
   const Slot foot = [](WearablesData& w) -> WearableHandler& { return w.footWearHandler; };
   const Slot body = [](WearablesData& w) -> WearableHandler& { return w.bodyWearHandler; };
   const Slot bandAid = [](WearablesData& w) -> WearableHandler& { return w.bandAidWearHandlers[0]; };
-  const Slot waist = [](WearablesData& w) -> WearableHandler& { return w.waistWearHandler; };
   const Case cases[] = {
       {"demo-hat", 0, head, false},
       {"demo-hat", ID::HEAD_WEAR_SPECIAL, head, false},
@@ -143,7 +142,6 @@ TEST_F(CharacterTest, ObjectsDroppedOnTheCharacterGoToTheSlotTheirIdNames) {
       {"demo-bandaid", 0, bandAid, false},
       {"demo-shoes", 0, foot, true},
       {"demo-shirt", 0, body, true},
-      {"demo-ball", ID::FLOATINGTUBE, waist, false},
       // An id that names a slot on an object of another class is refused.
       {"demo-ball", ID::HEAD_WEAR, nullptr, false},
       {"demo-ball", ID::EYE_WEAR, nullptr, false},
@@ -154,6 +152,7 @@ TEST_F(CharacterTest, ObjectsDroppedOnTheCharacterGoToTheSlotTheirIdNames) {
       {"demo-ball", ID::FOOT_WEAR, nullptr, false},
       {"demo-ball", ID::BANDAID, nullptr, false},
       {"demo-ball", ID::SALINEBAND, nullptr, false},
+      {"demo-ball", ID::FLOATINGTUBE, nullptr, false},
       {"demo-ball", ID::PLASTER, nullptr, false},
       {"demo-ball", ID::NECKWEAR, nullptr, false},
       {"demo-ball", ID::BULB, nullptr, false},
