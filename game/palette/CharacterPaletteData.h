@@ -38,6 +38,7 @@ class CharacterPaletteData : public engine::DataAsset {
   GuidList dog_TwoLeggedGUIDs;                          // no tab shows them; default none
   GuidList cow_TwoLeggedGUIDs;                          // no tab shows them; default none
   GuidList bear_TwoLeggedGUIDs;                         // no tab shows them; default none
+  // Run-time state:
   // The custom characters' GUIDs, refilled from their files at every load and shared with copies.
   std::shared_ptr<GuidList> customGUIDs = std::make_shared<GuidList>();
 
