@@ -1,7 +1,9 @@
 #include "app/lib/ScriptRunner.h"
 
+#include <chrono>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "app/lib/DataFolder.h"
 #include "app/lib/SceneListing.h"
@@ -10,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Http.h"
 #include "game/core/entities/IEGroundSurface.h"
 #include "game/core/entities/IObject.h"
 
@@ -288,11 +291,15 @@ bool ScriptRunner::Click(std::string_view path, std::string& error) {
 }
 
 bool ScriptRunner::StepUntil(const std::function<bool()>& holds) {
+  const engine::Http* http = world_.FindSystem<engine::Http>();
   for (int frame = 0; frame < kExpectFrames; ++frame) {
     if (holds()) {
       if (frame > 0) Account(fmt::format("came true after {} frames", frame));
       return true;
     }
+    // Frames run far faster than a device's; while a request is out, give its worker real time so the
+    // frame budget of an expectation is not spent before an answer could come.
+    if (http && http->InFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     world_.Step();
   }
   return holds();
