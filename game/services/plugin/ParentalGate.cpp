@@ -5,7 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/services/plugin/ParentalGateAge.h"
+#include "game/services/plugin/ParentalGateBase.h"
 
 namespace QuilletPlugin::UI::Parentalgate {
 
@@ -61,22 +61,6 @@ engine::Routine ParentalGate::Check() {
   ShowTyped();
   SendParentalGateEvent("Fail");
   checkRoutine_ = {};
-}
-
-void ParentalGate::Exit() {
-  if (finished_) return;
-  if (checkRoutine_) StopRoutine(checkRoutine_);
-  checkRoutine_ = {};
-  Finish(false, "Canceled");
-}
-
-void ParentalGate::Finish(bool passed, const char* feedback) {
-  finished_ = true;
-  std::function<void(bool)> h = std::move(handler);
-  handler = nullptr;
-  if (h) h(passed);
-  GetWorld().Destroy(&Owner());
-  SendParentalGateEvent(feedback);
 }
 
 bool ParentalGate::OnMessage(std::string_view name, const engine::MessageArg& arg) {

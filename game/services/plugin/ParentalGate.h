@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/services/plugin/ParentalGateBase.h"
 
 namespace engine {
 class Text;
@@ -17,7 +18,7 @@ namespace QuilletPlugin::UI::Parentalgate {
 // when they equal the answer. It calls its handler once (true: passed, false: left), destroys
 // itself, and sends "Parental_Gate" with each outcome. Its keys (PGButton) type the digit of their
 // object's name; the leave key sends "Exit".
-class ParentalGate : public engine::Component {
+class ParentalGate : public GateBase {
  public:
   // Content fields (keys as named):
   std::string answer;                // the digits that pass; default empty (never passes)
@@ -28,27 +29,20 @@ class ParentalGate : public engine::Component {
   engine::Ref<engine::Text> answerText;    // the typed digits' label, registered by AnswerText
   engine::Ref<engine::Text> questionText;  // the question's label, registered by QuestionText
   std::string typed;                       // the digits typed so far
-  std::function<void(bool)> handler;       // set by whoever opens the gate
 
   void VisitFields(engine::FieldVisitor& v) override;
 
   // One key: its digit as text.
   void ButtonPressed(const std::string& num);
-  void Exit();
   void SetAnswerText(engine::Text* text);
   void SetQuestionText(engine::Text* text);
   void SetMessageText(const std::string& msg);
-  bool Checking() const { return static_cast<bool>(checkRoutine_); }
 
   bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
 
  private:
   engine::Routine Check();
   void ShowTyped();
-  void Finish(bool passed, const char* feedback);
-
-  bool finished_ = false;
-  engine::RoutineHandle checkRoutine_;
 };
 
 // Registers its label as the question of the gate among its parents.

@@ -1,16 +1,13 @@
 #include "game/services/plugin/ParentalGateAge.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/plugin/PluginManager.h"
 #include "game/services/plugin/LocalizationManager.h"
 
@@ -26,22 +23,6 @@ std::string Localized(const std::string& key, const std::string& def) {
 int Digits(int value) { return value == 0 ? 1 : static_cast<int>(std::to_string(value).size()); }
 
 }  // namespace
-
-void SendParentalGateEvent(const char* feedback) {
-  Modules::Analytics::AnalyticsManager::Builder("Parental_Gate").Add("Feedback", feedback).Send();
-}
-
-engine::Routine ShakeLabel(engine::Ref<engine::Text> label) {
-  engine::RectTransform* rect = label ? label->Owner().GetComponent<engine::RectTransform>() : nullptr;
-  engine::Ref<engine::RectTransform> target(rect);
-  const engine::Vec2 rest = rect ? rect->anchoredPosition : engine::Vec2{};
-  for (float t = 0; t <= 4 * std::numbers::pi_v<float>; t += 0.5f) {
-    if (target) target->anchoredPosition = {rest.x + std::sin(t) * 10, rest.y};
-    co_await engine::WaitNextFrame();
-  }
-  if (target) target->anchoredPosition = rest;
-  co_await engine::WaitSeconds(0.5);
-}
 
 void ParentalGateAge::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, questionText);
@@ -94,22 +75,6 @@ engine::Routine ParentalGateAge::Check() {
   SetInput(0);
   SendParentalGateEvent("Fail");
   checkRoutine_ = {};
-}
-
-void ParentalGateAge::Exit() {
-  if (finished_) return;
-  if (checkRoutine_) StopRoutine(checkRoutine_);
-  checkRoutine_ = {};
-  Finish(false, "Canceled");
-}
-
-void ParentalGateAge::Finish(bool passed, const char* feedback) {
-  finished_ = true;
-  std::function<void(bool)> h = std::move(handler);
-  handler = nullptr;
-  if (h) h(passed);
-  GetWorld().Destroy(&Owner());
-  SendParentalGateEvent(feedback);
 }
 
 bool ParentalGateAge::OnMessage(std::string_view name, const engine::MessageArg& arg) {

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/services/plugin/ParentalGateBase.h"
 
 namespace engine {
 class Text;
@@ -16,7 +16,7 @@ namespace QuilletPlugin::UI::Parentalgate {
 // gate passes when the age it gives lies between lowestAge and highestAge. It calls its handler once
 // (true: passed, false: left), destroys itself, and sends "Parental_Gate" with each outcome.
 // Keypad keys send "ButtonPressed" with their digit (-1: delete), the leave key "Exit".
-class ParentalGateAge : public engine::Component {
+class ParentalGateAge : public GateBase {
  public:
   // Content fields (keys as named):
   engine::Ref<engine::Text> questionText;  // the question label; default none
@@ -25,35 +25,21 @@ class ParentalGateAge : public engine::Component {
   int lowestAge = 18;                      // youngest accepted age in years, included; default 18
   int highestAge = 100;                    // oldest accepted age in years, included; default 100
 
-  // Run-time state:
-  std::function<void(bool)> handler;
-
   void VisitFields(engine::FieldVisitor& v) override;
 
   // Shows the texts and keeps the handler.
   void Init(std::function<void(bool)> handler);
   // A keypad key: 0 to 9, or -1 for delete.
   void ButtonPressed(int num);
-  void Exit();
   int Input() const { return input_; }
-  bool Checking() const { return static_cast<bool>(checkRoutine_); }
 
   bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
 
  private:
   void SetInput(int value);
   engine::Routine Check();
-  // Calls the handler once, sends the outcome and removes the gate.
-  void Finish(bool passed, const char* feedback);
 
   int input_ = 0;
-  bool finished_ = false;
-  engine::RoutineHandle checkRoutine_;
 };
-
-// Sends "Parental_Gate" with "Feedback" = feedback ("Pass", "Fail" or "Canceled").
-void SendParentalGateEvent(const char* feedback);
-// Shakes a label from side to side (two swings of 10 units), then waits 0.5 s.
-engine::Routine ShakeLabel(engine::Ref<engine::Text> label);
 
 }  // namespace QuilletPlugin::UI::Parentalgate
