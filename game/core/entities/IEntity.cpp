@@ -28,6 +28,7 @@ void IEntity::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, characterAnimNameOnHandlingCharacter);
   ENGINE_FIELD(v, petCharacterAnimNameOnHandling);
   ENGINE_FIELD(v, characterAnimDurationOnHandlingCharacter);
+  ENGINE_FIELD(v, rewardsEarned);
 }
 
 engine::BoxCollider2D* IEntity::MainCollider() {

@@ -41,6 +41,7 @@ class IEntity : public engine::Component {
   std::vector<std::string> characterAnimNameOnHandlingCharacter;  // animation names; read by no code yet
   std::vector<std::string> petCharacterAnimNameOnHandling;        // animation names; read by no code yet
   float characterAnimDurationOnHandlingCharacter = 4;             // read by no code yet
+  int rewardsEarned = 0;     // coins paid when the entity is thrown into a dustbin; 0
 
   engine::Ref<Core::Systems::InteractiveSystem> iSystem;
   IFilter onReleaseFilter;
