@@ -234,7 +234,7 @@ bool ScriptRunner::Drop(const ScriptCommand& c, std::string& error) {
     if (!Move(c.pointer, WorldPoint(finger), error)) return false;
   }
   for (int round = 0; round < kDropCorrections; ++round) {
-    world_.StepFrames(kDropSettleFrames);
+    if (!HoldOn(c.pointer, finger, kDropSettleFrames, error)) return false;
     if (!held) break;
     const engine::Vec2 left = goal - Centre(*held);
     if (left.Length() < kDropTolerance) break;
@@ -243,6 +243,17 @@ bool ScriptRunner::Drop(const ScriptCommand& c, std::string& error) {
   }
   if (!Release(c.pointer, nullptr, error)) return false;
   Account(fmt::format("let go of '{}' over world {}; {}", name, Format(goal), Whereabouts(name)));
+  return true;
+}
+
+bool ScriptRunner::HoldOn(int pointer, engine::Vec2 finger, int frames, std::string& error) {
+  for (int i = 0; i < frames; ++i) {
+    engine::Vec2 screen;
+    if (!device_.ToScreen(WorldPoint(finger), screen, error)) return false;
+    // Where the view stood still the finger simply stays; where it scrolled, the finger follows.
+    if ((screen - State(pointer).position).Length() < 0.5f) world_.Step();
+    else if (!Move(pointer, WorldPoint(finger), error)) return false;
+  }
   return true;
 }
 

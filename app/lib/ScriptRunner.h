@@ -54,6 +54,9 @@ class ScriptRunner {
   bool Release(int pointer, const ScriptPoint* at, std::string& error);
   bool Drag(const ScriptCommand& c, std::string& error);
   bool Drop(const ScriptCommand& c, std::string& error);
+  // Keeps the finger on a world point for the frames: a finger near the view's edge scrolls the
+  // room under it, and a player follows the goal with it rather than holding still on the glass.
+  bool HoldOn(int pointer, engine::Vec2 finger, int frames, std::string& error);
   // Where the centre of the dropped object must come: over the top of a surface the target holds
   // (its lower edge halfway into the surface), else over the target's centre or the world point.
   bool DropGoal(Core::Entities::IObject& item, const ScriptPoint& on, engine::Vec2& goal, std::string& error);

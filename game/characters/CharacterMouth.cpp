@@ -14,6 +14,7 @@
 #include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/TrashSystem.h"
 #include "game/objects/common/IOEatable.h"
+#include "game/objects/common/ITablet.h"
 
 namespace Core::Entities::Character_2 {
 
@@ -42,6 +43,10 @@ bool CharacterMouth::OnHandleInteractee(Core::Entities::IObject* interactee) {
   if (hub && hub->Audio && eatingClip) hub->Audio->PlayOneShot(eatingClip.Get(), 1);
   GetWorld().GetLog().Info(interactee->Owner().Name() + " eaten by " + (owner ? owner->Owner().Name() : Owner().Name()));
   if (hub && hub->Trash) hub->Trash->Dump(interactee);
+  // A destroyed tablet goes only at the end of the frame, so it can still work on the eater.
+  if (interactee->id == Core::ID::TABLET)
+    if (auto* tablet = dynamic_cast<Core::Entities::ITablet*>(interactee))
+      isNormalBehaviour = tablet->TabletEffect(owner, isNormalBehaviour);
   return true;
 }
 

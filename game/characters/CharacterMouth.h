@@ -16,8 +16,8 @@ class SceneObject;
 namespace Core::Entities::Character_2 {
 
 // A character's mouth (entity id 104): it eats the food dropped on it, unless the character
-// sleeps in a bed: an eating effect, the eating sound, and the food handed to the trash.
-// Partial: the medicine tablet's effect is not applied yet.
+// sleeps in a bed: an eating effect, the eating sound, and the food handed to the trash; a tablet
+// then works its effect on the character.
 class CharacterMouth : public CharacterPart {
  public:
   // Content fields (keys as named):
@@ -26,7 +26,7 @@ class CharacterMouth : public CharacterPart {
   engine::Ref<engine::ParticleSystem> eatingEffect;   // template spawned under the mouth per bite; may be absent
 
   // Run-time state:
-  bool isNormalBehaviour = true;  // the state a tablet last returned
+  bool isNormalBehaviour = true;  // the answer of the latest tablet eaten: the character is normal
 
   void VisitFields(engine::FieldVisitor& v) override;
 

@@ -28,6 +28,8 @@ class IEJuicer : public IObject, public ILiquidFiller {
   engine::Color liquidColor = engine::Color::White();  // the colour of the last juice (channels 0..1); white
   engine::Ref<engine::SpriteRenderer> juiceSpriteRenderer;  // the falling juice; may be absent
 
+  // Run-time state: whether a juice is being made (Busy).
+
   void VisitFields(engine::FieldVisitor& v) override;
   void Init() override;
   // Takes a juiceable food; true when taken.

@@ -37,10 +37,28 @@ bool IOChair::IsCharacter(const IEntity& entity) {
   return entity.id == Core::ID::CHARACTER || entity.id == Core::ID::FOUR_LEGGED;
 }
 
-bool IOChair::IsOccupied() const {
-  for (const auto& c : Owner().Children())
+bool IOChair::HoldsAnyObject(const IObject& holder) {
+  for (const auto& c : holder.Owner().Children())
     if (c && c->GetComponent<IObject>()) return true;
   return false;
+}
+
+bool IOChair::IsOccupied() const { return HoldsAnyObject(*this); }
+
+void IOChair::PlaceAtRestPoint(IObject& holder, IObject& object, engine::Vec3 restPoint) {
+  object.SetParent(&holder);
+  engine::Vec3 target = restPoint;
+  if (auto* rest = object.GetComponent<Core::RestPoint>()) {
+    target.x -= rest->restPoint.x;
+    target.y -= rest->restPoint.y;
+  }
+  object.MoveTo(target, nullptr, true);
+}
+
+bool IOChair::DropAtFoot(IObject& holder, IObject* object) {
+  if (!object || object->Bottom() < holder.Bottom()) return false;
+  object->DropTo(holder.Bottom(), holder.transform().Position().z - 1);
+  return true;
 }
 
 void IOChair::OnObjectPlaced(IObject* object) { OnObjectAdded.Invoke(object); }
@@ -49,25 +67,15 @@ bool IOChair::OnHandleInteractee(IObject* interactee) {
   if (!interactee || child || interactee == this) return false;
   if (characterOnly && !IsCharacter(*interactee)) return false;
   GetWorld().GetLog().Info("OnHandleInteractee of IOChair :: " + Owner().Name());
-  interactee->SetParent(this);
+  PlaceAtRestPoint(*this, *interactee, restPoint);
   child = interactee;
-  engine::Vec3 target = restPoint;
-  if (auto* rest = interactee->GetComponent<Core::RestPoint>()) {
-    target.x -= rest->restPoint.x;
-    target.y -= rest->restPoint.y;
-  }
-  interactee->MoveTo(target, nullptr, true);
   OnObjectPlaced(interactee);
   childAttached.Invoke(interactee, transform().LocalPosition().x, true);
   if (engine::Animator* seatAnimator = animator.Get()) seatAnimator->SetTrigger("chair occupied");
   return true;
 }
 
-bool IOChair::OnObstructInteractee(IObject* interactee) {
-  if (!interactee || interactee->Bottom() < Bottom()) return false;
-  interactee->DropTo(Bottom(), transform().Position().z - 1);
-  return true;
-}
+bool IOChair::OnObstructInteractee(IObject* interactee) { return DropAtFoot(*this, interactee); }
 
 void IOChair::OnChildRemoved(IEntity* removed) {
   if (!removed) return;

@@ -139,6 +139,42 @@ engine::Routine IOGlass::MagicalJuice(engine::Ref<CharacterBehaviour> drinker) {
   if (drinker) drinker->ChangeSkinColorToOriginal();
 }
 
+engine::Routine IOGlass::OnDrink(engine::Ref<IEntity> mouth) {
+  drinking = true;
+  float left = 1.5f;
+  if (!IsClear(LiquidColor())) {
+    liquidcolor = LiquidColor();
+    oneTimeCall = true;
+  }
+  while (left > 0 && mouth && IsOverlapAABB(*mouth)) {
+    left -= static_cast<float>(GetWorld().DeltaTime());
+    co_await engine::WaitNextFrame();
+  }
+  if (left <= 0) {
+    // Drunk: the liquid goes with its colour, so a later colour-only fill (a tap) finds it empty.
+    SetLiquidColor(engine::Color::Clear());
+    SetLevel(0);
+    Core::Systems::InteractiveSystem* hub = GetISystem();
+    if (oneTimeCall && hub && hub->Audio && !drinkSound.empty()) hub->Audio->PlayOneShot(drinkSound, 1);
+    oneTimeCall = false;
+  }
+  drinking = false;
+}
+
+engine::Routine IOGlass::MoveDownwards() {
+  engine::Vec3 below = Position();
+  below.y -= 2;
+  MoveTo(below, nullptr, false);
+  co_await engine::WaitSeconds(0.5);
+  OnReleased();
+}
+
+bool IOGlass::OnMessage(std::string_view name, const engine::MessageArg& arg) {
+  if (name != "MoveDownwards") return IOLiquidCarrier::OnMessage(name, arg);
+  StartRoutine(MoveDownwards());
+  return true;
+}
+
 CharacterBehaviour* IOGlass::OwnerOfMouth(IEntity* mouth) {
   auto* part = dynamic_cast<Character_2::CharacterMouth*>(mouth);
   return part ? part->Character() : nullptr;
@@ -175,8 +211,13 @@ bool IOGlass::OnHover(IEntity* entity) {
 }
 
 void IOGlass::OnHoverExit(IEntity* entity) {
+  // The drinker stands again, unless a seat or a bed gave it its pose: a glass passing a seated
+  // character's mouth must not stand it up on its chair.
   if (entity && entity->id == Core::ID::CHARACTER_MOUTH)
-    if (CharacterBehaviour* drinker = OwnerOfMouth(entity)) drinker->ChangeStateTo("Stand");
+    if (CharacterBehaviour* drinker = OwnerOfMouth(entity)) {
+      const bool seated = drinker->Parent() && drinker->Parent()->id == Core::ID::CHAIR;
+      if (!seated && !drinker->currentBed()) drinker->ChangeStateTo("Stand");
+    }
   IOLiquidCarrier::OnHoverExit(entity);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -22,8 +23,8 @@ namespace Core::Entities {
 // A glass (entity id 24): its liquid rises while a fill runs and sinks with every drinking step
 // at a character's mouth. The level shows through the mask over the liquid: empty, the mask sits
 // below the liquid; full, its bottom has reached the liquid's bottom. A glass may refill itself
-// and may hold a magical juice that tints its drinker. Its level and colour are saved.
-// Partial: the timed drink (OnDrink) and the drop-down (MoveDownwards) are not built yet.
+// and may hold a magical juice that tints its drinker; a timed drink at a mouth empties it at
+// once after 1.5 s held there. Its level and colour are saved.
 class IOGlass : public IOLiquidCarrier {
  public:
   static constexpr float FillStep = 0.01f;   // world units the mask rises per fill step
@@ -42,6 +43,8 @@ class IOGlass : public IOLiquidCarrier {
   bool flag = false;                         // a drinking step happened since the glass last ran empty
   bool weirdLiquid = false;                  // it has held a pot's brew; every drinker looks angry
   bool drinking = false;                     // a timed drink runs
+  bool oneTimeCall = true;                   // the timed drink's sound is still due
+  engine::Color liquidcolor = engine::Color::Clear();  // the colour when the latest timed drink started
 
   void VisitFields(engine::FieldVisitor& v) override;
   // Id 24, its partners, the drink sound, the limits and the empty mask; with autoFill the refill starts.
@@ -58,6 +61,14 @@ class IOGlass : public IOLiquidCarrier {
   engine::Routine FillIt();
   // One drinking step: an empty glass stays empty (and refills later with autoFill).
   void DrinkIt();
+
+  // The timed drink: held 1.5 s with its box overlapping the mouth's, the glass is drunk empty at
+  // once (the drink sound plays once); taken away earlier it stays as it was.
+  engine::Routine OnDrink(engine::Ref<IEntity> mouth);
+  // Moves 2 units down, waits 0.5 s and is let go there (it lands on what lies under it).
+  engine::Routine MoveDownwards();
+  // Content events bind "MoveDownwards" to start that move.
+  bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
 
   // Over a character's mouth the glass is drunk step by step; held over a pot it fills with the brew.
   bool OnHoverEnter(IEntity* entity) override;

@@ -8,8 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/entities/ID.h"
+#include "game/locations/princesscastle/IOTissue.h"
 #include "game/objects/common/IOChair.h"
-#include "game/objects/common/RestPoint.h"
 
 namespace Core::Entities {
 
@@ -28,39 +28,35 @@ void IOToilet::Init() {
   sound1 = Owner().GetComponent<engine::AudioSource>();
 }
 
-bool IOToilet::IsOccupied() const {
-  for (const auto& c : Owner().Children())
-    if (c && c->GetComponent<IObject>()) return true;
-  return false;
-}
+bool IOToilet::IsOccupied() const { return IOChair::HoldsAnyObject(*this); }
 
 bool IOToilet::OnHandleInteractee(IObject* interactee) {
   if (!interactee || child || interactee == this) return false;
-  if (characterOnly && interactee->id != Core::ID::CHARACTER) return false;
-  interactee->SetParent(this);
-  child = interactee;
-  engine::Vec3 target = restPoint;
-  if (auto* rest = interactee->GetComponent<Core::RestPoint>()) {
-    target.x -= rest->restPoint.x;
-    target.y -= rest->restPoint.y;
+  auto* tissue = dynamic_cast<PrincessCastle::IOTissue*>(interactee);
+  if (characterOnly && !tissue && interactee->id != Core::ID::CHARACTER) return false;
+  if (tissue) {
+    tissue->OnDump();
+    Flush();
+    return true;
   }
-  interactee->MoveTo(target, nullptr, true);
+  IOChair::PlaceAtRestPoint(*this, *interactee, restPoint);
+  child = interactee;
   if (engine::Animator* a = animator.Get()) a->SetTrigger("chair occupied");
   return true;
 }
 
-bool IOToilet::OnObstructInteractee(IObject* interactee) {
-  if (!interactee || interactee->Bottom() < Bottom()) return false;
-  interactee->DropTo(Bottom(), transform().Position().z - 1);
-  return true;
+bool IOToilet::OnObstructInteractee(IObject* interactee) { return IOChair::DropAtFoot(*this, interactee); }
+
+void IOToilet::Flush() {
+  if (engine::Animator* flush = animator1.Get()) flush->Play("PlayFlush");
+  if (engine::AudioSource* sound = sound1.Get()) sound->Play();
 }
 
 void IOToilet::OnChildRemoved(IEntity* removed) {
   if (!removed) return;
   if (removed == child.Get()) child.Reset();
   if (engine::Animator* a = animator.Get()) a->SetTrigger("idle");
-  if (engine::Animator* flush = animator1.Get()) flush->Play("PlayFlush");
-  if (engine::AudioSource* sound = sound1.Get()) sound->Play();
+  Flush();
 }
 
 IObject* IOToilet::OnPointerDown(engine::Vec2 point, int pointerId) {

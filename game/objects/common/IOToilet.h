@@ -14,13 +14,13 @@ class AudioSource;
 namespace Core::Entities {
 
 // A toilet (entity id 9, so a character on it sits): it seats one object at its rest point like a
-// seat, without the seat's events, and flushes each time something leaves it. A held object that
-// is no character is saved under "child" as a seat saves it.
-// Partial: the castle tissue it flushes on a drop is not built yet; every object is seated.
+// seat, without the seat's events, flushes away a castle tissue dropped on it, and flushes each
+// time something leaves it. A held object that is no character is saved under "child" as a seat
+// saves it.
 class IOToilet : public IObject {
  public:
   // Content fields (keys as named):
-  bool characterOnly = false;               // takes only characters (100); false
+  bool characterOnly = false;               // takes only characters (100) and tissues; false
   engine::Vec3 restPoint;                   // local place of the seated object, z its local depth; (0, 0, 0)
 
   // Run-time state:
@@ -30,7 +30,9 @@ class IOToilet : public IObject {
   engine::Ref<engine::Animator> animator1;  // animator of the flush part: "PlayFlush"; may be absent
 
   void VisitFields(engine::FieldVisitor& v) override;
+  // Id 9, the filter {4, 5, 26}, the animator and flush sound of its own object.
   void Init() override;
+  // While empty: a castle tissue is flushed (destroyed), anything else it allows is seated.
   bool OnHandleInteractee(IObject* interactee) override;
   // As a seat: an object whose bottom is not below the toilet's falls to its bottom in front of it.
   bool OnObstructInteractee(IObject* interactee) override;
@@ -41,6 +43,9 @@ class IOToilet : public IObject {
   nlohmann::ordered_json ToJSON(nlohmann::ordered_json node) override;
   void FromJSON(const nlohmann::json& node) override;
   bool IsOccupied() const;
+
+ private:
+  void Flush();  // the flush part plays "PlayFlush" and the flush sound plays
 };
 
 }  // namespace Core::Entities

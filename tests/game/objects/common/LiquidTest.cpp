@@ -1,5 +1,7 @@
 #include "game/objects/common/IOGlass.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +14,7 @@
 #include "game/objects/common/IEJuicer.h"
 #include "game/objects/common/IEMugHolder.h"
 #include "game/objects/common/ILiquidFiller.h"
+#include "game/objects/common/IOChair.h"
 #include "game/objects/common/IOWaterTap.h"
 #include "support/HubWorld.h"
 
@@ -120,6 +123,56 @@ TEST_F(LiquidTest, TheLevelAndColourAreSavedAndBadValuesAreClampedOrDropped) {
   }
   EXPECT_TRUE(LogHas("Again: saved fill 3 is outside 0..1; clamped"));
   EXPECT_TRUE(LogHas("does not read"));
+}
+
+// A timed drink runs 1.5 s while the glass's box overlaps the mouth's: held that long the glass is
+// drunk empty; taken away earlier, or timed with nothing in it, it stays as it was.
+TEST_F(LiquidTest, ATimedDrinkEmptiesTheGlassOnlyWhenHeldAtTheMouthForItsWholeTime) {
+  struct Case {
+    const char* name;
+    float awayAfter;  // seconds until the glass leaves the mouth; < 0: it stays
+    bool drunk;
+  };
+  for (const Case& c : {Case{"held", -1, true}, Case{"taken away at 1 s", 1, false},
+                        Case{"taken away at once", 0, false}}) {
+    SCOPED_TRACE(c.name);
+    IOGlass* glass = MakeGlass(c.name);
+    auto* mouth = AddProbe(std::string("Mouth ") + c.name, {-2, 0, -1});
+    mouth->SetISystem(hub);
+    glass->SetLiquidColor(engine::Color::Red());
+    glass->SetLevel(0.6f);
+    glass->oneTimeCall = false;
+    if (c.awayAfter == 0) glass->SetPosition({6, 0, -1});
+    glass->StartRoutine(glass->OnDrink(engine::Ref<Core::Entities::IEntity>(mouth)));
+    EXPECT_TRUE(glass->drinking || c.awayAfter == 0);
+    EXPECT_EQ(glass->liquidcolor, engine::Color::Red());
+    EXPECT_TRUE(glass->oneTimeCall) << "a glass with liquid owes its drink sound";
+    if (c.awayAfter > 0) {
+      Seconds(c.awayAfter);
+      EXPECT_TRUE(glass->drinking);
+      glass->SetPosition({6, 0, -1});
+    }
+    Seconds(2);
+    EXPECT_FALSE(glass->drinking);
+    EXPECT_EQ(glass->LiquidColor(), c.drunk ? engine::Color::Clear() : engine::Color::Red());
+    EXPECT_FLOAT_EQ(glass->Level(), c.drunk ? 0 : 0.6f);
+    EXPECT_EQ(glass->oneTimeCall, !c.drunk) << "the sound plays once, when drunk";
+  }
+}
+
+TEST_F(LiquidTest, MovedDownwardsTheGlassSinksTwoUnitsAndIsLetGoThere) {
+  auto* seat = AddEntity<Core::Entities::IOChair>("Seat", {-2, 0, -1});
+  seat->SetISystem(hub);
+  IOGlass* glass = MakeGlass();
+  glass->SetPosition({-2, 2, -1});
+  Step();
+  EXPECT_EQ(glass->Parent(), nullptr);
+  EXPECT_TRUE(glass->OnMessage("MoveDownwards", {}));
+  Seconds(0.45f);
+  EXPECT_NEAR(glass->Position().y, 0, 0.05f) << "2 units down";
+  EXPECT_EQ(glass->Parent(), nullptr) << "not let go before half a second";
+  Seconds(0.2f);
+  EXPECT_EQ(glass->Parent(), seat) << "let go, it is taken by the seat under it";
 }
 
 TEST_F(LiquidTest, APourerTiltsFillsOnceWhenFullyTiltedAndRightsItselfOverTheSameGlass) {

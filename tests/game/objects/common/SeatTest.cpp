@@ -15,6 +15,7 @@
 #include "game/core/entities/ID.h"
 #include "game/objects/common/IOAnimatedChair.h"
 #include "game/objects/common/IODriverSeat.h"
+#include "game/locations/princesscastle/IOTissue.h"
 #include "game/objects/common/IOToilet.h"
 #include "game/objects/common/RestPoint.h"
 #include "support/HubWorld.h"
@@ -304,6 +305,49 @@ TEST_F(SeatTest, AToiletSeatsOneObjectFlushesOnEveryLeavingAndSavesAHeldPropOnce
   IObject* kid = MakeObject(ID::CHARACTER, "Kid");
   ASSERT_TRUE(onlyKids->OnHandleInteractee(kid));
   EXPECT_FALSE(onlyKids->ToJSON(nullptr).contains("child")) << "the palette brings characters back";
+}
+
+// A castle tissue is flushed away, never seated, whatever the toilet's kind; a full toilet takes
+// nothing, not even a tissue.
+TEST_F(SeatTest, AToiletFlushesATissueAndSeatsWhatItsKindAllows) {
+  struct Case {
+    bool characterOnly, occupied;
+    int id;  // ID::TISSUE makes a castle tissue
+    bool taken, seated;
+  };
+  for (const Case& c : {Case{false, false, ID::TISSUE, true, false}, Case{true, false, ID::TISSUE, true, false},
+                        Case{false, true, ID::TISSUE, false, false}, Case{true, false, ID::SIMPLE, false, false},
+                        Case{true, false, ID::CHARACTER, true, true}, Case{false, false, ID::SIMPLE, true, true}}) {
+    SCOPED_TRACE(fmt::format("character only {}, occupied {}, id {}", c.characterOnly, c.occupied, c.id));
+    auto* toilet = AddEntity<IOToilet>("Toilet", {2, -2, -1});
+    engine::Animator* flush = AddAnimator(*world().CreateObject("Flush", &toilet->Owner()), {"Still", "PlayFlush"});
+    toilet->animator1 = flush;
+    toilet->characterOnly = c.characterOnly;
+    toilet->SetISystem(hub);
+    if (c.occupied) {
+      ASSERT_TRUE(toilet->OnHandleInteractee(MakeObject(ID::CHARACTER, "Sitter")));
+    }
+    Step();
+    IObject* object = nullptr;
+    if (c.id == ID::TISSUE) {
+      auto* tissue = AddEntity<PrincessCastle::IOTissue>("Tissue", {-3, 0, -1});
+      tissue->SetISystem(hub);
+      EXPECT_EQ(tissue->id, ID::TISSUE);
+      EXPECT_TRUE(tissue->onReleaseFilter.IsMatch(ID::TOILET));
+      object = tissue;
+    } else {
+      object = MakeObject(c.id);
+    }
+    engine::Ref<IObject> kept(object);
+    EXPECT_EQ(toilet->OnHandleInteractee(object), c.taken);
+    Step();
+    EXPECT_EQ(toilet->child.Get() == object && kept, c.seated);
+    EXPECT_EQ(StateOf(*flush), c.taken && !c.seated ? "PlayFlush" : "Still");
+    EXPECT_EQ(!kept, c.taken && !c.seated) << "a flushed tissue is gone";
+    world().Destroy(&toilet->Owner());
+    if (kept) world().Destroy(&kept->Owner());
+    Step();
+  }
 }
 
 }  // namespace
