@@ -49,18 +49,25 @@ void IOFan::Init() {
 void IOFan::UpdateState() {
   IOSimpleTap::UpdateState();
   if (IsOn()) {
-    WindPush();
+    WindPush(!restoring);
     return;
   }
   engine::BoxCollider2D* own = MainCollider();
   if (own && normalCollider) Collider2DExtension::CopyFrom(*own, *normalCollider);
 }
 
-void IOFan::WindPush() {
+void IOFan::FromJSON(const nlohmann::json& node) {
+  restoring = true;
+  IOSimpleTap::FromJSON(node);
+  restoring = false;
+}
+
+void IOFan::WindPush(bool blow) {
   engine::BoxCollider2D* own = MainCollider();
   engine::BoxCollider2D* wind = windCollider.Get();
   if (!own || !wind) return;
   Collider2DExtension::CopyFrom(*own, *wind);
+  if (!blow) return;
   std::vector<engine::Ref<engine::Collider2D>> hits(IObject::CollidersCapacity);
   const int count = GetWorld().System<engine::Physics2D>().OverlapCollider(*own, contactFilter, hits);
   // A loose object is hit through its main, touch and partner colliders alike: it is blown once.

@@ -28,6 +28,7 @@ class IOFan : public Core::IOSimpleTap {
   engine::Ref<engine::BoxCollider2D> normalCollider;  // the normal shape, kept on an inactive child
   std::shared_ptr<Library::LerpFunction> function;    // the move of a blown object: ease-out sine
   float totalDistance = 0;                            // height of the wind area at set-up
+  bool restoring = false;                             // a saved state is being applied
 
   void VisitFields(engine::FieldVisitor& v) override;
   // The move, the wind height, the normal shape kept on the child "normalCollider", the tap
@@ -35,13 +36,16 @@ class IOFan : public Core::IOSimpleTap {
   void Init() override;
   // The tap object's state, then the wind push when on, the normal shape when off.
   void UpdateState() override;
+  // A fan saved on comes back on with its wind shape but blows nothing: what lay in its wind was
+  // blown before the save, and blowing it again would move it further on every visit.
+  void FromJSON(const nlohmann::json& node) override;
   // On, the dropped object is blown as the wind push blows it (true); off, the base refusal.
   bool OnHandleInteractee(Core::Entities::IObject* interactee) override;
 
   bool IsOn() const { return currentState == onState; }
 
  private:
-  void WindPush();
+  void WindPush(bool blow);
   void Blow(Core::Entities::IObject& loose);
 };
 

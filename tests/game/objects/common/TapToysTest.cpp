@@ -345,7 +345,9 @@ TEST_F(FanTest, WhatIsDroppedIntoTheWindIsBlownAndOffTheFanRefusesIt) {
   EXPECT_NEAR(ball->Bottom(), -1, 1e-3);
 }
 
-TEST_F(FanTest, AFanSavedOnComesBackOnAndBlows) {
+// A fan saved on comes back on without blowing what lies in its wind again (it would move on
+// every visit); what is dropped into the wind afterwards is blown.
+TEST_F(FanTest, AFanSavedOnComesBackOnWithoutBlowingAgain) {
   IOFan* fan = MakeFan();
   fan->templateGuid = "fan-guid";
   fan->OnTap({0, 0}, 0);
@@ -356,6 +358,10 @@ TEST_F(FanTest, AFanSavedOnComesBackOnAndBlows) {
   Step();
   fan->FromJSON(nlohmann::json::parse(nlohmann::ordered_json(record).dump()));
   EXPECT_TRUE(fan->IsOn());
+  EXPECT_EQ(fan->MainCollider()->Size(), engine::Vec2(4, 2));
+  Seconds(1.5f);
+  EXPECT_NEAR(ball->Position().x, 2, 1e-3) << "not blown by the restore";
+  EXPECT_TRUE(fan->OnHandleInteractee(ball));
   Seconds(1.5f);
   EXPECT_NEAR(ball->Position().x, 5, 1e-3);
   fan->FromJSON(nlohmann::json::parse(R"({"state": "9"})"));
