@@ -81,6 +81,8 @@ void PhysicsWorld::RemoveEntry(Collider2D& c) {
   Collider2D& moved = *colliders_[slot].collider;
   moved.slot_ = slot;
   for (b2Fixture* f : moved.fixtures_) f->GetUserData().pointer = slot;
+  auto& shapes = parkedShapes_[ParkedTreeOf(colliders_[slot].layer)];
+  for (int proxy : moved.parkedProxies_) shapes[static_cast<size_t>(proxy)].slot = static_cast<uint32_t>(slot);
 }
 
 void PhysicsWorld::ShapeChanged(Collider2D& c) {

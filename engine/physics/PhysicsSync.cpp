@@ -131,7 +131,9 @@ void PhysicsWorld::PlaceParkedProxies(Collider2D& c) {
   for (b2Fixture* f : c.fixtures_) {
     b2AABB box;
     f->GetShape()->ComputeAABB(&box, xf, 0);
-    c.parkedProxies_.push_back(parkedTrees_[tree].CreateProxy(box, f));
+    int proxy = parkedTrees_[tree].CreateProxy(box, f);
+    NoteParkedShape(tree, proxy, f, static_cast<uint32_t>(c.slot_), xf);
+    c.parkedProxies_.push_back(proxy);
     ++parkedCounts_[tree];
   }
 }
@@ -165,11 +167,12 @@ void PhysicsWorld::FlushParkedMoves(const Collider2D* querying) {
     }
     c->parkedMoved_ = false;
     const b2Transform& xf = c->ownBody_->GetTransform();
-    b2DynamicTree& tree = parkedTrees_[ParkedTreeOf(colliders_[c->slot_].layer)];
+    const int tree = ParkedTreeOf(colliders_[c->slot_].layer);
     for (size_t i = 0; i < c->fixtures_.size(); ++i) {
       b2AABB box;
       c->fixtures_[i]->GetShape()->ComputeAABB(&box, xf, 0);
-      tree.MoveProxy(c->parkedProxies_[i], box, b2Vec2_zero);
+      parkedTrees_[tree].MoveProxy(c->parkedProxies_[i], box, b2Vec2_zero);
+      NoteParkedShape(tree, c->parkedProxies_[i], c->fixtures_[i], static_cast<uint32_t>(c->slot_), xf);
     }
   }
   parkedMoves_.resize(kept);
