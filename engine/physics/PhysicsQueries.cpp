@@ -218,7 +218,7 @@ uint64_t DepthIdKey(float z, int id) {
 }
 }  // namespace
 
-int PhysicsWorld::Fill(std::span<Ref<Collider2D>> results) {
+int PhysicsWorld::Fill(std::span<Ref<Collider2D>> results, std::span<Vec3> positions) {
   ListShapeTests(results.size());
   // Point and overlap finds all lie at distance 0: they sort by depth and id alone, as keys.
   fillOrder_.resize(found_.size());
@@ -230,6 +230,11 @@ int PhysicsWorld::Fill(std::span<Ref<Collider2D>> results) {
   else
     std::sort(fillOrder_.begin(), fillOrder_.end(), by);
   for (size_t i = 0; i < n; ++i) results[i] = colliders_[fillOrder_[i].slot].handle;
+  if (!positions.empty())
+    for (size_t i = 0; i < n; ++i) {
+      const Entry& e = colliders_[fillOrder_[i].slot];
+      positions[i] = {e.xy.x, e.xy.y, e.z};
+    }
   return static_cast<int>(n);
 }
 
@@ -264,7 +269,7 @@ bool PhysicsWorld::ColliderContains(const Collider2D& c, Vec2 point) {
 }
 
 int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
-                                  std::span<Ref<Collider2D>> results) {
+                                  std::span<Ref<Collider2D>> results, std::span<Vec3> positions) {
   Sync();
   FlushParkedMoves(&collider);
   BeginQuery(results.size());
@@ -273,7 +278,7 @@ int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilte
     // The colliders on the same Box2D body (its own, or its Rigidbody2D's) are left out.
     for (const b2Fixture* f : collider.fixtures_)
       ShapeCandidates(*f->GetShape(), f->GetBody()->GetTransform(), filter, f->GetBody(), &collider, nullptr);
-    return Fill(results);
+    return Fill(results, positions);
   }
   // Not taking part in physics: its shape is made from its transform as it stands.
   ShapeOutline local;
@@ -285,7 +290,7 @@ int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilte
   const Rigidbody2D* own = collider.AttachedRigidbody();
   shapes.ForEach(
       [&](const b2Shape& shape) { ShapeCandidates(shape, identity, filter, nullptr, &collider, own); });
-  return Fill(results);
+  return Fill(results, positions);
 }
 
 int PhysicsWorld::OverlapOutline(const ShapeOutline& outline, const ContactFilter2D& filter,

@@ -51,9 +51,9 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
   if (c.physics_) return;
   c.physics_ = this;
   c.slot_ = colliders_.size();
-  float z = c.transform().Position().z;
-  colliders_.push_back(
-      {&c, Ref<Collider2D>(&c), c.LifeToken().get(), c.InstanceId(), c.Owner().Layer(), z, c.isTrigger_});
+  Vec3 at = c.transform().Position();
+  colliders_.push_back({&c, Ref<Collider2D>(&c), c.LifeToken().get(), c.InstanceId(), c.Owner().Layer(), at.z,
+                        at.xy(), c.isTrigger_});
   Register(&ObjectPhysics::colliders, c);
   c.dirty_ = false;
   ShapeChanged(c);

@@ -84,15 +84,19 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
-  float& z = colliders_[c.slot_].z;
+  Entry& entry = colliders_[c.slot_];
+  float& z = entry.z;
   Rigidbody2D* rb = c.dirty_ ? nullptr : BodyFor(c);
   if (c.dirty_ || rb != c.body_) {
-    z = c.transform().Position().z;
+    Vec3 at = c.transform().Position();
+    z = at.z;
+    entry.xy = at.xy();
     return ShapeChanged(c);
   }
   Affine2 world = Affine2::FromMatrix(c.transform().LocalToWorld());
   if (!rb) {
     Pose2 pose = PoseOf(c.Owner(), z);
+    entry.xy = pose.position;
     if (!pose.IsFinite() || !c.ownBody_) return ShapeChanged(c);
     b2Body& body = *c.ownBody_;
     if (FromB2(body.GetPosition()) != pose.position || body.GetAngle() != pose.angle) {
@@ -102,7 +106,9 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     if (!(BodyFrame(body) * world).NearlyEquals(c.built_, kShapeTolerance)) ShapeChanged(c);
     return;
   }
-  z = c.transform().Position().z;
+  Vec3 at = c.transform().Position();
+  z = at.z;
+  entry.xy = at.xy();
   if (!(BodyFrame(*rb->body_) * world).NearlyEquals(c.built_, kShapeTolerance)) ShapeChanged(c);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
 #include "engine/physics/Affine2.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -104,7 +105,9 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
 
   // --- Queries (PhysicsQueries.cpp) ---
   int OverlapPointAll(Vec2 point, const ContactFilter2D& filter, std::span<Ref<Collider2D>> results);
-  int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::span<Ref<Collider2D>> results);
+  // positions, when given, take each result's world position (as many as the results).
+  int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::span<Ref<Collider2D>> results,
+                      std::span<Vec3> positions = {});
   int OverlapOutline(const ShapeOutline& worldOutline, const ContactFilter2D& filter,
                      std::span<Ref<Collider2D>> results);
   int RaycastAll(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
@@ -129,6 +132,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     int id;
     int layer;      // its object's layer
     float z;        // its object's world z, as of the last sync
+    Vec2 xy;        // and the rest of its world position
     bool trigger;
     uint32_t seenBy = 0;    // the query that last listed it
     uint32_t listedAt = 0;  // where that query listed it
@@ -221,7 +225,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   bool PassesKind(const Entry& e, const ContactFilter2D& filter) const;
   void List(Entry& e, float fraction = 0, b2Vec2 point = {0, 0}, b2Vec2 normal = {0, 0});
   void SortFound();
-  int Fill(std::span<Ref<Collider2D>> results);
+  int Fill(std::span<Ref<Collider2D>> results, std::span<Vec3> positions = {});
   // A shape query's candidate that passed the cheap tests once the results were full; its exact
   // test waits until it is known whether it is near enough to be handed out.
   struct ShapeTest {

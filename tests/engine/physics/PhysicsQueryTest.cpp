@@ -415,4 +415,25 @@ TEST_F(PhysicsQueryTest, BoxesOverlapWithinTheirSkinsOfTwoHundredthsAndNoFurther
   }
 }
 
+TEST_F(PhysicsQueryTest, OverlapColliderGivesEachResultsPositionAsItsTransformReadsIt) {
+  auto* shelf = Box("Shelf", {0.3f, 0.1f, 2}, {2, 2});
+  auto* cup = Box("Cup", {0, 0, 0}, {0.5f, 0.5f}, shelf);
+  cup->transform().SetLocalPosition({-0.2f, 0.1f, -1});
+  shelf->transform().SetEulerAngles({0, 0, 30});
+  // Moved after the last query, with the cup along: what is given is where they stand now.
+  shelf->transform().SetPosition({0.25f, -0.05f, 3});
+  auto* probe = Box("Probe", {0, 0, 0})->GetComponent<Collider2D>();
+  Ref<Collider2D> results[4];
+  Vec3 positions[4];
+  int n = physics().OverlapCollider(*probe, {}, results, positions);
+  ASSERT_EQ(n, 2);
+  EXPECT_THAT(Names(results, n), ElementsAre("Cup", "Shelf"));
+  for (int i = 0; i < n; ++i) EXPECT_EQ(positions[i], results[i]->transform().Position()) << i;
+
+  // Fewer places for positions than for results: the results stop there too.
+  Vec3 one[1];
+  EXPECT_EQ(physics().OverlapCollider(*probe, {}, results, one), 1);
+  EXPECT_EQ(one[0], cup->transform().Position());
+}
+
 }  // namespace
