@@ -1,5 +1,6 @@
 #include "engine/physics/Physics2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -42,6 +43,12 @@ Collider2D* Physics2D::OverlapPoint(Vec2 point, const ContactFilter2D& filter) {
 int Physics2D::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
                                std::span<Ref<Collider2D>> results) {
   return impl_->OverlapCollider(collider, filter, results);
+}
+
+int Physics2D::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
+                               std::span<Ref<Collider2D>> results, std::span<Vec3> positions) {
+  return impl_->OverlapCollider(collider, filter, results.first(std::min(results.size(), positions.size())),
+                                positions);
 }
 
 int Physics2D::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, const ContactFilter2D& filter,

@@ -6,6 +6,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/RaycastHit2D.h"
 
@@ -39,6 +40,10 @@ class Physics2D : public EngineSystem {
   // collider itself and the colliders of its own Rigidbody2D.
   int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
                       std::span<Ref<Collider2D>> results);
+  // The same, also giving the world position of each result's object as the query saw it (what its
+  // transform reads), so that callers ordering results need not reach every collider's object.
+  int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::span<Ref<Collider2D>> results,
+                      std::span<Vec3> positions);
   int OverlapBox(Vec2 center, Vec2 size, float angleDegrees, const ContactFilter2D& filter,
                  std::span<Ref<Collider2D>> results);
   int OverlapCircle(Vec2 center, float radius, const ContactFilter2D& filter, std::span<Ref<Collider2D>> results);

@@ -32,11 +32,12 @@ struct WorldQuery final : b2QueryCallback {
 };
 
 // Gathers the parked fixtures first, so that the tree walk stays a tight loop.
+template <class Shape>
 struct ParkedQuery {
-  std::vector<b2Fixture*>* out;
-  const b2DynamicTree* tree;
+  std::vector<const Shape*>* out;
+  const std::vector<Shape>* shapes;
   bool QueryCallback(int32 proxy) {
-    out->push_back(static_cast<b2Fixture*>(tree->GetUserData(proxy)));
+    out->push_back(&(*shapes)[static_cast<size_t>(proxy)]);
     return true;
   }
 };
@@ -57,31 +58,88 @@ struct ParkedRay {
 
 }  // namespace
 
+AxisBox AxisBox::Of(const b2Shape& shape, const b2Transform& xf) {
+  AxisBox out;
+  if (shape.GetType() != b2Shape::e_polygon || xf.q.s != 0 || xf.q.c != 1) return out;
+  const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+  if (polygon.m_count != 4) return out;
+  const b2Vec2* v = polygon.m_vertices;
+  for (int i = 0; i < 4; ++i) {
+    const b2Vec2& a = v[i];
+    const b2Vec2& b = v[(i + 1) & 3];
+    if ((a.x == b.x) == (a.y == b.y)) return out;
+  }
+  // Placed as Box2D's distance test places the vertices.
+  out.lower = out.upper = b2Mul(xf, v[0]);
+  for (int i = 1; i < 4; ++i) {
+    b2Vec2 w = b2Mul(xf, v[i]);
+    out.lower = b2Min(out.lower, w);
+    out.upper = b2Max(out.upper, w);
+  }
+  out.radius = polygon.m_radius;
+  out.valid = true;
+  return out;
+}
+
+int AxisBox::Decide(const AxisBox& a, const AxisBox& b) {
+  // Box2D's test: the distance between the shapes, skins included, under ten float epsilons.
+  if (!a.valid || !b.valid) return -1;
+  float gapX = std::max(0.0f, std::max(a.lower.x - b.upper.x, b.lower.x - a.upper.x));
+  float gapY = std::max(0.0f, std::max(a.lower.y - b.upper.y, b.lower.y - a.upper.y));
+  float distance = std::sqrt(gapX * gapX + gapY * gapY);
+  float reach = a.radius + b.radius;
+  float scale = std::max({1.0f, std::abs(a.lower.x), std::abs(a.lower.y), std::abs(a.upper.x), std::abs(a.upper.y),
+                          std::abs(b.lower.x), std::abs(b.lower.y), std::abs(b.upper.x), std::abs(b.upper.y)});
+  // Far wider than the rounding of Box2D's distance search at this scale.
+  float band = 1e-5f * scale;
+  if (distance + band < reach) return 1;
+  if (distance - band > reach + 10.0f * b2_epsilon) return 0;
+  return -1;
+}
+
+bool PhysicsWorld::Overlaps(const QueryShape& q, const b2Fixture& f, const AxisBox* candidateBox) const {
+  if (candidateBox) {
+    if (int known = AxisBox::Decide(q.box, *candidateBox); known >= 0) return known == 1;
+  } else if (q.box.valid) {
+    if (int known = AxisBox::Decide(q.box, AxisBox::Of(*f.GetShape(), f.GetBody()->GetTransform())); known >= 0)
+      return known == 1;
+  }
+  return b2TestOverlap(q.shape, 0, f.GetShape(), 0, *q.xf, f.GetBody()->GetTransform());
+}
+
+void PhysicsWorld::NoteParkedShape(int tree, int proxy, b2Fixture* fixture, uint32_t slot, const b2Transform& xf) {
+  auto& shapes = parkedShapes_[tree];
+  if (static_cast<size_t>(proxy) >= shapes.size()) shapes.resize(static_cast<size_t>(proxy) + 1);
+  shapes[static_cast<size_t>(proxy)] = {fixture, slot, AxisBox::Of(*fixture->GetShape(), xf)};
+}
+
 template <class F>
 void PhysicsWorld::ForEachParkedTree(const ContactFilter2D& filter, F&& f) {
   for (int tree = 0; tree < kParkedTrees; ++tree)
-    if (parkedCounts_[tree] > 0 && (!filter.useLayerMask || filter.PassesLayer(tree))) f(parkedTrees_[tree]);
+    if (parkedCounts_[tree] > 0 && (!filter.useLayerMask || filter.PassesLayer(tree))) f(tree);
 }
 
 template <class F>
 void PhysicsWorld::ForEachFixture(const b2AABB& box, const ContactFilter2D& filter, F&& f) {
   if (b2_.GetProxyCount() > 0) {
-    WorldQuery<F> inWorld;
-    inWorld.f = &f;
+    auto inBox2D = [&f](b2Fixture* fixture) { f(fixture, nullptr); };
+    WorldQuery<decltype(inBox2D)> inWorld;
+    inWorld.f = &inBox2D;
     b2_.QueryAABB(&inWorld, box);
   }
   // Results are ordered once gathered: the order the trees are walked in does not show.
   parkedFound_.clear();
-  ForEachParkedTree(filter, [&](const b2DynamicTree& tree) {
-    ParkedQuery parked{&parkedFound_, &tree};
-    tree.Query(&parked, box);
+  ForEachParkedTree(filter, [&](int tree) {
+    ParkedQuery<ParkedShape> parked{&parkedFound_, &parkedShapes_[tree]};
+    parkedTrees_[tree].Query(&parked, box);
   });
-  for (b2Fixture* fixture : parkedFound_) f(fixture);
+  for (const ParkedShape* shape : parkedFound_) f(shape->fixture, shape);
 }
 
 void PhysicsWorld::BeginQuery(size_t capacity) {
   found_.clear();
   shapeTests_.clear();
+  queryShapes_.clear();
   queryCapacity_ = capacity;
   if (++queryStamp_ == 0) {
     // The stamp went round: forget every old one.
@@ -142,7 +200,7 @@ void PhysicsWorld::ListShapeTests(size_t wanted) {
       if (listedBefore + listedSince >= wanted) return;
       Entry& e = colliders_[t.slot];
       if (e.seenBy == queryStamp_) continue;  // listed through another of its fixtures
-      if (b2TestOverlap(t.shape, 0, t.fixture->GetShape(), 0, *t.xf, t.fixture->GetBody()->GetTransform())) {
+      if (Overlaps(queryShapes_[t.query], *t.fixture, t.candidateBox)) {
         List(e);
         ++listedSince;
       }
@@ -160,7 +218,7 @@ uint64_t DepthIdKey(float z, int id) {
 }
 }  // namespace
 
-int PhysicsWorld::Fill(std::span<Ref<Collider2D>> results) {
+int PhysicsWorld::Fill(std::span<Ref<Collider2D>> results, std::span<Vec3> positions) {
   ListShapeTests(results.size());
   // Point and overlap finds all lie at distance 0: they sort by depth and id alone, as keys.
   fillOrder_.resize(found_.size());
@@ -172,6 +230,11 @@ int PhysicsWorld::Fill(std::span<Ref<Collider2D>> results) {
   else
     std::sort(fillOrder_.begin(), fillOrder_.end(), by);
   for (size_t i = 0; i < n; ++i) results[i] = colliders_[fillOrder_[i].slot].handle;
+  if (!positions.empty())
+    for (size_t i = 0; i < n; ++i) {
+      const Entry& e = colliders_[fillOrder_[i].slot];
+      positions[i] = {e.xy.x, e.xy.y, e.z};
+    }
   return static_cast<int>(n);
 }
 
@@ -179,7 +242,7 @@ void PhysicsWorld::PointCandidates(b2Vec2 p, const ContactFilter2D& filter) {
   b2AABB box;
   box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
   box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
-  ForEachFixture(box, filter, [&](b2Fixture* f) {
+  ForEachFixture(box, filter, [&](b2Fixture* f, const ParkedShape*) {
     Entry& e = EntryOf(f);
     if (PassesKind(e, filter) && filter.PassesDepth(e.z) && f->TestPoint(p)) List(e);
   });
@@ -206,7 +269,7 @@ bool PhysicsWorld::ColliderContains(const Collider2D& c, Vec2 point) {
 }
 
 int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
-                                  std::span<Ref<Collider2D>> results) {
+                                  std::span<Ref<Collider2D>> results, std::span<Vec3> positions) {
   Sync();
   FlushParkedMoves(&collider);
   BeginQuery(results.size());
@@ -215,7 +278,7 @@ int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilte
     // The colliders on the same Box2D body (its own, or its Rigidbody2D's) are left out.
     for (const b2Fixture* f : collider.fixtures_)
       ShapeCandidates(*f->GetShape(), f->GetBody()->GetTransform(), filter, f->GetBody(), &collider, nullptr);
-    return Fill(results);
+    return Fill(results, positions);
   }
   // Not taking part in physics: its shape is made from its transform as it stands.
   ShapeOutline local;
@@ -227,7 +290,7 @@ int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilte
   const Rigidbody2D* own = collider.AttachedRigidbody();
   shapes.ForEach(
       [&](const b2Shape& shape) { ShapeCandidates(shape, identity, filter, nullptr, &collider, own); });
-  return Fill(results);
+  return Fill(results, positions);
 }
 
 int PhysicsWorld::OverlapOutline(const ShapeOutline& outline, const ContactFilter2D& filter,
@@ -250,16 +313,22 @@ void PhysicsWorld::ShapeCandidates(const b2Shape& shape, const b2Transform& xf, 
                                    const b2Body* skip, const Collider2D* querying, const Rigidbody2D* own) {
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
-  ForEachFixture(box, filter, [&](b2Fixture* f) {
-    if (f->GetBody() == skip) return;
-    Entry& e = EntryOf(f);
-    if (e.collider == querying || (own && e.collider->body_ == own)) return;
+  const uint32_t query = static_cast<uint32_t>(queryShapes_.size());
+  queryShapes_.push_back({&shape, &xf, AxisBox::Of(shape, xf)});
+  const QueryShape& q = queryShapes_.back();
+  ForEachFixture(box, filter, [&](b2Fixture* f, const ParkedShape* parked) {
+    // A parked candidate has a body of its own and none of a Rigidbody2D: only its collider can
+    // stand for the body skipped, and its entry is known without reading the fixture.
+    Entry& e = parked ? colliders_[parked->slot] : EntryOf(f);
+    if (!parked && f->GetBody() == skip) return;
+    if (e.collider == querying || (own && !parked && e.collider->body_ == own)) return;
     // The cheap tests of the filter first: most colliders near a dragged object are on other layers.
     if (!PassesKind(e, filter) || !filter.PassesDepth(e.z)) return;
+    const AxisBox* candidateBox = parked ? &parked->box : nullptr;
     if (found_.size() < queryCapacity_ && shapeTests_.empty()) {
-      if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) List(e);
+      if (Overlaps(q, *f, candidateBox)) List(e);
     } else if (e.seenBy != queryStamp_) {
-      shapeTests_.push_back({static_cast<uint32_t>(&e - colliders_.data()), e.z, e.id, f, &shape, &xf});
+      shapeTests_.push_back({static_cast<uint32_t>(&e - colliders_.data()), e.z, e.id, f, candidateBox, query});
     }
   });
 }
@@ -300,9 +369,9 @@ int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, const 
     input.p1 = from;
     input.p2 = to;
     input.maxFraction = 1;
-    ForEachParkedTree(filter, [&](const b2DynamicTree& tree) {
-      ParkedRay parked{&tree, &callback};
-      tree.RayCast(&parked, input);
+    ForEachParkedTree(filter, [&](int tree) {
+      ParkedRay parked{&parkedTrees_[tree], &callback};
+      parkedTrees_[tree].RayCast(&parked, input);
     });
   }
   SortFound();

@@ -51,9 +51,9 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
   if (c.physics_) return;
   c.physics_ = this;
   c.slot_ = colliders_.size();
-  float z = c.transform().Position().z;
-  colliders_.push_back(
-      {&c, Ref<Collider2D>(&c), c.LifeToken().get(), c.InstanceId(), c.Owner().Layer(), z, c.isTrigger_});
+  Vec3 at = c.transform().Position();
+  colliders_.push_back({&c, Ref<Collider2D>(&c), c.LifeToken().get(), c.InstanceId(), c.Owner().Layer(), at.z,
+                        at.xy(), c.isTrigger_});
   Register(&ObjectPhysics::colliders, c);
   c.dirty_ = false;
   ShapeChanged(c);
@@ -81,6 +81,8 @@ void PhysicsWorld::RemoveEntry(Collider2D& c) {
   Collider2D& moved = *colliders_[slot].collider;
   moved.slot_ = slot;
   for (b2Fixture* f : moved.fixtures_) f->GetUserData().pointer = slot;
+  auto& shapes = parkedShapes_[ParkedTreeOf(colliders_[slot].layer)];
+  for (int proxy : moved.parkedProxies_) shapes[static_cast<size_t>(proxy)].slot = static_cast<uint32_t>(slot);
 }
 
 void PhysicsWorld::ShapeChanged(Collider2D& c) {

@@ -84,15 +84,19 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
-  float& z = colliders_[c.slot_].z;
+  Entry& entry = colliders_[c.slot_];
+  float& z = entry.z;
   Rigidbody2D* rb = c.dirty_ ? nullptr : BodyFor(c);
   if (c.dirty_ || rb != c.body_) {
-    z = c.transform().Position().z;
+    Vec3 at = c.transform().Position();
+    z = at.z;
+    entry.xy = at.xy();
     return ShapeChanged(c);
   }
   Affine2 world = Affine2::FromMatrix(c.transform().LocalToWorld());
   if (!rb) {
     Pose2 pose = PoseOf(c.Owner(), z);
+    entry.xy = pose.position;
     if (!pose.IsFinite() || !c.ownBody_) return ShapeChanged(c);
     b2Body& body = *c.ownBody_;
     if (FromB2(body.GetPosition()) != pose.position || body.GetAngle() != pose.angle) {
@@ -102,7 +106,9 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     if (!(BodyFrame(body) * world).NearlyEquals(c.built_, kShapeTolerance)) ShapeChanged(c);
     return;
   }
-  z = c.transform().Position().z;
+  Vec3 at = c.transform().Position();
+  z = at.z;
+  entry.xy = at.xy();
   if (!(BodyFrame(*rb->body_) * world).NearlyEquals(c.built_, kShapeTolerance)) ShapeChanged(c);
 }
 
@@ -131,7 +137,9 @@ void PhysicsWorld::PlaceParkedProxies(Collider2D& c) {
   for (b2Fixture* f : c.fixtures_) {
     b2AABB box;
     f->GetShape()->ComputeAABB(&box, xf, 0);
-    c.parkedProxies_.push_back(parkedTrees_[tree].CreateProxy(box, f));
+    int proxy = parkedTrees_[tree].CreateProxy(box, f);
+    NoteParkedShape(tree, proxy, f, static_cast<uint32_t>(c.slot_), xf);
+    c.parkedProxies_.push_back(proxy);
     ++parkedCounts_[tree];
   }
 }
@@ -165,11 +173,12 @@ void PhysicsWorld::FlushParkedMoves(const Collider2D* querying) {
     }
     c->parkedMoved_ = false;
     const b2Transform& xf = c->ownBody_->GetTransform();
-    b2DynamicTree& tree = parkedTrees_[ParkedTreeOf(colliders_[c->slot_].layer)];
+    const int tree = ParkedTreeOf(colliders_[c->slot_].layer);
     for (size_t i = 0; i < c->fixtures_.size(); ++i) {
       b2AABB box;
       c->fixtures_[i]->GetShape()->ComputeAABB(&box, xf, 0);
-      tree.MoveProxy(c->parkedProxies_[i], box, b2Vec2_zero);
+      parkedTrees_[tree].MoveProxy(c->parkedProxies_[i], box, b2Vec2_zero);
+      NoteParkedShape(tree, c->parkedProxies_[i], c->fixtures_[i], static_cast<uint32_t>(c->slot_), xf);
     }
   }
   parkedMoves_.resize(kept);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
 #include "engine/physics/Affine2.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -47,6 +48,17 @@ struct BuiltShapes {
   }
 };
 BuiltShapes BuildShapes(const ShapeOutline& outline);
+
+// A polygon whose edges all lie along the axes, placed without turn: its box in the world and its
+// skin. Such boxes overlap or not by plain arithmetic (see Decide) for all but a narrow band.
+struct AxisBox {
+  bool valid = false;
+  b2Vec2 lower{0, 0}, upper{0, 0};
+  float radius = 0;
+  static AxisBox Of(const b2Shape& shape, const b2Transform& xf);
+  // 1 where Box2D's overlap test says they overlap, 0 where it says not, -1 where only it can tell.
+  static int Decide(const AxisBox& a, const AxisBox& b);
+};
 
 // A world pose in the plane: position and angle about z (radians).
 struct Pose2 {
@@ -93,7 +105,9 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
 
   // --- Queries (PhysicsQueries.cpp) ---
   int OverlapPointAll(Vec2 point, const ContactFilter2D& filter, std::span<Ref<Collider2D>> results);
-  int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::span<Ref<Collider2D>> results);
+  // positions, when given, take each result's world position (as many as the results).
+  int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::span<Ref<Collider2D>> results,
+                      std::span<Vec3> positions = {});
   int OverlapOutline(const ShapeOutline& worldOutline, const ContactFilter2D& filter,
                      std::span<Ref<Collider2D>> results);
   int RaycastAll(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
@@ -118,6 +132,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     int id;
     int layer;      // its object's layer
     float z;        // its object's world z, as of the last sync
+    Vec2 xy;        // and the rest of its world position
     bool trigger;
     uint32_t seenBy = 0;    // the query that last listed it
     uint32_t listedAt = 0;  // where that query listed it
@@ -210,7 +225,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   bool PassesKind(const Entry& e, const ContactFilter2D& filter) const;
   void List(Entry& e, float fraction = 0, b2Vec2 point = {0, 0}, b2Vec2 normal = {0, 0});
   void SortFound();
-  int Fill(std::span<Ref<Collider2D>> results);
+  int Fill(std::span<Ref<Collider2D>> results, std::span<Vec3> positions = {});
   // A shape query's candidate that passed the cheap tests once the results were full; its exact
   // test waits until it is known whether it is near enough to be handed out.
   struct ShapeTest {
@@ -218,9 +233,16 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     float z;
     int id;
     const b2Fixture* fixture;
-    const b2Shape* shape;  // the query's shape, placed at xf
-    const b2Transform* xf;
+    const AxisBox* candidateBox;  // the parked candidate's, or null
+    uint32_t query;               // the shape it waits to be tested against, in queryShapes_
   };
+  // The shape a query tests candidates against, placed at xf.
+  struct QueryShape {
+    const b2Shape* shape;
+    const b2Transform* xf;
+    AxisBox box;
+  };
+  bool Overlaps(const QueryShape& q, const b2Fixture& f, const AxisBox* candidateBox) const;
   // Lists the waiting candidates that pass their exact tests and are among the nearest `wanted`,
   // testing them in result order.
   void ListShapeTests(size_t wanted);
@@ -248,6 +270,15 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   static constexpr int kParkedTrees = 33;
   static int ParkedTreeOf(int layer) { return layer >= 0 && layer < 32 ? layer : 32; }
   std::array<b2DynamicTree, kParkedTrees> parkedTrees_;
+  // What a query asks of a parked fixture, kept densely by proxy beside each tree, so that a walk
+  // over crowded props reads neither the fixture, its shape nor its body for most candidates.
+  struct ParkedShape {
+    b2Fixture* fixture = nullptr;
+    uint32_t slot = 0;  // of its collider's entry
+    AxisBox box;        // its world box, where it is a box along the axes
+  };
+  std::array<std::vector<ParkedShape>, kParkedTrees> parkedShapes_;
+  void NoteParkedShape(int tree, int proxy, b2Fixture* fixture, uint32_t slot, const b2Transform& xf);
   std::array<int, kParkedTrees> parkedCounts_{};  // proxies in each tree
   template <class F>
   void ForEachParkedTree(const ContactFilter2D& filter, F&& f);
@@ -262,13 +293,14 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   int64_t stepIndex_ = 0;
   std::vector<Found> found_;
   std::vector<ShapeTest> shapeTests_;
+  std::vector<QueryShape> queryShapes_;  // of the query at hand; a waiting shape test names its own
   struct FillKey {
     uint64_t key;
     uint32_t slot;
   };
   std::vector<FillKey> fillOrder_;
   size_t queryCapacity_ = SIZE_MAX;
-  std::vector<b2Fixture*> parkedFound_;
+  std::vector<const ParkedShape*> parkedFound_;
   uint32_t queryStamp_ = 0;
 };
 

@@ -26,7 +26,12 @@ int DropResolver::CastColliders() {
   if (!own) return 0;
   auto& colliders = object_.colliders;
   if (colliders.size() != IObject::CollidersCapacity) colliders.resize(IObject::CollidersCapacity);
-  int count = object_.GetWorld().System<engine::Physics2D>().OverlapCollider(*own, object_.contactFilter, colliders);
+  // The results' positions as the query saw them. The query runs no game code, so no other drop can
+  // use this scratch while this one reads it.
+  thread_local std::vector<engine::Vec3> positions;
+  positions.resize(colliders.size());
+  int count = object_.GetWorld().System<engine::Physics2D>().OverlapCollider(*own, object_.contactFilter, colliders,
+                                                                              positions);
   // Results come nearest first; within a run of close depths the nearest in space comes first.
   // Depths and distances are read once; each run is then ordered over plain indices and floats,
   // as the exchange sort orders it (ties included), and the results are moved once at the end.
@@ -35,8 +40,7 @@ int DropResolver::CastColliders() {
   distances_.resize(count);
   order_.resize(count);
   for (int i = 0; i < count; ++i) {
-    engine::Collider2D* c = colliders[i].Get();
-    engine::Vec3 at = c ? c->transform().Position() : me;
+    engine::Vec3 at = positions[i];
     depths_[i] = at.z;
     distances_[i] = engine::Vec3::Distance(me, at);
     order_[i] = i;

@@ -377,4 +377,63 @@ TEST_F(PhysicsQueryTest, CollidersLeftAfterOthersWentStillAnswerForThemselves) {
   EXPECT_THAT(log->events, testing::Contains("enter:Ball->Box5"));
 }
 
+struct SkinCase {
+  const char* name;
+  Vec3 probeAt;
+  Vec2 offset;         // of the other box's centre from the probe's; both boxes are 1 x 1
+  float otherDegrees;  // the other box's turn about z
+  bool found;
+};
+
+TEST_F(PhysicsQueryTest, BoxesOverlapWithinTheirSkinsOfTwoHundredthsAndNoFurther) {
+  // Every polygon carries a skin of 0.01 units: two boxes meet once their faces are nearer than
+  // 0.02, whether they stand square to each other or not, near the origin or far from it.
+  const float corner = 0.5f + std::sqrt(0.5f);  // centre to centre, a turned box's corner at a face
+  const SkinCase cases[] = {
+      {"overlapping", {0, 0, 0}, {0.7f, 0.2f}, 0, true},
+      {"faces touching", {0, 0, 0}, {1, 0}, 0, true},
+      {"face gap within the skins", {0, 0, 0}, {1.019f, 0.3f}, 0, true},
+      {"face gap past the skins", {0, 0, 0}, {1.021f, 0.3f}, 0, false},
+      {"corner gap within the skins", {0, 0, 0}, {1.013f, 1.013f}, 0, true},
+      {"corner gap past the skins", {0, 0, 0}, {1.015f, 1.015f}, 0, false},
+      {"far out, within", {1000, -500, 0}, {1.017f, 0}, 0, true},
+      {"far out, past", {1000, -500, 0}, {1.023f, 0}, 0, false},
+      {"turned, within", {0, 0, 0}, {corner + 0.012f, 0}, 45, true},
+      {"turned, past", {0, 0, 0}, {corner + 0.03f, 0}, 45, false},
+  };
+  for (const SkinCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* other = Box("Other", c.probeAt + Vec3{c.offset.x, c.offset.y, 0});
+    other->transform().SetEulerAngles({0, 0, c.otherDegrees});
+    auto* probe = Box("Probe", c.probeAt)->GetComponent<Collider2D>();
+    Ref<Collider2D> results[4];
+    EXPECT_EQ(physics().OverlapCollider(*probe, {}, results), c.found ? 1 : 0) << "a collider in physics";
+    EXPECT_EQ(physics().OverlapBox({c.probeAt.x, c.probeAt.y}, {1, 1}, 0, {}, results), c.found ? 2 : 1)
+        << "a box of the query's own, which also finds the probe";
+    world().DestroyNow(&probe->Owner());
+    world().DestroyNow(other);
+  }
+}
+
+TEST_F(PhysicsQueryTest, OverlapColliderGivesEachResultsPositionAsItsTransformReadsIt) {
+  auto* shelf = Box("Shelf", {0.3f, 0.1f, 2}, {2, 2});
+  auto* cup = Box("Cup", {0, 0, 0}, {0.5f, 0.5f}, shelf);
+  cup->transform().SetLocalPosition({-0.2f, 0.1f, -1});
+  shelf->transform().SetEulerAngles({0, 0, 30});
+  // Moved after the last query, with the cup along: what is given is where they stand now.
+  shelf->transform().SetPosition({0.25f, -0.05f, 3});
+  auto* probe = Box("Probe", {0, 0, 0})->GetComponent<Collider2D>();
+  Ref<Collider2D> results[4];
+  Vec3 positions[4];
+  int n = physics().OverlapCollider(*probe, {}, results, positions);
+  ASSERT_EQ(n, 2);
+  EXPECT_THAT(Names(results, n), ElementsAre("Cup", "Shelf"));
+  for (int i = 0; i < n; ++i) EXPECT_EQ(positions[i], results[i]->transform().Position()) << i;
+
+  // Fewer places for positions than for results: the results stop there too.
+  Vec3 one[1];
+  EXPECT_EQ(physics().OverlapCollider(*probe, {}, results, one), 1);
+  EXPECT_EQ(one[0], cup->transform().Position());
+}
+
 }  // namespace
