@@ -5,6 +5,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/characters/Tether.h"
 #include "game/core/entities/ID.h"
+#include "game/objects/town/IOSalinePack.h"
+#include "game/objects/town/IOSalineStand.h"
 
 namespace Core::Entities::Character_2::Wearable {
 
@@ -31,6 +33,20 @@ void IOSlineBand::IUpdate() {
   const Core::Entities::IEntity* parent = Parent();
   if (parent && parent->id == ID::CHARACTER && Tether::Outside(Position(), restricCollid.Get()))
     Tether::ReturnHome(*this, ioSalineStand.Get(), initPos);
+  parent = Parent();
+  if (parent && parent->id == ID::CHARACTER) {
+    Core::Entities::IOSalineStand* stand = ioSalineStand.Get();
+    Core::Entities::IOSalinePack* bag = stand ? stand->saline.Get() : nullptr;
+    if (!salining && bag) salining = StartRoutine(bag->DecrasingLiquid());
+  } else if (!parent || parent->id == ID::SALINESTAND) {
+    StopDrain();
+  }
+}
+
+void IOSlineBand::StopDrain() {
+  if (!salining) return;
+  StopRoutine(salining);
+  salining = {};
 }
 
 engine::Vec3 IOSlineBand::OnPositionUpdate(engine::Vec3 position) {
