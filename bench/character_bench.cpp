@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,7 +21,6 @@
 #include "game/characters/CharacterHand.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IEWall.h"
-#include "game/core/entities/ID.h"
 #include "game/core/entities/IOSimple.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/storage/AssetLoader.h"
@@ -207,17 +205,14 @@ void BM_DropOnCharacter(benchmark::State& state) {
 }
 BENCHMARK(BM_DropOnCharacter)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// What a dressed kid wears: a hat, glasses, a scarf, shoes, a shirt, two band-aids and a ball worn
-// as a floating tube.
+// What a dressed kid wears: a hat, glasses, a scarf, shoes, a shirt, two band-aids and a
+// patterned mask.
 constexpr const char* kOutfit[] = {"demo-hat", "demo-glasses", "demo-scarf", "demo-shoes",
-                                   "demo-shirt", "demo-bandaid", "demo-bandaid", "demo-ball"};
+                                   "demo-shirt", "demo-bandaid", "demo-bandaid", "demo-pattern-mask"};
 
 std::vector<IOSimple*> Outfit(Room& room, engine::Vec3 at) {
   std::vector<IOSimple*> items;
-  for (const char* guid : kOutfit) {
-    items.push_back(room.Spawn<IOSimple>(guid, at));
-    if (std::string_view(guid) == "demo-ball") items.back()->id = Core::ID::FLOATINGTUBE;
-  }
+  for (const char* guid : kOutfit) items.push_back(room.Spawn<IOSimple>(guid, at));
   return items;
 }
 

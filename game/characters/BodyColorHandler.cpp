@@ -15,12 +15,35 @@ constexpr const char* kColorKey = "bodyColorHandler";
 }
 
 void BodyColorHandler::VisitFields(engine::FieldVisitor& v) {
-  ENGINE_FIELD(v, renderers);
-  ENGINE_FIELD(v, defaultColor);
+  ENGINE_FIELD(v, LeftArm);
+  ENGINE_FIELD(v, RightArm);
+  ENGINE_FIELD(v, LeftLeg);
+  ENGINE_FIELD(v, RightLeg);
+  ENGINE_FIELD(v, Torso);
+  ENGINE_FIELD(v, head);
+  ENGINE_FIELD(v, nose);
+  ENGINE_FIELD(v, RHorn);
+  ENGINE_FIELD(v, LHorn);
+  ENGINE_FIELD(v, Beard);
+}
+
+void BodyColorHandler::Init(CharacterBehaviour* owner) {
+  SkinHandler::Init(owner);
+  allSkin.clear();
+  AddAllElements();
+  if (const engine::SpriteRenderer* n = nose.Get()) trueSkinColor = n->GetColor();
+}
+
+void BodyColorHandler::AddAllElements() {
+  allSkin.insert(allSkin.end(), {LeftArm, RightArm, LeftLeg, RightLeg, Torso, head, nose, RHorn, LHorn, Beard});
+}
+
+void BodyColorHandler::EnsureSkinList() {
+  if (allSkin.empty()) AddAllElements();
 }
 
 void BodyColorHandler::Paint(engine::Color color) {
-  for (auto& r : renderers)
+  for (auto& r : allSkin)
     if (engine::SpriteRenderer* renderer = r.Get()) renderer->SetColor(color);
 }
 
@@ -30,6 +53,7 @@ void BodyColorHandler::SetBodySkinColor(engine::Color color) {
 }
 
 void BodyColorHandler::Apply(engine::Color color) {
+  EnsureSkinList();
   Paint(color);
   Record(kColorKey, engine::ColorToHex(color));
 }
@@ -39,16 +63,18 @@ void BodyColorHandler::ApplyFadely(engine::Color color, CharacterBehaviour* owne
     Apply(color);
     return;
   }
-  for (auto& r : renderers) {
+  EnsureSkinList();
+  for (auto& r : allSkin) {
     if (!r) continue;
-    const engine::SpriteRenderer* reference = renderers.front().Get();
+    // Read each time: the renderers after the nose start from its colour after its first step.
+    const engine::SpriteRenderer* reference = nose.Get();
     const engine::Color from = reference ? reference->GetColor() : r->GetColor();
     owner->StartRoutine(Fade(r, from, color));
   }
   Record(kColorKey, engine::ColorToHex(color));
 }
 
-void BodyColorHandler::SetDefaultBodyColor(CharacterBehaviour* owner) { ApplyFadely(defaultColor, owner); }
+void BodyColorHandler::SetDefaultBodyColor(CharacterBehaviour* owner) { ApplyFadely(trueSkinColor, owner); }
 
 engine::Routine BodyColorHandler::Fade(engine::Ref<engine::SpriteRenderer> renderer, engine::Color from,
                                        engine::Color to) {
@@ -65,6 +91,7 @@ engine::Routine BodyColorHandler::Fade(engine::Ref<engine::SpriteRenderer> rende
 
 void BodyColorHandler::FromJSON(const nlohmann::json& node) {
   SkinHandler::FromJSON(node);
+  EnsureSkinList();
   if (!customizedData.is_object()) return;
   auto text = customizedData.find(kColorKey);
   if (text == customizedData.end()) return;

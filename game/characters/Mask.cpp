@@ -1,11 +1,15 @@
 #include "game/characters/Mask.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/core/entities/ID.h"
 
 ENGINE_REGISTER_TYPE(Mask, "Mask");
+ENGINE_REGISTER_TYPE(Mask_PC, "Mask_PC");
 
 void Mask::Init() {
   using ID = Core::ID;
@@ -18,4 +22,27 @@ void Mask::SetSortingOrder(int order) {
   auto* wearer = Owner().GetComponentInParent<Core::Entities::Character_2::CharacterBehaviour>();
   if (!wearer || characterAnimNameOnHandleByCharacter.empty()) return;
   if (engine::Animator* rig = wearer->animator.Get()) rig->Play(characterAnimNameOnHandleByCharacter);
+}
+
+void Mask_PC::Init() {
+  // The first child that draws: the entity's own collider children come and go before it.
+  childRenderer = nullptr;
+  for (const auto& child : Owner().Children())
+    if (auto* layer = child->GetComponent<engine::SpriteRenderer>()) {
+      childRenderer = layer;
+      break;
+    }
+  if (!childRenderer)
+    childRenderer = GetWorld().CreateObject(PatternLayerName, &Owner())->AddComponent<engine::SpriteRenderer>();
+  Mask::Init();
+}
+
+void Mask_PC::SetParent(Core::Entities::IEntity* newParent, engine::Transform* parentTransform) {
+  Mask::SetParent(newParent, parentTransform);
+  if (engine::SpriteRenderer* layer = childRenderer.Get()) layer->SetSortingOrder(0);
+}
+
+void Mask_PC::SetSortingOrder(int order) {
+  Mask::SetSortingOrder(order);
+  if (engine::SpriteRenderer* layer = childRenderer.Get()) layer->SetSortingOrder(order + 1);
 }

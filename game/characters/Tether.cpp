@@ -21,6 +21,10 @@ bool Tether::Outside(engine::Vec3 position, const engine::Collider2D* area) {
   return position.x < box.min.x || position.x > box.max.x || position.y < box.min.y || position.y > box.max.y;
 }
 
+engine::Vec2 Tether::Min(const engine::Collider2D* area) { return area ? area->Bounds().min : engine::Vec2{}; }
+
+engine::Vec2 Tether::Max(const engine::Collider2D* area) { return area ? area->Bounds().max : engine::Vec2{}; }
+
 void Tether::ReturnHome(IObject& item, IEntity* home, engine::Vec3 initPos) {
   item.SetParent(home, nullptr);
   item.MoveTo(initPos, Library::LerpFunction::GetLerpFunction(engine::easing::Linear, 0.075f, std::nullopt), true);

@@ -13,6 +13,8 @@
 #include "game/characters/IOPacifier.h"
 #include "game/characters/IOPlasterBandage.h"
 #include "game/characters/IOSlineBand.h"
+#include "game/objects/town/IOSalinePack.h"
+#include "game/objects/town/IOSalineStand.h"
 #include "game/characters/PacifierHandler.h"
 #include "game/characters/WearablesData.h"
 #include "game/core/entities/ID.h"
@@ -119,11 +121,13 @@ TEST_F(CharacterTest, TetheredClinicItemsStayInTheirAreaAndGoHome) {
   struct Case {
     const char* name;
     int itemId;
+    std::function<Core::Entities::IObject*()> home;
     std::function<Core::Entities::IObject*(Core::Entities::IObject* home, engine::BoxCollider2D* area)> make;
     std::function<Core::Entities::IOSimple*(WearablesData&)> slot;
   };
   const Case cases[] = {
       {"oxygen mask", ID::OXYGENMASK,
+       [this]() -> Core::Entities::IObject* { return Add<Core::Entities::IOSimple>("Holder", {4, 0, -1}); },
        [this](Core::Entities::IObject* home, engine::BoxCollider2D* area) -> Core::Entities::IObject* {
          auto* mask = Add<Wearable::IOOxygenMask>("OxygenMask", {4.5f, 0, -1}, {0.5f, 0.5f});
          mask->parentObj = home;
@@ -132,9 +136,10 @@ TEST_F(CharacterTest, TetheredClinicItemsStayInTheirAreaAndGoHome) {
        },
        [](WearablesData& w) { return w.maskWearHandler.current.Get(); }},
       {"drip band", ID::SALINEBAND,
+       [this]() -> Core::Entities::IObject* { return Add<Core::Entities::IOSalineStand>("Stand", {4, 0, -1}); },
        [this](Core::Entities::IObject* home, engine::BoxCollider2D* area) -> Core::Entities::IObject* {
          auto* band = Add<Wearable::IOSlineBand>("SalineBand", {4.5f, 0, -1}, {0.5f, 0.5f});
-         band->ioSalineStand = home;
+         band->ioSalineStand = dynamic_cast<Core::Entities::IOSalineStand*>(home);
          band->restricCollid = area;
          return band;
        },
@@ -143,7 +148,7 @@ TEST_F(CharacterTest, TetheredClinicItemsStayInTheirAreaAndGoHome) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CharacterBehaviour* kid = SpawnKid({3, -3.5f, -2});
-    auto* home = Add<Core::Entities::IOSimple>("Holder", {4, 0, -1});
+    Core::Entities::IObject* home = c.home();
     home->SetISystem(hub);
     engine::SceneObject* areaObject = world().CreateObject("Area");
     areaObject->transform().SetPosition({3, -1, 0});
@@ -180,6 +185,109 @@ TEST_F(CharacterTest, TetheredClinicItemsStayInTheirAreaAndGoHome) {
     EXPECT_EQ(item->Parent(), home) << "the wearer walked away";
     EXPECT_EQ(c.slot(kid->wearablesData), nullptr) << "its slot is free";
   }
+}
+
+// A bag hung on the drip stand shows the band and the tube; the bag drains while the band is worn
+// and keeps its level once the band is back on the stand; a new bag stops the drain.
+TEST_F(CharacterTest, TheDripBagDrainsWhileItsBandIsWorn) {
+  CharacterBehaviour* kid = SpawnKid({3, -3.5f, -2});
+  auto* stand = Add<Core::Entities::IOSalineStand>("Stand", {4, 0, -1});
+  engine::SceneObject* tube = world().CreateObject("Tube", &stand->Owner());
+  stand->salinePoint = {0, 2, -0.1f};
+  auto* band = Add<Wearable::IOSlineBand>("SalineBand", {4.5f, 0, -1}, {0.5f, 0.5f});
+  band->transform().SetParent(&stand->transform(), false);
+  band->ioSalineStand = stand;
+  stand->bands = band;
+  stand->rope = tube;
+  stand->SetISystem(hub);
+  band->SetISystem(hub);
+  Step();
+  EXPECT_EQ(stand->id, ID::SALINESTAND);
+  EXPECT_FALSE(band->Owner().ActiveSelf()) << "no bag: no band";
+  EXPECT_FALSE(tube->ActiveSelf());
+
+  auto makeBag = [&](const char* name) {
+    auto* bag = Add<Core::Entities::IOSalinePack>(name, {-4, -3, -1});
+    engine::SceneObject* liquid = world().CreateObject("Liquid", &bag->Owner());
+    bag->saline = liquid;
+    bag->starts = {0, 0, 0};
+    bag->ends = {0, -1, 0};
+    bag->hangingPoint = {0, 0.5f, 0};
+    bag->SetISystem(hub);
+    return bag;
+  };
+  Core::Entities::IOSalinePack* bag = makeBag("Bag");
+  EXPECT_EQ(bag->id, ID::SALINEPACK);
+  EXPECT_FALSE(stand->OnHandleInteractee(kid)) << "only a bag hangs there";
+  ASSERT_TRUE(stand->OnHandleInteractee(bag));
+  EXPECT_EQ(stand->saline.Get(), bag);
+  EXPECT_EQ(bag->Parent(), stand);
+  Step(60);
+  EXPECT_NEAR(bag->LocalPosition().y, 1.5f, 1e-3) << "hook on the stand's hook point";
+  EXPECT_TRUE(band->Owner().ActiveSelf());
+  EXPECT_TRUE(tube->ActiveSelf());
+  const auto level = [&] { return bag->saline->transform().LocalPosition().y; };
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(level(), 0) << "on the stand the band drains nothing";
+
+  ASSERT_TRUE(kid->OnHandleInteractee(band));
+  Step();
+  EXPECT_TRUE(band->salining);
+  StepSeconds(3);
+  const float worn = level();
+  EXPECT_LT(worn, -0.01f) << "worn, the bag drains";
+  EXPECT_GT(worn, -0.9f) << "slowly";
+
+  band->SetParent(stand);  // as the floor hands it back
+  Step();
+  EXPECT_FALSE(band->salining);
+  StepSeconds(2);
+  EXPECT_FLOAT_EQ(level(), worn) << "the level stays where the drain stopped";
+
+  ASSERT_TRUE(kid->OnHandleInteractee(band));
+  Step();
+  ASSERT_TRUE(band->salining);
+  Core::Entities::IOSalinePack* second = makeBag("SecondBag");
+  ASSERT_TRUE(stand->OnHandleInteractee(second));
+  EXPECT_FALSE(band->salining) << "a new bag stops the old bag's drain";
+  EXPECT_EQ(bag->Parent(), nullptr) << "the old bag is let go";
+  Step();
+  EXPECT_TRUE(band->salining) << "still worn: the new bag drains";
+  world().Destroy(&second->Owner());
+  StepSeconds(1);  // the drain outlives its bag without harm
+}
+
+// The stand saves the bag hanging on it and hangs it again when rebuilt; a bag taken off leaves
+// the stand without one, its band and tube hidden.
+TEST_F(CharacterTest, TheDripStandKeepsItsBagAcrossASave) {
+  auto* stand = Spawn<Core::Entities::IOSalineStand>("demo-drip-stand", {-5, -4.3f, -1.2f});
+  auto* bag = Spawn<Core::Entities::IOSalinePack>("demo-saline-bag", {-6, -4, -3});
+  ASSERT_NE(stand, nullptr);
+  ASSERT_NE(bag, nullptr);
+  ASSERT_NE(stand->bands.Get(), nullptr);
+  EXPECT_EQ(nlohmann::json(stand->ToJSON(nlohmann::ordered_json::object()))["children"], nlohmann::json::array());
+  ASSERT_TRUE(stand->OnHandleInteractee(bag));
+  const nlohmann::json record = stand->ToJSON(nlohmann::ordered_json::object());
+  ASSERT_EQ(record["children"].size(), 1u);
+  EXPECT_EQ(record["children"][0]["guid"], "demo-saline-bag");
+
+  auto* again = Spawn<Core::Entities::IOSalineStand>("demo-drip-stand", {4, -4.3f, -1.2f});
+  nlohmann::json odd = record;
+  odd["children"].push_back({{"guid", "no-such-bag"}});
+  odd["children"].push_back("not a record");
+  again->FromJSON(odd);
+  Step();
+  Core::Entities::IOSalinePack* hung = again->saline.Get();
+  ASSERT_NE(hung, nullptr) << "the saved bag hangs again";
+  EXPECT_EQ(hung->Parent(), again);
+  EXPECT_TRUE(again->bands->Owner().ActiveSelf());
+  EXPECT_TRUE(LogHas("the saved bag is skipped"));
+
+  hung->SetParent(nullptr);  // picked off the stand
+  Step();
+  EXPECT_EQ(again->saline.Get(), nullptr);
+  EXPECT_FALSE(again->bands->Owner().ActiveSelf());
+  EXPECT_TRUE(LogHas("saline removed SalineBag"));
 }
 
 // The pacifier shows its in-mouth sprite in its slot and its other one when taken out.

@@ -74,7 +74,7 @@ TEST_F(CharacterTest, TheLookIsSavedAndShownAgainFromTheRecord) {
   auto& look = again->skinData;
   EXPECT_EQ(look.hairHandler.foreHair->GetSprite(), stripes);
   ExpectColor(look.hairHandler.GetHairColor(), {0, 0, 1, 1}, "hair");
-  ExpectColor(look.bodyColorHandler.renderers[0]->GetColor(), {0.2f, 0.4f, 0.6f, 1}, "skin");
+  ExpectColor(look.bodyColorHandler.head->GetColor(), {0.2f, 0.4f, 0.6f, 1}, "skin");
   EXPECT_EQ(look.mouthHandler.mouth->GetSprite(), sleeve);
   look.mouthHandler.mouth->SetSprite(nullptr);  // as an animation frame would
   look.mouthHandler.UpdateMouth();
@@ -86,8 +86,8 @@ TEST_F(CharacterTest, TheLookIsSavedAndShownAgainFromTheRecord) {
   bad["skin"]["bodyColorHandler"]["bodyColorHandler"] = "not-a-colour";
   CharacterBehaviour* odd = RestoreKid(bad);
   ExpectColor(odd->skinData.hairHandler.GetHairColor(), {1, 0, 0, 1}, "the front hair's fallback");
-  ExpectColor(odd->skinData.bodyColorHandler.renderers[0]->GetColor(),
-              SpawnKid()->skinData.bodyColorHandler.renderers[0]->GetColor(), "the skin keeps its colour");
+  ExpectColor(odd->skinData.bodyColorHandler.head->GetColor(),
+              SpawnKid()->skinData.bodyColorHandler.head->GetColor(), "the skin keeps its colour");
   EXPECT_TRUE(LogHas("is no colour text"));
 }
 
@@ -109,8 +109,8 @@ TEST_F(CharacterTest, AbsentLookDataChangesNothing) {
 TEST_F(CharacterTest, TheSkinFadesAndSavesTheTargetAtOnce) {
   CharacterBehaviour* kid = SpawnKid();
   auto& body = kid->skinData.bodyColorHandler;
-  ASSERT_NE(body.renderers[0].Get(), nullptr);
-  engine::SpriteRenderer& head = *body.renderers[0];
+  ASSERT_NE(body.head.Get(), nullptr);
+  engine::SpriteRenderer& head = *body.head;
   const engine::Color start = head.GetColor();
   const engine::Color green{0, 1, 0, 1};
   kid->ChangeSkinColor(green);
@@ -122,11 +122,11 @@ TEST_F(CharacterTest, TheSkinFadesAndSavesTheTargetAtOnce) {
   EXPECT_LT(later, firstStep);
   EXPECT_GT(later, 0.0f) << "twenty steps of one frame each are not yet the way";
   StepSeconds(4);
-  for (auto& r : body.renderers)
+  for (auto& r : body.allSkin)
     if (r) ExpectColor(r->GetColor(), green, "faded");
   kid->ChangeSkinColorToOriginal();
   StepSeconds(6);
-  ExpectColor(head.GetColor(), body.defaultColor, "back to the template's colour");
+  ExpectColor(head.GetColor(), start, "back to the colour the nose showed at the start");
 }
 
 }  // namespace
@@ -394,6 +394,51 @@ TEST_F(LookHandlerTest, TheKidsLookRoundTripsUnderItsTwentyFourKeys) {
   again->skinData.OnInstantiatedByCreator();
   const nlohmann::ordered_json forgotten = again->skinData.ToJSON();
   for (auto it = forgotten.begin(); it != forgotten.end(); ++it) EXPECT_TRUE(it->is_null()) << it.key();
+}
+
+// The skin is ten fixed renderers in a fixed order; a fade starts every renderer from the nose's
+// colour at that moment, so the horns and the beard, after the nose, start from its first step.
+TEST_F(LookHandlerTest, TheSkinIsTenRenderersAndFadesFromTheNose) {
+  BodyColorHandler body;
+  engine::Ref<engine::SpriteRenderer> BodyColorHandler::*fields[] = {
+      &BodyColorHandler::LeftArm, &BodyColorHandler::RightArm, &BodyColorHandler::LeftLeg,
+      &BodyColorHandler::RightLeg, &BodyColorHandler::Torso, &BodyColorHandler::head,
+      &BodyColorHandler::nose, &BodyColorHandler::RHorn, &BodyColorHandler::LHorn, &BodyColorHandler::Beard};
+  for (auto field : fields) body.*field = NewRenderer();
+  const engine::Color noseStart{0.2f, 0.4f, 0.6f, 1};
+  body.nose->SetColor(noseStart);
+  CharacterBehaviour* kid = SpawnKid();
+  body.Init(kid);
+  ASSERT_EQ(body.allSkin.size(), std::size(fields));
+  for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(body.allSkin[i].Get(), (body.*fields[i]).Get()) << i;
+  ExpectColor(body.trueSkinColor, noseStart, "the nose's colour at Init");
+
+  const engine::Color to{1, 1, 1, 1};
+  auto step = [&](engine::Color from) {
+    return engine::Color{from.r + (to.r - from.r) * 0.1f, from.g + (to.g - from.g) * 0.1f,
+                         from.b + (to.b - from.b) * 0.1f, 1};
+  };
+  body.ApplyFadely(to, kid);
+  ExpectColor(body.LeftArm->GetColor(), step(noseStart), "before the nose: from the nose's colour");
+  ExpectColor(body.nose->GetColor(), step(noseStart), "the nose's first step");
+  ExpectColor(body.Beard->GetColor(), step(step(noseStart)), "after the nose: from its first step");
+  EXPECT_EQ(body.CustomizedData()["bodyColorHandler"], "FFFFFFFF");
+}
+
+// A restored skin colour is shown before Init, and Init takes it as the colour to return to.
+TEST_F(LookHandlerTest, ARestoredSkinColourIsTheColourToReturnTo) {
+  BodyColorHandler body;
+  body.nose = NewRenderer();
+  body.head = NewRenderer();
+  body.FromJSON({{"bodyColorHandler", "336699"}});
+  ExpectColor(body.head->GetColor(), {0.2f, 0.4f, 0.6f, 1}, "shown before Init");
+  CharacterBehaviour* kid = SpawnKid();
+  body.Init(kid);
+  ExpectColor(body.trueSkinColor, {0.2f, 0.4f, 0.6f, 1}, "the restored colour");
+  body.Apply({0, 0, 0, 1});
+  body.SetDefaultBodyColor(kid);
+  StepSeconds(6);
+  ExpectColor(body.head->GetColor(), {0.2f, 0.4f, 0.6f, 1}, "back to the restored colour");
 }
 
 }  // namespace

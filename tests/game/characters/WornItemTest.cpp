@@ -9,15 +9,18 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/BodyWear.h"
 #include "game/characters/EyeWear.h"
+#include "game/characters/Eyewear_PetS.h"
 #include "game/characters/FacePart.h"
 #include "game/characters/FaceTattooHandler.h"
 #include "game/characters/FoldedWear.h"
 #include "game/characters/IOFloatingTube.h"
+#include "game/characters/Mask.h"
 #include "game/characters/WearablesData.h"
 #include "game/core/entities/ID.h"
 
@@ -159,6 +162,105 @@ TEST_F(CharacterTest, ThreeDGlassesGlowBeforeTheCameraWhileWorn) {
   glasses->SetParent(nullptr);
   Step();
   EXPECT_EQ(glows(), 0) << "taken off, the glasses end the glow";
+}
+
+// Puzzle glasses put on the kid dim the screen and, a tenth of a second later, light every piece
+// and show its slot (a piece without a slot is skipped); taken off, everything goes back at once
+// and the overlay hides. Taken off before the pieces were lit, they stay unlit.
+TEST_F(CharacterTest, PuzzleGlassesLightThePuzzleWhileWorn) {
+  CharacterBehaviour* kid = SpawnKid();
+  engine::Sprite* stripes = loader->LoadAssetByGUID<engine::Sprite>("sprite-Stripes");
+  auto* glasses = Add<Eyewear_PetS>("PuzzleGlasses", {3, -3.5f, -2}, {0.9f, 0.5f});
+  glasses->Owner().AddComponent<engine::SpriteRenderer>()->SetSprite(stripes);
+  glasses->puzzleHighlight = true;
+  glasses->alphaSprite = stripes;
+  glasses->defaultmat = engine::Material::Create(world(), "Sprites/Default");
+  glasses->highlightMat = engine::Material::Create(world(), "Sprites/Default");
+  glasses->SetISystem(hub);
+  EXPECT_EQ(glasses->id, ID::EYE_WEAR);
+
+  engine::SceneObject* overlay = hub->Camera->Owner().FindChild(Eyewear_PetS::OverlayName);
+  ASSERT_NE(overlay, nullptr) << "made under the main camera";
+  EXPECT_EQ(glasses->ToChangeSprite->GetSprite(), stripes);
+  EXPECT_FALSE(overlay->ActiveSelf());
+  EXPECT_EQ(overlay->transform().LocalPosition(), (engine::Vec3{0, 0, 0.51f}));
+  EXPECT_FLOAT_EQ(overlay->transform().LocalScale().x, Eyewear_PetS::OverlayScale);
+  EXPECT_FLOAT_EQ(glasses->ToChangeSprite->GetColor().r, Eyewear_PetS::OverlayColor.r);
+
+  auto renderer = [&](const char* name) {
+    auto* r = world().CreateObject(name, &hub->Owner())->AddComponent<engine::SpriteRenderer>();
+    r->SetColor({1, 1, 1, 0});
+    return r;
+  };
+  engine::SpriteRenderer* pieces[] = {renderer("Piece0"), renderer("Piece1")};
+  engine::SpriteRenderer* slot = renderer("Slot0");
+  slot->SetEnabled(false);
+  glasses->ObjectsToHighlight = {pieces[0], pieces[1]};
+  glasses->slots = {slot};
+
+  ASSERT_TRUE(kid->OnHandleInteractee(glasses));
+  EXPECT_TRUE(LogHas("Highlight"));
+  EXPECT_TRUE(overlay->ActiveSelf());
+  EXPECT_EQ(pieces[0]->SortingOrder(), 0) << "the pieces wait a tenth of a second";
+  StepSeconds(0.2);
+  for (auto* piece : pieces) {
+    EXPECT_EQ(piece->SharedMaterial(), glasses->highlightMat.Get());
+    EXPECT_EQ(piece->SortingOrder(), 1);
+  }
+  EXPECT_TRUE(slot->Enabled());
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(slot->GetColor().a, 1) << "the slot faded in";
+  EXPECT_FLOAT_EQ(glasses->ToChangeSprite->GetColor().a, 1);
+
+  glasses->SetParent(nullptr);
+  for (auto* piece : pieces) {
+    EXPECT_EQ(piece->SharedMaterial(), glasses->defaultmat.Get());
+    EXPECT_EQ(piece->SortingOrder(), 0);
+  }
+  EXPECT_FALSE(slot->Enabled());
+  StepSeconds(0.2);
+  EXPECT_FALSE(overlay->ActiveSelf());
+
+  ASSERT_TRUE(kid->OnHandleInteractee(glasses));
+  glasses->SetParent(nullptr);
+  StepSeconds(0.5);
+  EXPECT_EQ(pieces[0]->SharedMaterial(), glasses->defaultmat.Get()) << "the late lighting does not come";
+  EXPECT_FALSE(overlay->ActiveSelf());
+
+  glasses->puzzleHighlight = false;
+  ASSERT_TRUE(kid->OnHandleInteractee(glasses));
+  StepSeconds(0.5);
+  EXPECT_FALSE(overlay->ActiveSelf()) << "plain glasses light nothing";
+  EXPECT_EQ(pieces[0]->SortingOrder(), 0);
+}
+
+// A patterned mask's pattern layer is its first child's renderer, or one it makes; it draws just
+// above the mask at the slot's order and goes to order 0 when the mask is parented.
+TEST_F(CharacterTest, APatternedMaskDrawsItsPatternAboveItself) {
+  for (const bool hasLayer : {true, false}) {
+    SCOPED_TRACE(hasLayer ? "a pattern child" : "no child");
+    auto* mask = Add<Mask_PC>("PatternMask", {3, -3.5f, -2}, {0.6f, 0.4f});
+    mask->Owner().AddComponent<engine::SpriteRenderer>();
+    engine::SpriteRenderer* given = nullptr;
+    if (hasLayer) given = world().CreateObject("Dots", &mask->Owner())->AddComponent<engine::SpriteRenderer>();
+    mask->SetISystem(hub);
+    EXPECT_EQ(mask->id, ID::MASKWEAR);
+    ASSERT_NE(mask->childRenderer.Get(), nullptr);
+    if (hasLayer)
+      EXPECT_EQ(mask->childRenderer.Get(), given);
+    else
+      EXPECT_EQ(mask->childRenderer->Owner().Name(), Mask_PC::PatternLayerName);
+    int layers = 0;
+    for (const auto& child : mask->Owner().Children()) layers += child->GetComponent<engine::SpriteRenderer>() != nullptr;
+    EXPECT_EQ(layers, 1) << "one pattern layer, found or made";
+
+    mask->SetSortingOrder(15);
+    EXPECT_EQ(mask->_renderer->SortingOrder(), 15);
+    EXPECT_EQ(mask->childRenderer->SortingOrder(), 16);
+    mask->SetParent(ground);
+    EXPECT_EQ(mask->_renderer->SortingOrder(), 0);
+    EXPECT_EQ(mask->childRenderer->SortingOrder(), 0);
+  }
 }
 
 // The floating tube at the waist: placed round it with its parts at their worn orders and its
