@@ -57,9 +57,9 @@ class RoomPalettesRoadTest : public ::testing::Test {
   std::unique_ptr<engine::World> world;
 };
 
-TEST_F(RoomPalettesRoadTest, TheTeddyPulledOutOfTheObjectPaletteIsSavedWithThePlayroomOnce) {
+TEST_F(RoomPalettesRoadTest, TheTeddyPulledOutOfTheObjectPaletteIsSavedWithTheToyroomOnce) {
   PlayShipped("palette-objects.play");
-  json room = json::parse(Text(data / "Storage" / "Home_Playroom.json"), nullptr, false);
+  json room = json::parse(Text(data / "Storage" / "Home_Toyroom.json"), nullptr, false);
   ASSERT_TRUE(room.is_object());
   EXPECT_EQ(Count(room, "demo-teddy"), 1) << room.dump();
   EXPECT_EQ(Count(room, "demo-ball"), 0) << "what stayed in the strip is not the room's";
