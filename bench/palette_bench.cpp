@@ -1,10 +1,17 @@
 // CPU cost of the character palette with 500 characters: opening it (the batches cut and the
 // first batch's characters brought in), scrolling one batch, and saving and reading back the
 // palette files with 500 characters standing in 20 rooms. Each comes with its floor (FloorTimer.h).
+// Then a ride of the shipped hospital lift with five riders between the two Home floors beside the
+// same ride with the lift empty.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +19,15 @@
 #include <nlohmann/json.hpp>
 
 #include "FloorTimer.h"
+#include "app/lib/ContentStart.h"
+#include "app/lib/SceneLookup.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/ServiceSlot.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/scenes/FW_JSONHelper.h"
+#include "game/core/scenes/GameManager_2.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/storage/AssetLoader.h"
 #include "game/core/storage/StorageManager.h"
@@ -26,6 +38,7 @@
 #include "game/palette/CharacterPalette.h"
 #include "game/palette/ISystemTab.h"
 #include "game/palette/PaletteObject.h"
+#include "game/palette/travel/IOLift.h"
 
 namespace {
 
@@ -190,5 +203,167 @@ void BM_PaletteFilesRoundTrip(benchmark::State& state) {
   timer.Report();
 }
 BENCHMARK(BM_PaletteFilesRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRiders = 5;
+constexpr int kMaxFrames = 20000;
+// The ride with five riders may cost at most this many empty rides.
+constexpr double kRideTargetRatio = 1.2;
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+std::string RiderGuid(int i) { return fmt::format("CharacterBehaviour/rider{}", i); }
+
+// The shipped pack on a fresh data folder whose "Portal" tab holds five created kids (each its own
+// character, the palette keys riders by GUID): opening the bedroom lets them out of its lift.
+struct LiftRide {
+  fs::path data;
+  std::unique_ptr<engine::World> world;
+  std::string floor = "Home_Floor1";
+
+  explicit LiftRide(int riders) {
+    data = fs::temp_directory_path() / fmt::format("tovik-lift-bench-{}-{}", riders, ::getpid());
+    fs::remove_all(data);
+    fs::create_directories(data / "Storage" / "CharacterBehaviour");
+    // The first start's one-time erase of the store is marked as done, so that the riders stay.
+    fs::create_directories(data / "Storage" / "Markers");
+    std::ofstream(data / "Storage" / "Markers" / "isLocalizationIssueFixed") << "1";
+    nlohmann::json portal = nlohmann::json::object();
+    for (int i = 0; i < riders; ++i) {
+      std::ofstream(data / "Storage" / RiderGuid(i)) << R"({"PrefabGuid": "demo-kid"})";
+      portal["characters"][RiderGuid(i)] = {{"CharacterState", {{"name", "Stand"}}}};
+    }
+    std::ofstream(data / "Storage" / "SystemTabs.json") << nlohmann::json{{"Portal", portal}}.dump();
+    engine::WorldOptions options;
+    options.contentRoot = TOVIK_CONTENT;
+    options.dataRoot = data;
+    world = std::make_unique<engine::World>(options);
+    runner::LoadContentBundles(*world);
+    runner::LoadFirstScene(*world);
+  }
+  ~LiftRide() {
+    world.reset();
+    fs::remove_all(data);
+  }
+
+  // Steps until the scene is shown; the frames it took, or -1.
+  int StepUntilShown(const std::string& scene) {
+    for (int frames = 0; frames < kMaxFrames; ++frames) {
+      if (runner::IsSceneShown(*world, scene)) return frames;
+      world->Step();
+    }
+    return -1;
+  }
+  Core::Systems::TelePort::IOLift* Lift() {
+    std::string error;
+    engine::SceneObject* object = runner::FindOne(*world, "Lift", error);
+    return object ? object->GetComponent<Core::Systems::TelePort::IOLift>() : nullptr;
+  }
+  // The riders standing in the lift with its doors open.
+  int Standing() {
+    auto* lift = Lift();
+    if (!lift || !lift->IsOpen()) return -1;
+    int standing = 0;
+    for (auto* rider : lift->Owner().GetComponentsInChildren<Core::Systems::Palette::PaletteObject>(false))
+      standing += rider->Parent() == lift && !world->Routines().IsRunning(rider->MoveRoutine());
+    return standing;
+  }
+  // Steps until the riders stand in the lift (an empty lift arrives closed); the frames it took, or -1.
+  int StepUntilStanding(int riders) {
+    for (int frames = 0; frames < kMaxFrames; ++frames) {
+      if (riders == 0 || Standing() == riders) return frames;
+      world->Step();
+    }
+    return -1;
+  }
+  bool OpenBedroom() {
+    if (StepUntilShown("HomeScreen01") < 0) return false;
+    SceneConfig config = NewSceneConfig();
+    (*config)["playMode"] = true;
+    FW_JSONHelper::SetSceneIDName(*config, floor);
+    FW_JSONHelper::SetWorldName(*config, IslandNames::Home);
+    FW_JSONHelper::SetNextSceneType(*config, SceneType::GAME_SCENE);
+    GameManager_2::LoadScene(floor, config);
+    world->Step();
+    return StepUntilShown(floor) >= 0;
+  }
+  // Opens the doors of an empty lift, which arrives with them closed.
+  bool OpenDoors() {
+    auto* lift = Lift();
+    return lift && (lift->IsOpen() || lift->OnTap({}, 0));
+  }
+  // From the other floor's button to the riders standing in the lift of the next floor; the frames.
+  int Ride(int riders) {
+    const std::string next = floor == "Home_Floor1" ? "Home_Floor2" : "Home_Floor1";
+    auto* lift = Lift();
+    if (!lift || !lift->IsOpen()) return -1;
+    lift->OnButtonTap(next);
+    int frames = 1;
+    world->Step();
+    const int shown = StepUntilShown(next);
+    if (shown < 0) return -1;
+    const int standing = StepUntilStanding(riders);
+    if (standing < 0) return -1;
+    floor = next;
+    return frames + shown + standing;
+  }
+  double IdleFrameSeconds() {
+    constexpr int kFrames = 120;
+    const double start = CpuSeconds();
+    world->StepFrames(kFrames);
+    return (CpuSeconds() - start) / kFrames;
+  }
+};
+
+// The game keeps one world at a time (its services find it as the current one), so the rides with
+// five riders run first and as many empty rides follow in a world of their own. The time of a ride is
+// its CPU time less as many idle frames of the room as the ride took (the doors' second and the
+// loader's pacing are frames); the empty rides are the floor.
+void BM_LiftRideWithFiveRiders(benchmark::State& state) {
+  double ride = 0, bare = 0;
+  int64_t rides = 0;
+  {
+    LiftRide full(kRiders);
+    if (!full.OpenBedroom()) return state.SkipWithError("the bedroom did not open");
+    if (full.StepUntilStanding(kRiders) < 0)
+      return state.SkipWithError(fmt::format("{} of {} riders came out of the lift", full.Standing(), kRiders).c_str());
+    full.world->StepFrames(60);
+    const double idle = full.IdleFrameSeconds();
+    for (auto _ : state) {
+      const double start = CpuSeconds();
+      const int frames = full.Ride(kRiders);
+      if (frames < 0)
+        return state.SkipWithError(fmt::format("{} riders stand after the ride", full.Standing()).c_str());
+      const double work = CpuSeconds() - start - idle * frames;
+      state.SetIterationTime(work);
+      ride += work;
+      ++rides;
+    }
+  }
+  LiftRide empty(0);
+  if (!empty.OpenBedroom()) return state.SkipWithError("the bedroom did not open");
+  empty.world->StepFrames(60);
+  const double idle = empty.IdleFrameSeconds();
+  for (int64_t i = 0; i < rides; ++i) {
+    if (!empty.OpenDoors()) return state.SkipWithError("the empty lift did not open");
+    const double start = CpuSeconds();
+    const int frames = empty.Ride(0);
+    if (frames < 0) return state.SkipWithError("the empty ride did not arrive");
+    bare += CpuSeconds() - start - idle * frames;
+  }
+  state.counters["floor_ms"] = benchmark::Counter(bare * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["x_floor"] = bare > 0 ? ride / bare : 0;
+  state.counters["target_x"] = kRideTargetRatio;
+}
+BENCHMARK(BM_LiftRideWithFiveRiders)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace

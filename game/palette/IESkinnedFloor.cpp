@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/entities/ID.h"
 #include "game/palette/IOFloorpaper.h"
@@ -21,6 +24,7 @@ bool IESkinnedFloor::OnHandleInteractee(IObject* interactee) {
   auto* covering = dynamic_cast<IOFloorpaper*>(interactee);
   if (!covering || covering->id != Core::ID::FLOORPAPER) return IEntity::OnHandleInteractee(interactee);
   currentFloorpaperGuid = covering->TemplateGuid();
+  GetWorld().GetLog().Infof("{} covered with the floor covering {}", Owner().Name(), currentFloorpaperGuid);
   if (engine::SpriteRenderer* r = renderer.Get()) r->SetSprite(covering->GetSprite());
   return true;
 }

@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/entities/ID.h"
 #include "game/palette/IOWallpaper.h"
@@ -22,6 +25,7 @@ bool IESkinnedWall::OnHandleInteractee(IObject* interactee) {
   auto* wallpaper = dynamic_cast<IOWallpaper*>(interactee);
   if (!wallpaper || wallpaper->id != Core::ID::WALLPAPER) return IEWall::OnHandleInteractee(interactee);
   currentWallpaperGuid = wallpaper->TemplateGuid();
+  GetWorld().GetLog().Infof("{} covered with the wallpaper {}", Owner().Name(), currentWallpaperGuid);
   if (engine::SpriteRenderer* r = renderer.Get()) r->SetSprite(wallpaper->GetSprite());
   return true;
 }

@@ -13,19 +13,19 @@ class SceneCreatorPaletteData : public DataAssetWithPreBuild {
  public:
   using Items = std::vector<IEntityContainer>;
 
-  // Content fields (keys as named): each the room's decoration items of one kind; default none
-  Items wallpapers;
-  Items floors;
-  Items tables;
-  Items chairs;
-  Items beds;
-  Items crockery;
-  Items eatables;
-  Items toys;
-  Items wallDecor;
-  Items floorDecor;
-  Items cloths;
-  Items cupboards;
+  // Content fields (keys as named):
+  Items wallpapers;  // wall coverings, category "WALLPAPERS"; default none
+  Items floors;      // floor coverings, category "FLOORPAPERS"; default none
+  Items tables;      // category "TABLES"; default none
+  Items chairs;      // category "CHAIRS", the one shown first; default none
+  Items beds;        // category "BEDS"; default none
+  Items crockery;    // category "CROCKERY"; default none
+  Items eatables;    // category "EATABLES"; default none
+  Items toys;        // category "TOYS"; default none
+  Items wallDecor;   // category "WALLDECOR"; default none
+  Items floorDecor;  // category "FLOORDECOR"; default none
+  Items cloths;      // category "CLOTHS"; default none
+  Items cupboards;   // category "CUPBOARDS"; default none
 
   void VisitFields(engine::FieldVisitor& v) override;
 };

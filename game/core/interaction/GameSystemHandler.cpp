@@ -13,6 +13,7 @@
 #include "game/core/storage/AssetLoader.h"
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/CharacterPalette.h"
+#include "game/palette/IEPalette.h"
 #include "game/palette/ISystemTab.h"
 #include "game/palette/PaletteObject.h"
 
@@ -93,6 +94,9 @@ engine::Vec3 GameSystemHandler::UpdateCamera(engine::Vec3 current) {
     shown->UpdatePositions();
     y = scroll->camPosition.y + shown->camOffsetY;
   }
+  // The object palette that serves this scene raises the camera by its own offset while it shows.
+  if (Palette::IEPalette* objects = Palette::IEPalette::Instance(); objects && objects->GetISystem() == hub)
+    y = (palette_ ? y : scroll->camPosition.y) + objects->camOffset.y;
   return {scroll->camPosition.x, y, -50};
 }
 

@@ -49,8 +49,8 @@ class GameSystemHandler : public ISystemHandler {
   engine::Routine OnSceneLoaded(nlohmann::json configuration, nlohmann::json sceneData) override;
   // Saves every placed character's state and position, then unloads the palette.
   engine::Routine OnSceneUnload(nlohmann::ordered_json* data) override;
-  // x of the scroll camera; y of the scroll camera raised by the palette (kept without a palette);
-  // depth -50.
+  // x of the scroll camera; y of the scroll camera raised by the character palette and by the object
+  // palette serving this scene (kept without either); depth -50.
   engine::Vec3 UpdateCamera(engine::Vec3 current) override;
   engine::Routine OnEnter(ISystemHandler* previous) override;
   engine::Routine OnExit(ISystemHandler* next) override;

@@ -542,6 +542,12 @@ void InteractiveSystem::ToggleSystemHandler() {
   toggle_ = StartRoutine(ToggleRoutine());
 }
 
+bool InteractiveSystem::OnMessage(std::string_view name, const engine::MessageArg& arg) {
+  if (name != "ToggleSystemHandler") return engine::Component::OnMessage(name, arg);
+  ToggleSystemHandler();
+  return true;
+}
+
 engine::Routine InteractiveSystem::ToggleRoutine() {
   if (systemHandler_ == &gameplay) {
     if (engine::Animator* button = creator.animator.Get()) button->SetBool(CreatorSystemHandler::IsCreator, true);

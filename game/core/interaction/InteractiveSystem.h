@@ -135,6 +135,8 @@ class InteractiveSystem : public engine::Component,
   // --- Other operations ----------------------------------------------------------------------------
   virtual bool OnBackButton();
   void ToggleSystemHandler();
+  // The mode switch button sends "ToggleSystemHandler".
+  bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
   // Shakes the camera for about duration - 0.25 s; ignored while a shake runs.
   void EarthQuake(float duration, float magnitude);
   void StartPanning();

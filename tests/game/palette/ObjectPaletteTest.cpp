@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
+#include "game/core/interaction/IOScrollingObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/entities/ID.h"
 #include "game/palette/IEPalette.h"
@@ -230,6 +231,29 @@ TEST_F(ObjectPaletteTest, TheToggleSlidesThePaletteAndTakesThePointersAwayWhileH
   EXPECT_NEAR(palette->contents->transform().LocalPosition().y, -7.5f, 1e-3);
 }
 
+// In play mode the camera lowers by the palette's offset while the strip shows, in the play way only.
+TEST_F(ObjectPaletteTest, ThePlayWayMovesTheCameraByItsOffsetWhileShown) {
+  for (bool create : {false, true}) {
+    SCOPED_TRACE(create ? "create way" : "play way");
+    IEPalette* palette = MakePalette({Template("A", 3)}, create, false);
+    palette->showCameraOffset = -2;
+    Load({{"playMode", true}});
+    auto* scroll = hub->ScrollingListner();
+    ASSERT_NE(scroll, nullptr);
+    Step(5);
+    EXPECT_NEAR(hub->cameraPosition.y, scroll->camPosition.y, 1e-4) << "hidden: no offset";
+    palette->TogglePalette(false);
+    Step(5);
+    EXPECT_NEAR(hub->cameraPosition.y, scroll->camPosition.y + (create ? 0 : -2), 1e-4);
+    EXPECT_NEAR(camera->transform().LocalPosition().y, hub->cameraPosition.y, 1e-4);
+    palette->TogglePalette(true);
+    Step(60);
+    EXPECT_NEAR(hub->cameraPosition.y, scroll->camPosition.y, 1e-4) << "slides back once hidden";
+    world().Destroy(&palette->Owner());
+    Step();
+  }
+}
+
 // The room opened again brings its palette again: the first one stays, follows the new scene and
 // keeps its strip, and the newcomer goes.
 TEST_F(ObjectPaletteTest, ALaterPaletteGivesItsSceneToTheLivingOneAndGoes) {
@@ -250,6 +274,41 @@ TEST_F(ObjectPaletteTest, ALaterPaletteGivesItsSceneToTheLivingOneAndGoes) {
   EXPECT_EQ(a->GetISystem(), nullptr) << "strip items stay out of the system";
   EXPECT_EQ(world().FindObjectsOfType<IEPalette>(true).size(), 1u);
   EXPECT_TRUE(LogHas("an object palette is already alive"));
+}
+
+// The strip lives outside every room's tree; the hub's input still finds it under the finger, in the
+// room that brought it and in a room opened later: a press on an item and an upward drag pull it out.
+TEST_F(ObjectPaletteTest, TheHubsInputPullsAnItemOutOfTheStripInTheFirstRoomAndInALaterOne) {
+  IEPalette* palette = MakePalette({Template("A", 1), Template("B", 1)});
+  ASSERT_EQ(palette->Owner().Parent(), nullptr) << "out of the room's tree";
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit == 0 ? "the room that brought it" : "a later room");
+    IObject* item = palette->list[0].Get();
+    ASSERT_NE(item, nullptr);
+    auto screen = [this](engine::Vec2 p) {
+      engine::Vec3 s = camera->WorldToScreenPoint({p.x, p.y, 0});
+      return engine::Vec2{s.x, s.y};
+    };
+    const engine::Vec2 at = Centre(item);
+    Press(0, screen(at));
+    Step();
+    for (int i = 1; i <= 10; ++i) {
+      Move(0, screen({at.x, at.y + 0.2f * static_cast<float>(i)}));
+      Step();
+    }
+    EXPECT_TRUE(item->IsSelected()) << "the item took the finger";
+    EXPECT_EQ(item->GetISystem(), hub);
+    Release(0, screen({at.x, at.y + 2}));
+    Step(30);
+    EXPECT_EQ(palette->list.size(), visit == 0 ? 1u : 0u);
+    if (visit == 1) break;
+    world().Destroy(&hub->Owner());
+    Step(2);
+    MakeHub();
+    MakePalette({Template("A", 1)});
+    Step();
+    ASSERT_EQ(palette->GetISystem(), hub);
+  }
 }
 
 }  // namespace

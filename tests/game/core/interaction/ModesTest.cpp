@@ -160,6 +160,20 @@ TEST_F(ModesTest, SwitchingToPlayAndBackShowsEachPaletteInItsMode) {
   EXPECT_TRUE(switchAnimator->GetBool("isCreator"));
 }
 
+// The mode switch is a content button: it sends its message to the hub's object.
+TEST_F(ModesTest, TheSwitchButtonsMessageTogglesTheModeBothWays) {
+  Load(kDecorate);
+  EXPECT_TRUE(hub->Owner().SendMessage("ToggleSystemHandler", {}));
+  Step(45);
+  EXPECT_TRUE(hub->IsPlayMode());
+  EXPECT_FALSE(trash->ActiveSelf());
+  EXPECT_TRUE(hub->Owner().SendMessage("ToggleSystemHandler", {}));
+  Step(45);
+  EXPECT_TRUE(hub->IsCreateMode());
+  EXPECT_TRUE(trash->ActiveSelf());
+  EXPECT_FALSE(hub->Owner().SendMessage("NoSuchMessage", {}));
+}
+
 // --- Saving palette characters ---------------------------------------------------------------------
 
 class PaletteCharactersTest : public ModesTest, public testing::WithParamInterface<bool> {};
