@@ -82,8 +82,10 @@ engine::Routine BodyColorHandler::Fade(engine::Ref<engine::SpriteRenderer> rende
   do {
     if (!renderer) co_return;
     const float k = static_cast<float>(std::clamp(t, 0.0, 1.0));
+    // The colour only: how see-through the body is belongs to the transparency effect, and the
+    // nose the fade starts from may be in the middle of one.
     renderer->SetColor({from.r + (to.r - from.r) * k, from.g + (to.g - from.g) * k, from.b + (to.b - from.b) * k,
-                        from.a + (to.a - from.a) * k});
+                        renderer->GetColor().a});
     t += renderer->GetWorld().DeltaTime();
     co_await engine::WaitSeconds(0.1);
   } while (t < 5);

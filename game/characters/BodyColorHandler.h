@@ -51,9 +51,9 @@ class BodyColorHandler : public SkinHandler {
   // Appends the ten skin renderers to the skin list.
   void AddAllElements();
 
-  // One renderer's fade: from 0.1 of the way, growing by the frame time every 0.1 s, on target
-  // once the frame times pass 0.9 and held there until they pass 4.9. Its first step is taken at
-  // once.
+  // One renderer's fade of its colour, its alpha left as it is: from 0.1 of the way, growing by
+  // the frame time every 0.1 s, on target once the frame times pass 0.9 and held there until they
+  // pass 4.9. Its first step is taken at once.
   static engine::Routine Fade(engine::Ref<engine::SpriteRenderer> renderer, engine::Color from, engine::Color to);
 
  private:
