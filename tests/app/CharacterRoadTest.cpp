@@ -21,6 +21,8 @@
 
 namespace {
 
+using shipped_pack::Text;
+
 using Core::Entities::Character_2::CharacterBehaviour;
 using Core::Entities::Character_2::CharacterHand;
 
@@ -35,12 +37,6 @@ class CharacterRoadTest : public ::testing::Test {
 
   std::optional<runner::ScriptError> Play(const std::string& text) {
     return shipped_pack::Play(*world, text);
-  }
-  static std::string Text(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
   CharacterBehaviour* Kid() {
     std::string error;

@@ -24,6 +24,8 @@
 
 namespace {
 
+using shipped_pack::Text;
+
 // The den played through the real device on the shipped pack: the shipped road, then what the
 // saved den holds and what the second visit rebuilt from it.
 class DenRoadTest : public ::testing::Test {
@@ -32,19 +34,8 @@ class DenRoadTest : public ::testing::Test {
     world = shipped_pack::Start();
     ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
   }
-  static std::string Text(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
   template <class T>
-  T* Find(const char* name) {
-    std::string error;
-    engine::SceneObject* object = runner::FindOne(*world, name, error);
-    EXPECT_NE(object, nullptr) << error;
-    return object ? object->GetComponent<T>() : nullptr;
-  }
+  T* Find(const char* name) { return shipped_pack::Find<T>(*world, name); }
   // The record named so, wherever it is kept (a book on the table is kept in the table's record).
   static const nlohmann::json* Item(const nlohmann::json& node, const std::string& name) {
     if (node.is_object() && node.contains("guid") && node.value("name", "") == name) return &node;
@@ -52,16 +43,6 @@ class DenRoadTest : public ::testing::Test {
       for (const auto& value : node)
         if (const nlohmann::json* found = Item(value, name)) return found;
     return nullptr;
-  }
-  static int Count(const nlohmann::json& node, const std::string& guid) {
-    int n = 0;
-    if (node.is_object()) {
-      n += node.contains("guid") && node["guid"] == guid;
-      for (const auto& [key, value] : node.items()) n += Count(value, guid);
-    } else if (node.is_array()) {
-      for (const auto& value : node) n += Count(value, guid);
-    }
-    return n;
   }
 
   std::unique_ptr<engine::World> world;
@@ -85,10 +66,10 @@ TEST_F(DenRoadTest, TheShippedRoadPlaysAndTheDenIsSavedAndRebuiltAsItWasLeft) {
   }
   const nlohmann::json& served = (*Item(room, "Oven"))["child"];
   EXPECT_EQ(served["guid"], "den-plate");
-  EXPECT_EQ(Count(room, "den-plate"), 1) << "the served plate is saved in the oven only";
-  EXPECT_EQ(Count(room, "den-pizza"), 1);
-  EXPECT_EQ(Count(room, "den-dough"), 1) << "the used dough waits at its start, once";
-  EXPECT_EQ(Count(room, "den-book"), 1);
+  EXPECT_EQ(shipped_pack::CountGuid(room, "den-plate"), 1) << "the served plate is saved in the oven only";
+  EXPECT_EQ(shipped_pack::CountGuid(room, "den-pizza"), 1);
+  EXPECT_EQ(shipped_pack::CountGuid(room, "den-dough"), 1) << "the used dough waits at its start, once";
+  EXPECT_EQ(shipped_pack::CountGuid(room, "den-book"), 1);
 
   // The second visit rebuilt it; the last tap folded the origami on from its saved shape.
   auto* origami = Find<Core::Entities::IOOragami>("Origami");

@@ -22,6 +22,8 @@
 
 namespace {
 
+using shipped_pack::Text;
+
 using Core::Entities::Character_2::CharacterBehaviour;
 
 // The kitchen played through the real device on the shipped pack: the shipped road, then what the
@@ -32,35 +34,8 @@ class KitchenRoadTest : public ::testing::Test {
     world = shipped_pack::Start();
     ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
   }
-  static std::string Text(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
   template <class T>
-  T* Find(const char* name) {
-    std::string error;
-    engine::SceneObject* object = runner::FindOne(*world, name, error);
-    EXPECT_NE(object, nullptr) << error;
-    return object ? object->GetComponent<T>() : nullptr;
-  }
-  static const nlohmann::json* Item(const nlohmann::json& room, const std::string& name) {
-    for (const auto& item : room["items"])
-      if (item.value("name", "") == name) return &item;
-    return nullptr;
-  }
-  static int Count(const nlohmann::json& node, const std::string& guid) {
-    if (node.is_object()) {
-      int n = node.contains("guid") && node["guid"] == guid;
-      for (const auto& [key, value] : node.items()) n += Count(value, guid);
-      return n;
-    }
-    int n = 0;
-    if (node.is_array())
-      for (const auto& value : node) n += Count(value, guid);
-    return n;
-  }
+  T* Find(const char* name) { return shipped_pack::Find<T>(*world, name); }
 
   std::unique_ptr<engine::World> world;
 };
@@ -71,23 +46,23 @@ TEST_F(KitchenRoadTest, TheShippedRoadPlaysAndTheKitchenIsSavedAndRebuiltAsItWas
 
   const std::filesystem::path storage = world->Files().DataRoot() / "Storage";
   const nlohmann::json room = nlohmann::json::parse(Text(storage / "Home_Kitchen.json"));
-  const nlohmann::json* cupboard = Item(room, "Cupboard");
+  const nlohmann::json* cupboard = shipped_pack::RoomItem(room, "Cupboard");
   ASSERT_NE(cupboard, nullptr);
   EXPECT_EQ((*cupboard)["children"][1]["state"], "1") << "the door was left open";
-  const nlohmann::json* fridge = Item(room, "Fridge");
+  const nlohmann::json* fridge = shipped_pack::RoomItem(room, "Fridge");
   ASSERT_NE(fridge, nullptr);
   EXPECT_EQ((*fridge)["children"].size(), 2u);
-  EXPECT_EQ(Count(room, "kitchen-mug"), 1) << "the mug moved to the fridge is saved there once";
-  EXPECT_EQ(Count(room, "demo-cheese"), 1);
-  EXPECT_EQ(Count(room, "kitchen-glass"), 1) << "the glass is saved in the juicer's holder only";
-  const nlohmann::json* juicer = Item(room, "Juicer");
+  EXPECT_EQ(shipped_pack::CountGuid(room, "kitchen-mug"), 1) << "the mug moved to the fridge is saved there once";
+  EXPECT_EQ(shipped_pack::CountGuid(room, "demo-cheese"), 1);
+  EXPECT_EQ(shipped_pack::CountGuid(room, "kitchen-glass"), 1) << "the glass is saved in the juicer's holder only";
+  const nlohmann::json* juicer = shipped_pack::RoomItem(room, "Juicer");
   ASSERT_NE(juicer, nullptr);
   const nlohmann::json& glass = (*juicer)["holder"]["child"];
   EXPECT_EQ(glass["color"], "FB8C00FF");
   EXPECT_EQ(glass["fill"], 1);
-  EXPECT_EQ(Count(room, "demo-kid"), 0) << "characters are kept by the palette, not the room";
-  EXPECT_EQ(Count(room, "kitchen-slices"), 0) << "the eaten slices are gone";
-  const nlohmann::json* chair = Item(room, "Chair");
+  EXPECT_EQ(shipped_pack::CountGuid(room, "demo-kid"), 0) << "characters are kept by the palette, not the room";
+  EXPECT_EQ(shipped_pack::CountGuid(room, "kitchen-slices"), 0) << "the eaten slices are gone";
+  const nlohmann::json* chair = shipped_pack::RoomItem(room, "Chair");
   ASSERT_NE(chair, nullptr);
   EXPECT_FALSE(chair->contains("child")) << "the seated kid is not saved under the chair";
   nlohmann::json tabs = nlohmann::json::parse(Text(storage / "SystemTabs.json"));

@@ -19,6 +19,8 @@
 
 namespace {
 
+using shipped_pack::Text;
+
 // The play room played through the real device on the shipped pack: the shipped road, then what
 // the saved room holds after two visits, each held thing once.
 class PlayroomRoadTest : public ::testing::Test {
@@ -27,34 +29,8 @@ class PlayroomRoadTest : public ::testing::Test {
     world = shipped_pack::Start();
     ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
   }
-  static std::string Text(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
   template <class T>
-  T* Find(const char* name) {
-    std::string error;
-    engine::SceneObject* object = runner::FindOne(*world, name, error);
-    EXPECT_NE(object, nullptr) << error;
-    return object ? object->GetComponent<T>() : nullptr;
-  }
-  static const nlohmann::json* Item(const nlohmann::json& room, const std::string& name) {
-    for (const auto& item : room["items"])
-      if (item.value("name", "") == name) return &item;
-    return nullptr;
-  }
-  static int Count(const nlohmann::json& node, const std::string& guid) {
-    int n = 0;
-    if (node.is_object()) {
-      n += node.contains("guid") && node["guid"] == guid;
-      for (const auto& [key, value] : node.items()) n += Count(value, guid);
-    } else if (node.is_array()) {
-      for (const auto& value : node) n += Count(value, guid);
-    }
-    return n;
-  }
+  T* Find(const char* name) { return shipped_pack::Find<T>(*world, name); }
 
   std::unique_ptr<engine::World> world;
 };
@@ -65,21 +41,21 @@ TEST_F(PlayroomRoadTest, TheShippedRoadPlaysAndEveryHeldThingIsSavedOnce) {
 
   const nlohmann::json room =
       nlohmann::json::parse(Text(world->Files().DataRoot() / "Storage" / "Home_Playroom.json"));
-  const nlohmann::json* tank = Item(room, "FishTank");
+  const nlohmann::json* tank = shipped_pack::RoomItem(room, "FishTank");
   ASSERT_NE(tank, nullptr);
   EXPECT_EQ((*tank)["children"].size(), 2u);
-  EXPECT_EQ(Count(room, "playroom-goldfish"), 1);
-  EXPECT_EQ(Count(room, "playroom-bluefish"), 1);
-  const nlohmann::json* bin = Item(room, "Dustbin");
+  EXPECT_EQ(shipped_pack::CountGuid(room, "playroom-goldfish"), 1);
+  EXPECT_EQ(shipped_pack::CountGuid(room, "playroom-bluefish"), 1);
+  const nlohmann::json* bin = shipped_pack::RoomItem(room, "Dustbin");
   ASSERT_NE(bin, nullptr);
   EXPECT_EQ((*bin)["child"]["guid"], "playroom-lid");
-  EXPECT_EQ(Count(room, "playroom-lid"), 1);
-  EXPECT_EQ(Count(room, "playroom-peel"), 0) << "the peel went into the dustbin";
-  const nlohmann::json* pit = Item(room, "BallPit");
+  EXPECT_EQ(shipped_pack::CountGuid(room, "playroom-lid"), 1);
+  EXPECT_EQ(shipped_pack::CountGuid(room, "playroom-peel"), 0) << "the peel went into the dustbin";
+  const nlohmann::json* pit = shipped_pack::RoomItem(room, "BallPit");
   ASSERT_NE(pit, nullptr);
   EXPECT_EQ((*pit)["children"].size(), 1u);
-  EXPECT_EQ(Count(room, "playroom-pitball"), 1);
-  const nlohmann::json* crate = Item(room, "Crate");
+  EXPECT_EQ(shipped_pack::CountGuid(room, "playroom-pitball"), 1);
+  const nlohmann::json* crate = shipped_pack::RoomItem(room, "Crate");
   ASSERT_NE(crate, nullptr);
   const float crateX = std::stof((*crate)["pos_x"].get<std::string>());
   EXPECT_TRUE(crateX + 0.4f <= -4.6f || crateX - 0.4f >= -3.8f) << "the crate rests beside the strip, at " << crateX;

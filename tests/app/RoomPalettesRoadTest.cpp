@@ -18,6 +18,8 @@
 
 namespace {
 
+using shipped_pack::Text;
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -36,12 +38,6 @@ class RoomPalettesRoadTest : public ::testing::Test {
   void TearDown() override {
     world.reset();
     fs::remove_all(data);
-  }
-  static std::string Text(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
   void PlayShipped(const char* script) {
     auto error = shipped_pack::Play(*world, Text(fs::path(TOVIK_CONTENT) / "plays" / script));

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/lib/ContentStart.h"
 #include "app/lib/EngineDevice.h"
 #include "app/lib/PlayScript.h"
+#include "app/lib/SceneLookup.h"
 #include "app/lib/ScriptRunner.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileSystem.h"
 
@@ -35,6 +40,44 @@ inline std::optional<runner::ScriptError> Play(engine::World& world, const std::
   runner::EngineDevice device(world);
   runner::ScriptRunner player(world, device, world.Files().DataRoot(), nullptr);
   return player.Run(parsed.commands);
+}
+
+// The whole text of a file; empty when it cannot be read.
+inline std::string Text(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The component T of the one object the runner's name finds; a miss fails the test.
+template <class T>
+T* Find(engine::World& world, const char* name) {
+  std::string error;
+  engine::SceneObject* object = runner::FindOne(world, name, error);
+  EXPECT_NE(object, nullptr) << error;
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+// The record of a saved room's "items" that carries the name, if any.
+inline const nlohmann::json* RoomItem(const nlohmann::json& room, const std::string& name) {
+  if (!room.is_object() || !room.contains("items") || !room["items"].is_array()) return nullptr;
+  for (const auto& item : room["items"])
+    if (item.is_object() && item.value("name", "") == name) return &item;
+  return nullptr;
+}
+
+// How many records anywhere under the node name the template GUID: an object saved twice, or
+// lost, shows here.
+inline int CountGuid(const nlohmann::json& node, const std::string& guid) {
+  int n = 0;
+  if (node.is_object()) {
+    n += node.contains("guid") && node["guid"] == guid;
+    for (const auto& [key, value] : node.items()) n += CountGuid(value, guid);
+  } else if (node.is_array()) {
+    for (const auto& value : node) n += CountGuid(value, guid);
+  }
+  return n;
 }
 
 }  // namespace shipped_pack
