@@ -89,7 +89,7 @@ nlohmann::ordered_json BodyWearHandler::ToJSON() {
   return {{"guid", clothes->PrefferedGuid()}};
 }
 
-void BodyWearHandler::FromJSON(const nlohmann::json& entry, CharacterBehaviour* owner) {
+void BodyWearHandler::FromJSON(const nlohmann::json& entry, Core::Systems::Palette::PaletteObject* owner) {
   auto guid = entry.is_object() ? entry.find("guid") : entry.end();
   if (!entry.is_object() || guid == entry.end() || !guid->is_string()) return;
   if (!current) current = NoClothes();

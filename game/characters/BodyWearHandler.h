@@ -30,7 +30,7 @@ class BodyWearHandler : public ItemSlot<Wearable::BodyWear> {
   nlohmann::ordered_json ToJSON() override;
   // No "guid": unchanged; the held template's GUID: unchanged; else the clothes of that GUID (a
   // customised piece is rebuilt from its file), or empty.
-  void FromJSON(const nlohmann::json& entry, CharacterBehaviour* owner) override;
+  void FromJSON(const nlohmann::json& entry, Core::Systems::Palette::PaletteObject* owner) override;
 
  private:
   Wearable::BodyWear* NoClothes() const;

@@ -196,10 +196,7 @@ void CharacterBehaviour::OnSelected() {
   // Lifted out of a bed, the character no longer lies in it.
   SetCurrentBed(nullptr);
   StopRandomIdle();
-  std::vector<std::string>& recent = Core::Systems::InteractiveSystem::RecentCharacters();
-  const std::string guid = PreferredGuid();
-  std::erase(recent, guid);
-  recent.insert(recent.begin(), guid);
+  PutFirstAmongRecent();
 }
 
 void CharacterBehaviour::OnMoved(engine::Vec2 step) {
@@ -334,12 +331,7 @@ bool CharacterBehaviour::OnObstructInteractee(IObject* interactee) {
   if (Parent() && !worn) return false;
   if (isInsideWater || inPalette) return false;
   if (interactee->id == ID::CHARACTER || interactee->id == ID::FOUR_LEGGED) return false;
-  if (interactee->Bottom() < Bottom()) return false;
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  Core::Entities::IEMainGround* ground = hub ? hub->mainGround.Get() : nullptr;
-  const float feet = Bottom() - 0.1f;
-  interactee->DropTo(feet, ground ? ground->GetZOrder(feet) : interactee->Position().z);
-  return true;
+  return DropBelowFeet(interactee);
 }
 
 bool CharacterBehaviour::OnTap(engine::Vec2, int) {
@@ -349,15 +341,9 @@ bool CharacterBehaviour::OnTap(engine::Vec2, int) {
   return true;
 }
 
-void CharacterBehaviour::PlaySound(const char* key) {
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (!hub || !hub->Audio) return;
-  hub->Audio->PlayOneShot(hub->Audio->GetAudioKey(key, ""), 1);
-}
+void CharacterBehaviour::PlayGroundHitSound() { PlayHubSound("character drop"); }
 
-void CharacterBehaviour::PlayGroundHitSound() { PlaySound("character drop"); }
-
-void CharacterBehaviour::PlayPickSound() { PlaySound("character pick up"); }
+void CharacterBehaviour::PlayPickSound() { PlayHubSound("character pick up"); }
 
 // --- Palette -------------------------------------------------------------------------------------------
 

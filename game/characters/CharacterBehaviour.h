@@ -182,7 +182,6 @@ class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
   void ReleaseSlot(Core::Entities::IEntity* child);
   // The worn clothes written as a file of their own (under a new name when asked).
   void SaveBodyWear(bool newFile);
-  void PlaySound(const char* key);
   void UnderwaterTilt();
   // The worn head item when it is the special kind (id 5005) that blinks with the fades.
   Core::Entities::IObject* SpecialHeadWear() const;

@@ -9,11 +9,11 @@
 #include "engine/core/World.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/characters/CharacterWeirdBehaviour.h"
+#include "game/characters/Eating.h"
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/TrashSystem.h"
-#include "game/objects/common/IOEatable.h"
 #include "game/objects/common/ITablet.h"
 
 namespace Core::Entities::Character_2 {
@@ -29,15 +29,13 @@ void CharacterMouth::VisitFields(engine::FieldVisitor& v) {
 
 void CharacterMouth::Init() {
   id = Core::ID::CHARACTER_MOUTH;
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (!eatingClip && hub && hub->Audio) eatingClip = hub->Audio->GetAudioClip("eating");
-  if (engine::SceneObject* animation = eatingAnimation.Get()) animation->SetActive(false);
+  Eating::Ready(*this, eatingClip, eatingAnimation);
 }
 
 bool CharacterMouth::OnHandleInteractee(Core::Entities::IObject* interactee) {
   CharacterBehaviour* owner = Character();
   if (owner && owner->currentBed()) return false;
-  if (!interactee || !dynamic_cast<IOEatable*>(interactee)) return false;
+  if (!Eating::IsFood(interactee)) return false;
   PlayEatingEffect();
   Core::Systems::InteractiveSystem* hub = GetISystem();
   if (hub && hub->Audio && eatingClip) hub->Audio->PlayOneShot(eatingClip.Get(), 1);
@@ -60,13 +58,7 @@ void CharacterMouth::PlayEatingEffect() {
   if (auto* particles = copy->GetComponent<engine::ParticleSystem>()) particles->Play();
 }
 
-engine::Routine CharacterMouth::EatAnimation() {
-  engine::Ref<engine::SceneObject> animation = eatingAnimation;
-  if (!animation) co_return;
-  animation->SetActive(true);
-  co_await engine::WaitSeconds(1);
-  if (animation) animation->SetActive(false);
-}
+engine::Routine CharacterMouth::EatAnimation() { return Eating::ShowFor1s(eatingAnimation); }
 
 void CharacterMouth::ChangeColorAndExpression(engine::Color color, const std::string& animationName) {
   GetWorld().GetLog().Info("started");

@@ -121,6 +121,14 @@ std::string CharacterState::CheckingWrapper(Core::Entities::IEntity* entity) {
 }
 
 engine::Routine CharacterState::SetProperAnimation(engine::Ref<CharacterBehaviour> owner, std::string guid) {
+  return FindPlaceAgain(engine::Ref<Core::Entities::IObject>(owner.Get()), std::move(guid),
+                        [owner](Core::Entities::IEntity* place) {
+                          if (CharacterBehaviour* character = owner.Get()) character->SimulateInteractionWith(place);
+                        });
+}
+
+engine::Routine CharacterState::FindPlaceAgain(engine::Ref<Core::Entities::IObject> owner, std::string guid,
+                                               std::function<void(Core::Entities::IEntity*)> takeAgain) {
   co_await engine::WaitSeconds(0.2);
   if (!owner) co_return;
   engine::Ref<Core::Entities::IEntity> place;
@@ -131,7 +139,7 @@ engine::Routine CharacterState::SetProperAnimation(engine::Ref<CharacterBehaviou
     }
   if (!place) co_return;
   co_await engine::WaitNextFrame();
-  if (owner && place) owner->SimulateInteractionWith(place.Get());
+  if (owner && place) takeAgain(place.Get());
 }
 
 void CharacterState::SetAnimation(const std::string& name) {
@@ -167,11 +175,16 @@ void CharacterState::OnTap() {
                                [self](const std::string& chosen) {
                                  if (CharacterState* state = self.Get()) state->SetAnimation(chosen);
                                });
+  CountPickerOpened(*owner);
+}
+
+void CharacterState::CountPickerOpened(Core::Entities::IObject& owner) {
+  Core::Systems::InteractiveSystem* hub = owner.GetISystem();
   QuilletPlugin::Modules::Analytics::AnalyticsManager::Builder("Animation_selector_triggered")
       .Add("scene_id", hub && hub->sceneId ? *hub->sceneId : std::string())
-      .Add("character_id", owner->TemplateGuid())
+      .Add("character_id", owner.TemplateGuid())
       .Send();
-  engine::Preferences& prefs = GetWorld().Prefs();
+  engine::Preferences& prefs = owner.GetWorld().Prefs();
   const std::string key = "CharacterAnimationWindowOpened";
   prefs.SetInt(key, prefs.HasKey(key) ? prefs.GetInt(key) + 1 : 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,6 +14,7 @@ class Collider2D;
 }
 namespace Core::Entities {
 class IEntity;
+class IObject;
 }
 
 namespace Core::Entities::Character_2 {
@@ -56,6 +58,13 @@ class CharacterState : public Core::StateManagement::IState {
   // Run on the character: after 0.2 s, the first entity it overlaps that is the seat or bed of the
   // GUID takes it again.
   static engine::Routine SetProperAnimation(engine::Ref<CharacterBehaviour> owner, std::string guid);
+  // The same for any owner: after 0.2 s the first entity it overlaps that is the seat or bed of
+  // the GUID is handed to takeAgain (a frame later).
+  static engine::Routine FindPlaceAgain(engine::Ref<Core::Entities::IObject> owner, std::string guid,
+                                        std::function<void(Core::Entities::IEntity*)> takeAgain);
+  // The "Animation_selector_triggered" event for the owner, and one more opening counted in
+  // "CharacterAnimationWindowOpened".
+  static void CountPickerOpened(Core::Entities::IObject& owner);
   // The template GUID of a chair or bed that is not part of a wrapper group, else "".
   static std::string CheckingWrapper(Core::Entities::IEntity* entity);
 

@@ -9,8 +9,11 @@ namespace Core::Entities::Character_2 {
 void HeadWearHandler::VisitFields(engine::FieldVisitor& v) { v.Field("headWear", anchor); }
 
 void HeadWearHandler::AfterAttach(Core::Entities::IOSimple* item) {
-  if (dynamic_cast<CharacterBehaviour*>(character.Get()))
+  Core::Systems::Palette::PaletteObject* wearer = character.Get();
+  if (dynamic_cast<CharacterBehaviour*>(wearer))
     item->transform().SetLocalScale({CharacterScale, CharacterScale, CharacterScale});
+  else if (wearer && wearer->IsCatPet())
+    item->transform().SetLocalScale({CatScale, CatScale, CatScale});
 }
 
 void HeadWearHandler::OnRemoveExternally(Core::Entities::IObject* item) {

@@ -86,7 +86,7 @@ nlohmann::ordered_json WearableHandler::ToJSON() {
   return {{"guid", item && !item->TemplateGuid().empty() ? item->TemplateGuid() : std::string("none")}};
 }
 
-void WearableHandler::FromJSON(const nlohmann::json& entry, CharacterBehaviour* owner) {
+void WearableHandler::FromJSON(const nlohmann::json& entry, Core::Systems::Palette::PaletteObject* owner) {
   node = entry;
   auto guid = entry.is_object() ? entry.find("guid") : entry.end();
   if (!entry.is_object() || guid == entry.end() || !guid->is_string()) {

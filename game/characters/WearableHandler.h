@@ -55,7 +55,7 @@ class WearableHandler {
   virtual nlohmann::ordered_json ToJSON();
   // Remembers the entry. No "guid": unchanged; the held template's GUID: unchanged; "none": empty;
   // else the template of that GUID, or empty when none resolves (logged).
-  virtual void FromJSON(const nlohmann::json& entry, CharacterBehaviour* owner);
+  virtual void FromJSON(const nlohmann::json& entry, Core::Systems::Palette::PaletteObject* owner);
 
  protected:
   // The template of the slot's item class under the GUID, or none.

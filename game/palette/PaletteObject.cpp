@@ -10,7 +10,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
+#include "game/core/entities/IEMainGround.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/SceneFile.h"
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/CharacterPalette.h"
@@ -135,6 +137,28 @@ void PaletteObject::UnloadObject() {
   Owner().SetActive(false);
   SetISystem(nullptr);
   GetWorld().Destroy(&Owner());
+}
+
+bool PaletteObject::DropBelowFeet(Core::Entities::IObject* object) {
+  if (!object || object->Bottom() < Bottom()) return false;
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  Core::Entities::IEMainGround* ground = hub ? hub->mainGround.Get() : nullptr;
+  const float feet = Bottom() - 0.1f;
+  object->DropTo(feet, ground ? ground->GetZOrder(feet) : object->Position().z);
+  return true;
+}
+
+void PaletteObject::PlayHubSound(const char* key) {
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  if (!hub || !hub->Audio) return;
+  hub->Audio->PlayOneShot(hub->Audio->GetAudioKey(key, ""), 1);
+}
+
+void PaletteObject::PutFirstAmongRecent() {
+  std::vector<std::string>& recent = Core::Systems::InteractiveSystem::RecentCharacters();
+  const std::string guid = PreferredGuid();
+  std::erase(recent, guid);
+  recent.insert(recent.begin(), guid);
 }
 
 }  // namespace Core::Systems::Palette

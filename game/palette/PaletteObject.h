@@ -42,6 +42,15 @@ class PaletteObject : public Core::Entities::IObject {
   virtual void PlaceInsideScene(const nlohmann::json& sceneState);
   // Saves the character's record in the current palette's database, then removes it from the scene.
   virtual void UnloadObject();
+
+ protected:
+  // An object released over the character falls to just below its feet, at the depth the scene's
+  // main ground gives there; false (nothing moves) when the object is already lower than the feet.
+  bool DropBelowFeet(Core::Entities::IObject* object);
+  // The sound of the key once at full volume on the hub's sound player.
+  void PlayHubSound(const char* key);
+  // The character's preferred GUID goes first in the recent characters, once.
+  void PutFirstAmongRecent();
 };
 
 }  // namespace Core::Systems::Palette
