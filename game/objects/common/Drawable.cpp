@@ -198,18 +198,23 @@ void Drawable::MarkPixelsToColour(engine::Vec2 centre, int thickness, engine::Co
     y1 = cy + (thickness + 10);
   }
   const int width = texture->Width();
+  const engine::Color32 paint = engine::Color32::From(colour);
+  std::vector<engine::Color32>& pixels = texture->MutableData();
   for (int x = x0; x <= x1; ++x) {
     if (x < 0 || x >= width) continue;
-    for (int y = y0; y <= y1; ++y) MarkPixelToChange(x, y, colour);
+    for (int y = y0; y <= y1; ++y) MarkPixel(pixels, width, x, y, paint);
   }
 }
 
+void Drawable::MarkPixel(std::vector<engine::Color32>& pixels, int width, int x, int y, engine::Color32 colour) {
+  // A row outside the picture falls off through the index; a column outside was skipped before.
+  const long index = static_cast<long>(y) * width + x;
+  if (index >= 0 && index < static_cast<long>(pixels.size())) pixels[static_cast<size_t>(index)] = colour;
+}
+
 void Drawable::MarkPixelToChange(int x, int y, engine::Color colour) {
-  engine::Texture2D* texture = drawable_texture.Get();
-  if (!texture) return;
-  std::vector<engine::Color32>& pixels = texture->MutableData();
-  const long index = static_cast<long>(y) * texture->Width() + x;
-  if (index >= 0 && index < static_cast<long>(pixels.size())) pixels[static_cast<size_t>(index)] = engine::Color32::From(colour);
+  if (engine::Texture2D* texture = drawable_texture.Get())
+    MarkPixel(texture->MutableData(), texture->Width(), x, y, engine::Color32::From(colour));
 }
 
 void Drawable::ColourBetween(engine::Vec2 start, engine::Vec2 end, int width, engine::Color colour) {

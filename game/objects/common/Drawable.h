@@ -86,6 +86,7 @@ class Drawable : public IOSimple {
 
  private:
   void FreePicture();
+  static void MarkPixel(std::vector<engine::Color32>& pixels, int width, int x, int y, engine::Color32 colour);
 };
 
 }  // namespace Core::Entities
