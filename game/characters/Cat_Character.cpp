@@ -90,6 +90,9 @@ void Cat_Character::Trigger(const char* name) {
 
 void Cat_Character::OnSelected() {
   PaletteObject::OnSelected();
+  // Out of its seat or bed the cat's pose is "Stand" again, so that it is saved standing.
+  if (PetCharacterState* state = CurrentState(); state && state->Name() != PetCharacterState::STAND)
+    ChangeStateTo(PetCharacterState::STAND);
   Trigger("Hold");
   StopRandomIdle();
   // Lifted out of a bed, the cat no longer lies in it: it would refuse food for as long as that bed stood.
@@ -132,15 +135,26 @@ bool Cat_Character::OnHandleInteractor(IEntity* place) {
       Trigger("Sit");
       StopRandomIdle();
       break;
-    case ID::CHAIR:
     case ID::COUNTER_SURFACE:
-    case ID::PETCHAIR:
       if (!withPetAnimations) Trigger("Sit");
       StopRandomIdle();
       break;
+    // A seat (the couch is one) puts the cat in its "Sit" pose, which saves the seat so that the
+    // cat sits there again when the room comes back.
+    case ID::CHAIR:
+    case ID::PETCHAIR:
+    case ID::COUCH:
+      if (!withPetAnimations) {
+        Trigger("Sit");
+        ChangeStateTo(PetCharacterState::SIT);
+      }
+      StopRandomIdle();
+      break;
+    // The "Sleep" pose saves the bed, so that the cat lies in it again when the room comes back.
     case ID::BED:
       Trigger("Sleep");
       SetCurrentBed(dynamic_cast<Core::Entities::IEBed*>(place));
+      ChangeStateTo(PetCharacterState::SLEEP);
       StopRandomIdle();
       break;
     default:

@@ -53,10 +53,12 @@ class Cat_Character : public Core::Entities::Character_2::RiggedCharacter {
   void IUpdate() override;
 
   // --- Drop protocol and dragging -------------------------------------------------------------------
-  // Picked up: "Hold", out of its bed, the random idle stopped, first among the recent characters.
+  // Picked up: "Stand" again, "Hold", out of its bed, the random idle stopped, first among the
+  // recent characters.
   void OnSelected() override;
   void OnReleased() override;
-  // Dropped on a place that takes it: the place's trigger and pet animations.
+  // Dropped on a place that takes it: the place's trigger and pet animations; a seat (the couch
+  // too) or a bed also gives it the "Sit" or "Sleep" pose, which saves the place.
   bool OnHandleInteractor(Core::Entities::IEntity* place) override;
   // An object dropped on the cat goes to the slot its entity id names.
   bool OnHandleInteractee(Core::Entities::IObject* interactee) override;
