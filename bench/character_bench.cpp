@@ -1,7 +1,7 @@
 // CPU cost of the characters: one frame of a room where 50 kids idle among 500 props, the same
 // with 50 dressed kids, a kid's record written and read back, a kid dressed in 8 items and one
-// restored from its record, and a prop dropped on a kid's hand through the drop protocol.
-// Each comes with its floor (see FloorTimer.h).
+// restored from its record, a prop dropped on a kid's hand through the drop protocol, a dressed
+// cat's record written and read back, and a frame of 10 cats, 10 sheep and 30 kids. Each comes with its floor (see FloorTimer.h).
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -17,7 +17,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "game/characters/Cat_Character.h"
 #include "game/characters/CharacterBehaviour.h"
+#include "game/characters/FourLeggedBehaviour.h"
 #include "game/characters/CharacterHand.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IEWall.h"
@@ -27,7 +29,9 @@
 
 namespace {
 
+using _Brindlewood::Scripts::Cat_Character;
 using Core::Entities::Character_2::CharacterBehaviour;
+using Core::Entities::FourLegged::FourLeggedBehaviour;
 using Core::Entities::Character_2::CharacterHand;
 using Core::Entities::IOSimple;
 
@@ -119,6 +123,26 @@ void BM_CharacterRoomFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CharacterRoomFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The character's record written, turned to text, parsed and read back into the parked copy.
+// Floor: a record of the same shape and size copied, turned to text and parsed.
+template <class C>
+void TimeRecordRoundTrip(benchmark::State& state, C& from, C& parked) {
+  const nlohmann::ordered_json sample = from.ToJSON(nullptr);
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
+  for (auto _ : state) {
+    timer.Work([&] {
+      std::string text = from.ToJSON(nullptr).dump();
+      parked.FromJSON(nlohmann::json::parse(text));
+      benchmark::DoNotOptimize(parked.partsData);
+    });
+    timer.Floor([&] {
+      nlohmann::ordered_json copy = sample;
+      benchmark::DoNotOptimize(nlohmann::json::parse(copy.dump()));
+    });
+  }
+  timer.Report();
+}
+
 // A kid holding a ball: its record written, turned to text, parsed and read back into a parked
 // kid. Floor: a record of the same shape and size built from plain values, turned to text and parsed.
 void BM_CharacterJsonRoundTrip(benchmark::State& state) {
@@ -128,20 +152,7 @@ void BM_CharacterJsonRoundTrip(benchmark::State& state) {
   Room::LeftHand(*kid)->OnHandleInteractee(ball);
   room.world->StepFrames(20);
   auto* parked = room.Spawn<CharacterBehaviour>("demo-kid", {5, -3.5f, -2});
-  const nlohmann::ordered_json sample = kid->ToJSON(nullptr);
-  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
-  for (auto _ : state) {
-    timer.Work([&] {
-      std::string text = kid->ToJSON(nullptr).dump();
-      parked->FromJSON(nlohmann::json::parse(text));
-      benchmark::DoNotOptimize(parked->partsData);
-    });
-    timer.Floor([&] {
-      nlohmann::ordered_json copy = sample;
-      benchmark::DoNotOptimize(nlohmann::json::parse(copy.dump()));
-    });
-  }
-  timer.Report();
+  TimeRecordRoundTrip(state, *kid, *parked);
 }
 BENCHMARK(BM_CharacterJsonRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -297,5 +308,49 @@ void BM_DressAndRestore(benchmark::State& state) {
   timer.Report();
 }
 BENCHMARK(BM_DressAndRestore)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A cat in a hat, glasses, a scarf and a tail ribbon: its record written, turned to text, parsed
+// and read back (worn items included) into a parked cat. Floor: a record of the same shape and
+// size copied, turned to text and parsed.
+void BM_CatRecordRoundTrip(benchmark::State& state) {
+  Room room;
+  auto* cat = room.Spawn<Cat_Character>("demo-cat", {0, -3.5f, -2});
+  for (const char* guid : {"demo-hat", "demo-glasses", "demo-scarf", "demo-tail-ribbon"})
+    if (!cat->OnHandleInteractee(room.Spawn<Core::Entities::IOSimple>(guid, {3, -3.5f, -2})))
+      state.SkipWithError("the cat did not wear an item");
+  room.world->StepFrames(20);
+  auto* parked = room.Spawn<Cat_Character>("demo-cat", {5, -3.5f, -2});
+  TimeRecordRoundTrip(state, *cat, *parked);
+}
+BENCHMARK(BM_CatRecordRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One frame of a room where 10 cats and 30 kids idle against the wall (their random idles running)
+// beside 10 sheep. Floor: each animal's and character's update reached through one virtual call.
+void BM_PetRoomFrame(benchmark::State& state) {
+  Room room;
+  std::vector<Core::Entities::IObject*> all;
+  for (int i = 0; i < 10; ++i) {
+    auto* cat = room.Spawn<Cat_Character>("demo-cat", {static_cast<float>(i) * 4 - 90, 0, -2});
+    if (!cat->OnHandleInteractor(room.wall)) state.SkipWithError("the wall did not take the cat");
+    all.push_back(cat);
+    all.push_back(room.Spawn<FourLeggedBehaviour>("demo-sheep", {static_cast<float>(i) * 4 - 50, -3.5f, -2}));
+  }
+  for (int i = 0; i < 30; ++i) {
+    auto* kid = room.Spawn<CharacterBehaviour>("demo-kid", {static_cast<float>(i) * 3.5f - 10, 0, -2});
+    if (!kid->OnHandleInteractor(room.wall)) state.SkipWithError("the wall did not take the kid");
+    all.push_back(kid);
+  }
+  room.world->StepFrames(60);
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
+  for (auto _ : state) {
+    timer.Work([&] { room.world->Step(); });
+    timer.Floor([&] {
+      for (Core::Entities::IObject* object : all) object->Core::Entities::IObject::IUpdate();
+    });
+  }
+  timer.Report();
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(all.size()));
+}
+BENCHMARK(BM_PetRoomFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,16 +1,12 @@
 #include "game/characters/Cat_Character.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include <fmt/format.h>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,7 +22,6 @@
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/StateManager.h"
 #include "game/objects/common/RestPoint.h"
-#include "game/palette/AnimationSelector.h"
 #include "game/palette/BatchPaletteContent.h"
 #include "game/palette/CharacterPalette.h"
 
@@ -39,26 +34,9 @@ using ID = Core::ID;
 ENGINE_REGISTER_TYPE(Cat_Character, "Cat_Character");
 ENGINE_REGISTER_TYPE(CatBehaviour, "CatBehaviour");
 
-namespace {
-
-const nlohmann::json& Member(const nlohmann::json& node, const char* key) {
-  static const nlohmann::json absent;
-  if (!node.is_object()) return absent;
-  auto it = node.find(key);
-  return it != node.end() ? *it : absent;
-}
-
-}  // namespace
-
 void Cat_Character::VisitFields(engine::FieldVisitor& v) {
   PaletteObject::VisitFields(v);
-  ENGINE_FIELD(v, worldName);
-  ENGINE_FIELD(v, animator);
-  ENGINE_FIELD(v, stateManager);
-  ENGINE_FIELD(v, headTransform);
-  ENGINE_FIELD(v, mouthTransform);
-  ENGINE_FIELD(v, eyesTransform);
-  ENGINE_FIELD(v, noseTransform);
+  VisitRigFields(v);
   ENGINE_FIELD(v, catWearablesData);
   ENGINE_FIELD(v, skinData);
   ENGINE_FIELD(v, parts);
@@ -70,11 +48,7 @@ void Cat_Character::VisitFields(engine::FieldVisitor& v) {
 
 void Cat_Character::Init() {
   id = ID::FOUR_LEGGED;
-  if (!animator)
-    if (engine::SceneObject* rig = Owner().FindChild("Rig")) animator = rig->GetComponent<engine::Animator>();
   InPalleteScaleFactor = 1;
-  if (!sortingGroup) sortingGroup = GetComponent<engine::SortingGroup>();
-  if (engine::SortingGroup* group = sortingGroup.Get()) originalSortingOrder = group->sortingOrder;
   std::erase_if(parts, [](const engine::Ref<Cat_Part>& part) { return !part; });
   if (parts.empty())
     for (Cat_Part* part : Owner().GetComponentsInChildren<Cat_Part>(true)) parts.emplace_back(part);
@@ -84,57 +58,28 @@ void Cat_Character::Init() {
                                   ID::FOUR_LEGGED_BACKSEAT, ID::MOUSE, ID::SHOWERSTAND, ID::COUCH, ID::GROUNDSURFACE,
                                   ID::PETCHAIR, ID::FOOD_BOWL, ID::PORTAL, ID::VERTICAL_BED, ID::SEESAW, ID::STAND,
                                   ID::BALLPIT, ID::SWIMMINGPOOL});
-  if (!stateManager) {
-    stateManager = GetComponent<Core::StateManagement::StateManager>();
-    if (stateManager) stateManager->Init();
-  }
-  ChangeStateTo(PetCharacterState::STAND);
+  InitRig();
   catWearablesData.UpdateHandlers(this);
   skinData.Init(this);
-  if (!partsData.is_null() && !partsData.is_object())
-    GetWorld().GetLog().Warningf("Cat {}: \"parts\" is no object and is skipped", Owner().Name());
-  const bool withParts = partsData.is_object() && !partsData.empty();
-  for (auto& ref : parts) {
-    Cat_Part* part = ref.Get();
-    if (!part) continue;
-    part->ReInitialize(this);
-    if (withParts) part->FromJSON(Member(partsData, part->Owner().Name().c_str()));
-  }
-  partsData = nullptr;
+  ReInitializeParts();
+  ApplySavedParts("Cat");
 }
 
-void Cat_Character::OnRegistered() {
-  PaletteObject::OnRegistered();
-  OnCharacterResume();
+void Cat_Character::ReInitializeParts() {
   for (auto& part : parts)
     if (Cat_Part* p = part.Get()) p->ReInitialize(this);
 }
 
-void Cat_Character::OnCharacterResume() {
-  if (Core::StateManagement::StateManager* machine = stateManager.Get()) {
-    machine->currentState.Reset();
-    ChangeStateTo(PetCharacterState::STAND);
-    // Standing afresh, it lies in no bed.
-    SetCurrentBed(nullptr);
-  }
-  if (animator) animator->SetFloat("offset", GetWorld().Rand().Range(0.0f, 1.0f));
+std::vector<IEntity*> Cat_Character::PartEntities() const {
+  std::vector<IEntity*> entities;
+  for (const auto& part : parts)
+    if (Cat_Part* p = part.Get()) entities.push_back(p);
+  return entities;
 }
 
 void Cat_Character::IUpdate() {
   PaletteObject::IUpdate();
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (!hub || !hub->IsUnderwaterScene) return;
-  if (IsSelected() && std::hypot(move.x, move.y) > 0.05f) {
-    const float degrees = std::atan2(-move.x, move.y) * 180.0f / 3.14159265f;
-    tiltRotation = engine::Quat::Euler(0, 0, degrees);
-  }
-  tiltRotation = engine::Quat::Lerp(tiltRotation, engine::Quat::Identity(), 0.1f).Normalized();
-  transform().SetLocalRotation(engine::Quat::Lerp(transform().LocalRotation(), tiltRotation, 0.2f).Normalized());
-}
-
-void Cat_Character::SetParent(IEntity* newParent, engine::Transform* parentTransform) {
-  if (!newParent && !GetISystem()) IEntity::SetISystem();
-  PaletteObject::SetParent(newParent, parentTransform);
+  UnderwaterTilt();
 }
 
 // --- Drop protocol and dragging ------------------------------------------------------------------------
@@ -145,6 +90,9 @@ void Cat_Character::Trigger(const char* name) {
 
 void Cat_Character::OnSelected() {
   PaletteObject::OnSelected();
+  // Out of its seat or bed the cat's pose is "Stand" again, so that it is saved standing.
+  if (PetCharacterState* state = CurrentState(); state && state->Name() != PetCharacterState::STAND)
+    ChangeStateTo(PetCharacterState::STAND);
   Trigger("Hold");
   StopRandomIdle();
   // Lifted out of a bed, the cat no longer lies in it: it would refuse food for as long as that bed stood.
@@ -154,14 +102,6 @@ void Cat_Character::OnSelected() {
   std::string list = "--------- Final -------------charlist   ";
   for (const std::string& guid : Core::Systems::InteractiveSystem::RecentCharacters()) list += "  " + guid;
   GetWorld().GetLog().Info(list);
-}
-
-void Cat_Character::OnMoved(engine::Vec2 step) {
-  PaletteObject::OnMoved(step);
-  move = {step.x, step.y, 0};
-  if (step.x > 0.1f || step.y > 0.1f)
-    if (auto* palette = Core::Systems::Palette::CharacterPalette::Current())
-      if (auto* picker = palette->animationSelector.Get()) picker->HideUI();
 }
 
 void Cat_Character::OnReleased() {
@@ -195,26 +135,32 @@ bool Cat_Character::OnHandleInteractor(IEntity* place) {
       Trigger("Sit");
       StopRandomIdle();
       break;
-    case ID::CHAIR:
     case ID::COUNTER_SURFACE:
-    case ID::PETCHAIR:
       if (!withPetAnimations) Trigger("Sit");
       StopRandomIdle();
       break;
+    // A seat (the couch is one) puts the cat in its "Sit" pose, which saves the seat so that the
+    // cat sits there again when the room comes back.
+    case ID::CHAIR:
+    case ID::PETCHAIR:
+    case ID::COUCH:
+      if (!withPetAnimations) {
+        Trigger("Sit");
+        ChangeStateTo(PetCharacterState::SIT);
+      }
+      StopRandomIdle();
+      break;
+    // The "Sleep" pose saves the bed, so that the cat lies in it again when the room comes back.
     case ID::BED:
       Trigger("Sleep");
       SetCurrentBed(dynamic_cast<Core::Entities::IEBed*>(place));
+      ChangeStateTo(PetCharacterState::SLEEP);
       StopRandomIdle();
       break;
     default:
       break;
   }
-  if (withPetAnimations) {
-    if (placeAnimationRoutine) StopRoutine(placeAnimationRoutine);
-    const std::vector<std::string>& names = place->petCharacterAnimNameOnHandling;
-    const std::string& name = names[GetWorld().Rand().Range(0, static_cast<int>(names.size()))];
-    SetCharacterAnimation(name, place->characterAnimDurationOnHandlingCharacter);
-  }
+  PlayPlaceAnimation(place->petCharacterAnimNameOnHandling, place->characterAnimDurationOnHandlingCharacter);
   return true;
 }
 
@@ -276,39 +222,11 @@ bool Cat_Character::OnObstructInteractee(IObject* interactee) {
   return DropBelowFeet(interactee);
 }
 
-bool Cat_Character::OnTap(engine::Vec2, int) {
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (!hub || !hub->IsPlayMode()) return false;
-  if (PetCharacterState* state = CurrentState()) state->OnTap();
-  return true;
-}
-
-void Cat_Character::PlayGroundHitSound() { PlayHubSound("character drop"); }
-
-void Cat_Character::PlayPickSound() { PlayHubSound("character pick up"); }
-
 // --- Palette -------------------------------------------------------------------------------------------
 
 void Cat_Character::PlaceInsidePalette() {
   if (auto* palette = Core::Systems::Palette::CharacterPalette::Current())
     if (auto* content = palette->content.Get()) content->OnCharacterDropped(this);
-}
-
-void Cat_Character::PlaceInsideScene(const nlohmann::json& sceneState) {
-  PaletteObject::PlaceInsideScene(sceneState);
-  if (PetCharacterState* state = CurrentState()) state->FromJSON(Member(sceneState, "CharacterState"));
-}
-
-nlohmann::json Cat_Character::GetSceneStateData(Core::Systems::Palette::ISystemTab* tab) {
-  nlohmann::json node = PaletteObject::GetSceneStateData(tab);
-  if (PetCharacterState* state = CurrentState()) node["CharacterState"] = state->ToJSON();
-  return node;
-}
-
-void Cat_Character::SimulateInteractionWith(IEntity* place) {
-  OnSelected();
-  // A place that no longer takes the cat must not leave it hanging at the drag depth.
-  if (!OnHandleInteractor(place)) OnReleased();
 }
 
 // --- States ----------------------------------------------------------------------------------------------
@@ -317,59 +235,28 @@ Core::StateManagement::IState* Cat_Character::AddStateComponent(engine::SceneObj
   return object.AddComponent<PetCharacterState>();
 }
 
-void Cat_Character::ChangeStateTo(const std::string& name) {
-  if (Core::StateManagement::StateManager* machine = stateManager.Get()) machine->SetState(name);
-}
-
-void Cat_Character::ChangeBehaviour(int kind) {
-  if (animator) animator->Play(kind == 1 ? "crying" : "");
-}
-
 PetCharacterState* Cat_Character::CurrentState() const {
   const Core::StateManagement::StateManager* machine = stateManager.Get();
   return machine ? dynamic_cast<PetCharacterState*>(machine->currentState.Get()) : nullptr;
 }
 
-Core::Entities::IEBed* Cat_Character::currentBed() const { return currentBed_.Get(); }
-
-void Cat_Character::SetCurrentBed(Core::Entities::IEBed* bed) { currentBed_ = bed; }
-
 // --- JSON --------------------------------------------------------------------------------------------------
 
 nlohmann::ordered_json Cat_Character::ToJSON(nlohmann::ordered_json node) {
-  if (!node.is_object()) node = nlohmann::ordered_json::object();
-  const engine::Vec3 p = transform().Position();
-  const engine::Quat r = transform().Rotation();
-  node["name"] = Category + "/" + Owner().Name();
-  node["path"] = path;
-  node["guid"] = templateGuid;
-  node["pos"] = {p.x, p.y, p.z};
-  node["rot"] = {r.x, r.y, r.z, r.w};
-  nlohmann::ordered_json written = nlohmann::ordered_json::object();
-  for (auto& ref : parts)
-    if (Cat_Part* part = ref.Get())
-      if (nlohmann::ordered_json data = part->ToJSON(nullptr); !data.is_null()) written[part->Owner().Name()] = std::move(data);
-  node["parts"] = std::move(written);
+  node = RecordHead(std::move(node));
   node["wearables"] = catWearablesData.ToJSON();
   return node;
 }
 
-void Cat_Character::FromJSON(const nlohmann::json& node) {
-  if (!node.is_object()) {
-    if (!node.is_null()) GetWorld().GetLog().Warningf("Cat {}: its record is no object and is skipped", Owner().Name());
-    return;
-  }
-  const nlohmann::json& savedParts = Member(node, "parts");
-  if (!savedParts.is_null()) partsData = savedParts;
-  catWearablesData.FromJSON(Member(node, "wearables"), this);
-  skinData.FromJSON(Member(node, "skin"));
+void Cat_Character::FromJSON(const nlohmann::json& node) { ReadRecord(node, "Cat"); }
+
+void Cat_Character::ReadLook(const nlohmann::json& wearables, const nlohmann::json& skin) {
+  catWearablesData.FromJSON(wearables, this);
+  skinData.FromJSON(skin);
 }
 
 void Cat_Character::SetCustomizableData(const std::string& guid, const nlohmann::json& data) {
-  customizedGuid = guid;
-  catWearablesData.FromJSON(Member(data, "wearables"), this);
-  skinData.FromJSON(Member(data, "skin"));
-  if (engine::Collider2D* touch = TouchCollider()) touch->transform().SetLocalScale({1, 1, 1});
+  ApplyCustomizableData(guid, data);
 }
 
 // --- Worn items and look -------------------------------------------------------------------------------------
@@ -378,47 +265,7 @@ void Cat_Character::ApplyScarf(::Scarf* scarf) { catWearablesData.scarfHandler.A
 
 void Cat_Character::ApplyTailRibbon(::TailRibbon* ribbon) { catWearablesData.tailRibbonHandler.ApplyTailRibbon(ribbon); }
 
-void Cat_Character::HandleHeadwearExtras(const std::vector<Core::Entities::Character_2::CharacterExtraDecor>& extras) {
-  engine::SceneObject* parent = headwearExtrasParent.Get();
-  if (!parent) return;
-  for (const Core::Entities::Character_2::CharacterExtraDecor& extra : extras) {
-    const engine::SceneObject* templ = extra.extraToSpawn.Get();
-    engine::SceneObject* copy = templ ? GetWorld().Instantiate(*templ, parent) : nullptr;
-    if (copy) copy->transform().SetLocalPosition(extra.localPosition);
-  }
-}
-
-void Cat_Character::RemoveHeadwearExtras() {
-  engine::SceneObject* parent = headwearExtrasParent.Get();
-  if (!parent) return;
-  for (int i = parent->transform().ChildCount() - 1; i >= 0; --i) {
-    engine::SceneObject& extra = parent->transform().Child(i)->Owner();
-    extra.SetActive(false);
-    GetWorld().Destroy(&extra);
-  }
-}
-
 // --- Animations ------------------------------------------------------------------------------------------------
-
-engine::Routine Cat_Character::RandomAnim() {
-  while (true) {
-    co_await engine::WaitSeconds(GetWorld().Rand().Range(RandomIdleMin, RandomIdleMax));
-    Trigger(fmt::format("Random_{}", GetWorld().Rand().Range(1, 4)).c_str());
-  }
-}
-
-engine::Routine Cat_Character::PlayCharacterAnimation(std::string name, float duration) {
-  if (animator && !name.empty()) animator->Play(name);
-  if (duration >= 0) {
-    co_await engine::WaitSeconds(duration);
-    Trigger(GetWorld().Rand().Range(0, 2) == 0 ? "idle" : "idle2");
-  }
-  placeAnimationRoutine = {};
-}
-
-void Cat_Character::SetCharacterAnimation(const std::string& name, float duration) {
-  placeAnimationRoutine = StartRoutine(PlayCharacterAnimation(name, duration));
-}
 
 void Cat_Character::SetTriggerForRandomIdleAnim() { placeAnimationRoutine = StartRoutine(PlayCharacterAnimation("", 0)); }
 
@@ -454,11 +301,6 @@ engine::Routine Cat_Character::PlayCharacterAnimation(engine::Ref<IObject> objec
   co_await engine::WaitSeconds(PutDownSeconds);
   if (object) object->SetParent(Parent(), nullptr);
   objectAnimationRoutine = {};
-}
-
-void Cat_Character::StopRandomIdle() {
-  if (randomIdleRoutine) StopRoutine(randomIdleRoutine);
-  randomIdleRoutine = {};
 }
 
 // --- The simpler palette cat -------------------------------------------------------------------------------------

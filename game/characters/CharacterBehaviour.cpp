@@ -30,8 +30,6 @@
 #include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/StateManager.h"
 #include "game/core/storage/CustomAssetManager.h"
-#include "game/palette/AnimationSelector.h"
-#include "game/palette/CharacterPalette.h"
 
 namespace Core::Entities::Character_2 {
 
@@ -42,13 +40,6 @@ using ID = Core::ID;
 ENGINE_REGISTER_TYPE(CharacterBehaviour, "CharacterBehaviour");
 
 namespace {
-
-const nlohmann::json& Member(const nlohmann::json& node, const char* key) {
-  static const nlohmann::json absent;
-  if (!node.is_object()) return absent;
-  auto it = node.find(key);
-  return it != node.end() ? *it : absent;
-}
 
 bool IsOneOf(int id, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -65,13 +56,7 @@ constexpr std::initializer_list<int> kEyeWearIds = {ID::EYE_WEAR, ID::ANIMATED_E
 
 void CharacterBehaviour::VisitFields(engine::FieldVisitor& v) {
   PaletteObject::VisitFields(v);
-  ENGINE_FIELD(v, worldName);
-  ENGINE_FIELD(v, animator);
-  ENGINE_FIELD(v, stateManager);
-  ENGINE_FIELD(v, headTransform);
-  ENGINE_FIELD(v, mouthTransform);
-  ENGINE_FIELD(v, eyesTransform);
-  ENGINE_FIELD(v, noseTransform);
+  VisitRigFields(v);
   ENGINE_FIELD(v, wearablesData);
   ENGINE_FIELD(v, skinData);
   ENGINE_FIELD(v, parts);
@@ -91,11 +76,7 @@ void CharacterBehaviour::Init() {
   if (!weirdBehaviour) weirdBehaviour = GetComponent<CharacterWeirdBehaviour>();
   if (CharacterWeirdBehaviour* effects = weirdBehaviour.Get()) effects->Init(this);
   id = ID::CHARACTER;
-  if (!animator)
-    if (engine::SceneObject* rig = Owner().FindChild("Rig")) animator = rig->GetComponent<engine::Animator>();
   InPalleteScaleFactor = PaletteScale;
-  if (!sortingGroup) sortingGroup = GetComponent<engine::SortingGroup>();
-  if (engine::SortingGroup* group = sortingGroup.Get()) originalSortingOrder = group->sortingOrder;
   std::erase_if(parts, [](const engine::Ref<CharacterPart>& part) { return !part; });
   // The character itself may still be parked inactive: its parts are the ones switched on in the rig.
   if (parts.empty())
@@ -108,50 +89,24 @@ void CharacterBehaviour::Init() {
                                   ID::TRASH, ID::BULB, ID::SWIMMINGPOOL, ID::GROUNDSURFACE, ID::TENNIS_COURT,
                                   ID::MINI_GATE, ID::PATH_FOLLOWER, ID::TOILET, ID::PORTAL, ID::VERTICAL_BED,
                                   ID::SEESAW, ID::STAND, ID::BALLPIT});
-  if (!stateManager) {
-    stateManager = GetComponent<Core::StateManagement::StateManager>();
-    if (stateManager) stateManager->Init();
-  }
-  ChangeStateTo(CharacterState::STAND);
+  InitRig();
   if (animator) animator->SetFloat("offset", GetWorld().Rand().Range(0.0f, 1.0f));
   wearablesData.UpdateHandlers(this);
   skinData.Init(this);
-
-  if (!partsData.is_null() && !partsData.is_object())
-    GetWorld().GetLog().Warningf("Character {}: \"parts\" is no object and is skipped", Owner().Name());
-  const bool withParts = partsData.is_object() && !partsData.empty();
-  std::vector<std::string> applied;
-  for (auto& ref : parts) {
-    CharacterPart* part = ref.Get();
-    if (!part) continue;
-    part->ReInitialize(this);
-    if (!withParts) continue;
-    part->FromJSON(Member(partsData, part->Owner().Name().c_str()));
-    applied.push_back(part->Owner().Name());
-  }
-  if (withParts)
-    for (auto& [name, data] : partsData.items())
-      if (std::find(applied.begin(), applied.end(), name) == applied.end())
-        GetWorld().GetLog().Warningf("Character {}: it has no part \"{}\"; its saved data is skipped", Owner().Name(),
-                                     name);
-  partsData = nullptr;
+  ReInitializeParts();
+  ApplySavedParts("Character");
 }
 
-void CharacterBehaviour::OnRegistered() {
-  PaletteObject::OnRegistered();
-  OnCharacterResume();
+void CharacterBehaviour::ReInitializeParts() {
   for (auto& part : parts)
     if (CharacterPart* p = part.Get()) p->ReInitialize(this);
 }
 
-void CharacterBehaviour::OnCharacterResume() {
-  if (Core::StateManagement::StateManager* machine = stateManager.Get()) {
-    machine->currentState.Reset();
-    ChangeStateTo(CharacterState::STAND);
-    // Standing afresh, it lies in no bed (the sleep pose was left without its exit).
-    SetCurrentBed(nullptr);
-  }
-  if (animator) animator->SetFloat("offset", GetWorld().Rand().Range(0.0f, 1.0f));
+std::vector<IEntity*> CharacterBehaviour::PartEntities() const {
+  std::vector<IEntity*> entities;
+  for (const auto& part : parts)
+    if (CharacterPart* p = part.Get()) entities.push_back(p);
+  return entities;
 }
 
 void CharacterBehaviour::IUpdate() {
@@ -159,18 +114,6 @@ void CharacterBehaviour::IUpdate() {
   for (auto& part : parts)
     if (CharacterPart* p = part.Get()) p->IEUpdate();
   UnderwaterTilt();
-}
-
-void CharacterBehaviour::UnderwaterTilt() {
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (!hub || !hub->IsUnderwaterScene) return;
-  if (std::hypot(move.x, move.y) > 0.05f && IsSelected()) {
-    // The rotation about z that turns the up axis onto the movement.
-    float degrees = std::atan2(-move.x, move.y) * 180.0f / 3.14159265f;
-    tiltRotation = engine::Quat::Euler(0, 0, degrees);
-  }
-  tiltRotation = engine::Quat::Lerp(tiltRotation, engine::Quat::Identity(), 0.1f).Normalized();
-  transform().SetLocalRotation(engine::Quat::Lerp(transform().LocalRotation(), tiltRotation, 0.2f).Normalized());
 }
 
 void CharacterBehaviour::OnLateFrame() { skinData.mouthHandler.UpdateMouth(); }
@@ -197,14 +140,6 @@ void CharacterBehaviour::OnSelected() {
   SetCurrentBed(nullptr);
   StopRandomIdle();
   PutFirstAmongRecent();
-}
-
-void CharacterBehaviour::OnMoved(engine::Vec2 step) {
-  PaletteObject::OnMoved(step);
-  move = {step.x, step.y, 0};
-  if (step.x > 0.1f || step.y > 0.1f)
-    if (auto* palette = Core::Systems::Palette::CharacterPalette::Current())
-      if (auto* picker = palette->animationSelector.Get()) picker->HideUI();
 }
 
 bool CharacterBehaviour::OnHandleInteractor(IEntity* place) {
@@ -236,12 +171,7 @@ bool CharacterBehaviour::OnHandleInteractor(IEntity* place) {
     default:
       break;
   }
-  const std::vector<std::string>& animations = place->characterAnimNameOnHandlingCharacter;
-  if (!animations.empty()) {
-    if (placeAnimationRoutine) StopRoutine(placeAnimationRoutine);
-    const std::string& name = animations[GetWorld().Rand().Range(0, static_cast<int>(animations.size()))];
-    SetCharacterAnimation(name, place->characterAnimDurationOnHandlingCharacter);
-  }
+  PlayPlaceAnimation(place->characterAnimNameOnHandlingCharacter, place->characterAnimDurationOnHandlingCharacter);
   return true;
 }
 
@@ -334,40 +264,11 @@ bool CharacterBehaviour::OnObstructInteractee(IObject* interactee) {
   return DropBelowFeet(interactee);
 }
 
-bool CharacterBehaviour::OnTap(engine::Vec2, int) {
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (!hub || !hub->IsPlayMode()) return false;
-  if (CharacterState* state = CurrentState()) state->OnTap();
-  return true;
-}
-
-void CharacterBehaviour::PlayGroundHitSound() { PlayHubSound("character drop"); }
-
-void CharacterBehaviour::PlayPickSound() { PlayHubSound("character pick up"); }
-
 // --- Palette -------------------------------------------------------------------------------------------
 
 void CharacterBehaviour::PlaceInsidePalette() {
   for (auto& part : parts)
     if (auto* hand = dynamic_cast<CharacterHand*>(part.Get())) hand->StartRoutine(hand->RemoveItemFromHand());
-}
-
-void CharacterBehaviour::PlaceInsideScene(const nlohmann::json& sceneState) {
-  PaletteObject::PlaceInsideScene(sceneState);
-  if (CharacterState* state = CurrentState()) state->FromJSON(Member(sceneState, "CharacterState"));
-}
-
-nlohmann::json CharacterBehaviour::GetSceneStateData(Core::Systems::Palette::ISystemTab* tab) {
-  nlohmann::json node = PaletteObject::GetSceneStateData(tab);
-  if (CharacterState* state = CurrentState()) node["CharacterState"] = state->ToJSON();
-  return node;
-}
-
-void CharacterBehaviour::SimulateInteractionWith(IEntity* place) {
-  OnSelected();
-  // The pick-up lifted it to the drag depth: a place that no longer takes it (another sleeper is in
-  // the bed) must not leave it hanging there, so it is let go like any dropped character.
-  if (!OnHandleInteractor(place)) OnReleased();
 }
 
 // --- States ----------------------------------------------------------------------------------------------
@@ -396,35 +297,15 @@ void CharacterBehaviour::StateForBed(Core::Entities::IEBed* bed) {
   ChangeStateTo(CharacterState::SLEEP);
 }
 
-void CharacterBehaviour::ChangeBehaviour(int kind) {
-  if (animator) animator->Play(kind == 1 ? "crying" : "");
-}
-
 CharacterState* CharacterBehaviour::CurrentState() const {
   const Core::StateManagement::StateManager* machine = stateManager.Get();
   return machine ? dynamic_cast<CharacterState*>(machine->currentState.Get()) : nullptr;
 }
 
-Core::Entities::IEBed* CharacterBehaviour::currentBed() const { return currentBed_.Get(); }
-
-void CharacterBehaviour::SetCurrentBed(Core::Entities::IEBed* bed) { currentBed_ = bed; }
-
 // --- JSON and customisation --------------------------------------------------------------------------------
 
 nlohmann::ordered_json CharacterBehaviour::ToJSON(nlohmann::ordered_json node) {
-  if (!node.is_object()) node = nlohmann::ordered_json::object();
-  engine::Vec3 p = transform().Position();
-  engine::Quat r = transform().Rotation();
-  node["name"] = Category + "/" + Owner().Name();
-  node["path"] = path;
-  node["guid"] = templateGuid;
-  node["pos"] = {p.x, p.y, p.z};
-  node["rot"] = {r.x, r.y, r.z, r.w};
-  nlohmann::ordered_json written = nlohmann::ordered_json::object();
-  for (auto& ref : parts)
-    if (CharacterPart* part = ref.Get())
-      if (nlohmann::ordered_json data = part->ToJSON(nullptr); !data.is_null()) written[part->Owner().Name()] = std::move(data);
-  node["parts"] = std::move(written);
+  node = RecordHead(std::move(node));
   // Customised clothes are saved under their own file name, which the record names.
   if (Wearable::BodyWear* clothes = wearablesData.bodyWearHandler.Current(); clothes && !clothes->CustomizedGuid().empty())
     SaveBodyWear(false);
@@ -433,16 +314,11 @@ nlohmann::ordered_json CharacterBehaviour::ToJSON(nlohmann::ordered_json node) {
   return node;
 }
 
-void CharacterBehaviour::FromJSON(const nlohmann::json& node) {
-  if (!node.is_object()) {
-    if (!node.is_null())
-      GetWorld().GetLog().Warningf("Character {}: its record is no object and is skipped", Owner().Name());
-    return;
-  }
-  const nlohmann::json& savedParts = Member(node, "parts");
-  if (!savedParts.is_null()) partsData = savedParts;
-  wearablesData.FromJSON(Member(node, "wearables"), this);
-  skinData.FromJSON(Member(node, "skin"));
+void CharacterBehaviour::FromJSON(const nlohmann::json& node) { ReadRecord(node, "Character"); }
+
+void CharacterBehaviour::ReadLook(const nlohmann::json& wearables, const nlohmann::json& skin) {
+  wearablesData.FromJSON(wearables, this);
+  skinData.FromJSON(skin);
 }
 
 void CharacterBehaviour::GetCustomizableData(std::string& templateGuidOut, std::string& customizedGuidOut,
@@ -470,10 +346,7 @@ nlohmann::json CharacterBehaviour::GetCustomizableNode() {
 }
 
 void CharacterBehaviour::SetCustomizableData(const std::string& guid, const nlohmann::json& data) {
-  customizedGuid = guid;
-  wearablesData.FromJSON(Member(data, "wearables"), this);
-  skinData.FromJSON(Member(data, "skin"));
-  if (engine::Collider2D* touch = TouchCollider()) touch->transform().SetLocalScale({1, 1, 1});
+  ApplyCustomizableData(guid, data);
 }
 
 // --- Look and body -------------------------------------------------------------------------------------------
@@ -495,26 +368,6 @@ void CharacterBehaviour::ToggleHands(bool left, bool right) {
 void CharacterBehaviour::ToggleLegs(bool left, bool right) {
   if (leftLeg) leftLeg->SetActive(left);
   if (rightLeg) rightLeg->SetActive(right);
-}
-
-void CharacterBehaviour::HandleHeadwearExtras(const std::vector<CharacterExtraDecor>& extras) {
-  engine::SceneObject* parent = headwearExtrasParent.Get();
-  if (!parent) return;
-  for (const CharacterExtraDecor& extra : extras) {
-    const engine::SceneObject* templ = extra.extraToSpawn.Get();
-    engine::SceneObject* copy = templ ? GetWorld().Instantiate(*templ, parent) : nullptr;
-    if (copy) copy->transform().SetLocalPosition(extra.localPosition);
-  }
-}
-
-void CharacterBehaviour::RemoveHeadwearExtras() {
-  engine::SceneObject* parent = headwearExtrasParent.Get();
-  if (!parent) return;
-  for (int i = parent->transform().ChildCount() - 1; i >= 0; --i) {
-    engine::SceneObject& extra = parent->transform().Child(i)->Owner();
-    extra.SetActive(false);
-    GetWorld().Destroy(&extra);
-  }
 }
 
 // --- Fades ----------------------------------------------------------------------------------------------------
@@ -603,40 +456,9 @@ engine::Routine CharacterBehaviour::InvisibleToVisible() {
 
 // --- Animations ------------------------------------------------------------------------------------------------
 
-engine::Routine CharacterBehaviour::RandomAnim() {
-  while (true) {
-    co_await engine::WaitSeconds(GetWorld().Rand().Range(RandomIdleMin, RandomIdleMax));
-    const std::string trigger = fmt::format("Random_{}", GetWorld().Rand().Range(1, 4));
-    GetWorld().GetLog().Info(Owner().Name() + " idles: " + trigger);
-    if (animator) animator->SetTrigger(trigger);
-  }
-}
-
-engine::Routine CharacterBehaviour::PlayCharacterAnimation(std::string name, float duration) {
-  return PlayAnimationThenIdle(std::move(name), duration, true);
-}
-
-engine::Routine CharacterBehaviour::PlayAnimationThenIdle(std::string name, float duration, bool ownsHandle) {
-  if (animator && !name.empty()) animator->Play(name);
-  if (duration >= 0) {
-    co_await engine::WaitSeconds(duration);
-    if (animator) animator->SetTrigger(GetWorld().Rand().Range(0, 2) == 0 ? "idle" : "idle2");
-  }
-  if (ownsHandle) placeAnimationRoutine = {};
-}
-
-void CharacterBehaviour::SetCharacterAnimation(const std::string& name, float duration) {
-  placeAnimationRoutine = StartRoutine(PlayCharacterAnimation(name, duration));
-}
-
 void CharacterBehaviour::SetTriggerForRandomIdleAnim() {
   // Not kept as the place animation: letting go of a held object must not cut a place animation short.
   StartRoutine(PlayAnimationThenIdle(std::string(), 0, false));
-}
-
-void CharacterBehaviour::StopRandomIdle() {
-  if (randomIdleRoutine) StopRoutine(randomIdleRoutine);
-  randomIdleRoutine = {};
 }
 
 }  // namespace Core::Entities::Character_2

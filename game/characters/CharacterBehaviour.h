@@ -8,27 +8,16 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
-#include "engine/math/Quat.h"
-#include "engine/math/Vec3.h"
-#include "game/characters/CharacterExtraDecor.h"
+#include "game/characters/RiggedCharacter.h"
 #include "game/characters/SkinData.h"
 #include "game/characters/WearablesData.h"
-#include "game/core/interaction/StateManagerDelegate.h"
-#include "game/core/scenes/IslandNames.h"
 #include "game/core/storage/ICustomizable.h"
-#include "game/palette/PaletteObject.h"
 
 namespace engine {
-class Animator;
 class SceneObject;
-class SortingGroup;
-}
-namespace Core::Entities {
-class IEBed;
 }
 namespace Core::StateManagement {
 class IState;
-class StateManager;
 }
 
 namespace Core::Entities::Character_2 {
@@ -44,26 +33,14 @@ class FaceTattooHandler;
 // objects dropped on it to its slots, and is saved as the character JSON (kept by the palette) and
 // the scene state (where it stands, in which pose).
 // Partial: missing are the creators' apply operations, the accessory holders, the hover kinds, and the strip's take-back.
-class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
-                           public Core::StateManagement::StateManagerDelegate,
-                           public ICustomizable {
+class CharacterBehaviour : public RiggedCharacter, public ICustomizable {
  public:
   static constexpr int DEFAULT_ANIM_LAYER = 0;
   static constexpr int LEFT_HAND_ANIM_LAYER = 1;
   static constexpr int RIGHT_HAND_ANIM_LAYER = 2;
   static constexpr float PaletteScale = 0.8f;
-  // The random idle fires "Random_1".."Random_3" after waits of this many seconds (both included).
-  static constexpr float RandomIdleMin = 7;
-  static constexpr float RandomIdleMax = 20;
 
-  // Content fields (keys as named):
-  IslandNames worldName = IslandNames::None;  // the world the character belongs to; None (-1)
-  engine::Ref<engine::Animator> animator;     // the rig's animator; none: the one on the child "Rig"
-  engine::Ref<Core::StateManagement::StateManager> stateManager;  // none: the one on this object
-  engine::Ref<engine::SceneObject> headTransform;   // scaled by the timed effects; may be absent
-  engine::Ref<engine::SceneObject> mouthTransform;  // scaled by the timed effects; may be absent
-  engine::Ref<engine::SceneObject> eyesTransform;   // scaled by the timed effects; may be absent
-  engine::Ref<engine::SceneObject> noseTransform;   // scaled by the timed effects; may be absent
+  // Content fields (keys as named; the rig's, scaled by the timed effects, are RiggedCharacter's):
   WearablesData wearablesData;  // the worn-item slots
   SkinData skinData;            // the body-part look handlers
   std::vector<engine::Ref<CharacterPart>> parts;  // hands, mouth; empty: the parts among the active children
@@ -71,18 +48,10 @@ class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
   engine::Ref<Core::Entities::Character_2::FaceTattooHandler> faceTattooHandler;  // the face's tattoos; may be absent
   engine::Ref<engine::SceneObject> leftLeg, rightLeg, leftHand, rightHand;  // limbs shown, hidden and scaled
   engine::Ref<CharacterWeirdBehaviour> weirdBehaviour;    // the timed body effects; may be absent
-  engine::Ref<engine::SceneObject> headwearExtrasParent;  // where head-wear extras spawn; may be absent
 
   // Run-time state:
-  engine::Quat tiltRotation = engine::Quat::Identity();  // tilt while dragged under water
-  engine::Vec3 move;                                     // the last drag movement (x, y, 0)
   std::vector<std::string> states{"Stand", "Sit", "Sleep", "Trampoline"};
-  nlohmann::json partsData;  // "parts" of the last character JSON read, until Init applies it
-  int originalSortingOrder = 0;
-  engine::Ref<engine::SortingGroup> sortingGroup;
   nlohmann::json customizedData;  // the last customisable data built
-  engine::RoutineHandle randomIdleRoutine;
-  engine::RoutineHandle placeAnimationRoutine;
 
   void VisitFields(engine::FieldVisitor& v) override;
   // The face tattoos, for the controls and events of the content; none when the template has none.
@@ -90,9 +59,6 @@ class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
 
   // --- Life ----------------------------------------------------------------------------------------
   void Init() override;
-  // The base registration, a fresh "Stand", then every part joins the hub.
-  void OnRegistered() override;
-  void OnCharacterResume();
   // The object update, every part's update, then the tilt under water.
   void IUpdate() override;
   // The mouth sprite goes back on after the animation has run.
@@ -104,7 +70,6 @@ class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
   // Picked up: "Idle", back to "Stand", the bed let go, the random idle stopped, first among the
   // recent characters.
   void OnSelected() override;
-  void OnMoved(engine::Vec2 step) override;
   // Dropped on a place that takes it: the place's pose and character animations.
   bool OnHandleInteractor(Core::Entities::IEntity* place) override;
   // An object dropped on the character goes to the slot its entity id names.
@@ -113,31 +78,17 @@ class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
   bool OnObstructInteractee(Core::Entities::IObject* interactee) override;
   // A worn item taken off frees its slot.
   void OnChildRemoved(Core::Entities::IEntity* child) override;
-  // In play mode the current pose answers the tap.
-  bool OnTap(engine::Vec2 point, int pointerId) override;
-  void PlayGroundHitSound() override;
-  void PlayPickSound() override;
 
   // --- Palette -------------------------------------------------------------------------------------
   void PlaceInsidePalette();
-  // The position and scale, then the pose restored from "CharacterState".
-  void PlaceInsideScene(const nlohmann::json& sceneState) override;
-  // The position object plus "CharacterState".
-  nlohmann::json GetSceneStateData(Core::Systems::Palette::ISystemTab* tab) override;
-  // Picked up and dropped on the place: how a loaded character goes back to its seat or bed; when
-  // the place refuses, the drop protocol settles it.
-  void SimulateInteractionWith(Core::Entities::IEntity* place);
 
   // --- States --------------------------------------------------------------------------------------
   std::vector<std::string> GetStates() override { return states; }
   Core::StateManagement::IState* AddStateComponent(engine::SceneObject& object) override;
-  void ChangeStateTo(const std::string& name);
+  // A name the character does not have is logged and leaves the pose as it is.
+  void ChangeStateTo(const std::string& name) override;
   void StateForBed(Core::Entities::IEBed* bed);
-  void ChangeBehaviour(int kind);
   CharacterState* CurrentState() const;
-  // The bed of the last bed reaction; a destroyed bed reads as none.
-  Core::Entities::IEBed* currentBed() const;
-  void SetCurrentBed(Core::Entities::IEBed* bed);
 
   // --- JSON and customisation ------------------------------------------------------------------------
   // {"name", "path", "guid", "pos", "rot", "parts", "wearables", "skin"}.
@@ -154,8 +105,6 @@ class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
   void SetHairColor(engine::Color color);
   void ToggleHands(bool left, bool right);
   void ToggleLegs(bool left, bool right);
-  void HandleHeadwearExtras(const std::vector<CharacterExtraDecor>& extras);
-  void RemoveHeadwearExtras();
 
   // --- Fades --------------------------------------------------------------------------------------------
   // After 0.5 s the whole character fades in from nothing in tenths, one a frame.
@@ -166,30 +115,22 @@ class CharacterBehaviour : public Core::Systems::Palette::PaletteObject,
   engine::Routine InvisibleToVisible();
 
   // --- Animations ----------------------------------------------------------------------------------------
-  // Endless: after 7..20 s the trigger "Random_1", "Random_2" or "Random_3", and again.
-  engine::Routine RandomAnim();
-  // Plays the state; with a duration of 0 or more, "idle" or "idle2" fires after it.
-  engine::Routine PlayCharacterAnimation(std::string name, float duration);
-  void SetCharacterAnimation(const std::string& name, float duration);
   // Next frame: "idle" or "idle2".
   void SetTriggerForRandomIdleAnim();
-  void StopRandomIdle();
 
-  IslandNames WorldName() const { return worldName; }
+ protected:
+  void ReInitializeParts() override;
+  std::vector<Core::Entities::IEntity*> PartEntities() const override;
+  void ReadLook(const nlohmann::json& wearables, const nlohmann::json& skin) override;
 
  private:
   bool RouteToSlot(Core::Entities::IObject* interactee);
   void ReleaseSlot(Core::Entities::IEntity* child);
   // The worn clothes written as a file of their own (under a new name when asked).
   void SaveBodyWear(bool newFile);
-  void UnderwaterTilt();
   // The worn head item when it is the special kind (id 5005) that blinks with the fades.
   Core::Entities::IObject* SpecialHeadWear() const;
   void SetHeldTouch(bool enabled);
-  // ownsHandle: the place animation handle is this routine's and is cleared at its end.
-  engine::Routine PlayAnimationThenIdle(std::string name, float duration, bool ownsHandle);
-
-  engine::Ref<Core::Entities::IEBed> currentBed_;
 };
 
 }  // namespace Core::Entities::Character_2

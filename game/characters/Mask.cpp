@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/characters/Cat_Character.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/core/entities/ID.h"
 
@@ -19,9 +20,14 @@ void Mask::Init() {
 
 void Mask::SetSortingOrder(int order) {
   WornItem::SetSortingOrder(order);
-  auto* wearer = Owner().GetComponentInParent<Core::Entities::Character_2::CharacterBehaviour>();
-  if (!wearer || characterAnimNameOnHandleByCharacter.empty()) return;
-  if (engine::Animator* rig = wearer->animator.Get()) rig->Play(characterAnimNameOnHandleByCharacter);
+  // A two-legged wearer plays the mask's character animation, a cat its pet animation.
+  if (auto* wearer = Owner().GetComponentInParent<Core::Entities::Character_2::CharacterBehaviour>()) {
+    if (engine::Animator* rig = wearer->animator.Get(); rig && !characterAnimNameOnHandleByCharacter.empty())
+      rig->Play(characterAnimNameOnHandleByCharacter);
+  }
+  if (auto* cat = Owner().GetComponentInParent<_Brindlewood::Scripts::Cat_Character>()) {
+    if (engine::Animator* rig = cat->animator.Get(); rig && !PetCharacterAnimName.empty()) rig->Play(PetCharacterAnimName);
+  }
 }
 
 void Mask_PC::Init() {

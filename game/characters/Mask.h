@@ -2,14 +2,14 @@
 
 #include "game/characters/WornItem.h"
 
-// A mask (id 4163): worn in the mask slot; put on, it plays its animation on the wearer.
-// Partial: a cat wearer's own animation waits for the four-legged pets.
+// A mask (id 4163): worn in the mask slot; put on, it plays its animation on the wearer: its
+// character animation on a two-legged character, its pet animation on the cat.
 class Mask : public Core::Entities::Character_2::Wearable::WornItem {
  public:
   // Content fields (keys as named): those of the worn item.
 
   void Init() override;
-  // The slot's order, then the wearer's animator plays the mask's character animation.
+  // The slot's order, then the wearer's animator plays the mask's character or pet animation.
   void SetSortingOrder(int order) override;
 };
 

@@ -13,7 +13,9 @@
 #include "game/characters/FourLeggedBackSeat.h"
 #include "game/characters/FourLeggedBehaviour.h"
 #include "game/characters/HeadWearHandler.h"
+#include "game/characters/Mask.h"
 #include "game/characters/PetCharacterState.h"
+#include "game/characters/SleepingCouch_Home.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEBed.h"
 #include "game/progression/CatDataManager.h"
@@ -35,6 +37,15 @@ class CatTest : public CharacterTest {
     cat->FromJSON(record);
     cat->SetISystem(hub);
     return cat;
+  }
+  // The demo bed's mattress, bound to the hub; none when the bed cannot be made.
+  Core::Entities::IEBed* SpawnBed(engine::Vec3 at = {4, -3, -1}) {
+    auto* bed = Spawn<Core::Entities::IEntity>("demo-bed", at);
+    if (!bed) return nullptr;
+    Step();
+    Core::Entities::IEBed* mattress = bed->Owner().GetComponentInChildren<Core::Entities::IEBed>();
+    if (mattress) mattress->SetISystem(hub);
+    return mattress;
   }
   static Cat_Mouth* MouthOf(Cat_Character& cat) {
     for (auto& part : cat.parts)
@@ -298,12 +309,8 @@ TEST_F(CatTest, PosesDrawTheirSpeedAndTheChosenAnimationIsSavedAndReplayed) {
 }
 
 TEST_F(CatTest, ASleepingCatIsSavedWithItsBedAndLiesDownThereAgain) {
-  auto* bed = Spawn<Core::Entities::IEntity>("demo-bed", {4, -3, -1});
-  ASSERT_NE(bed, nullptr);
-  Step();
-  Core::Entities::IEBed* mattress = bed->Owner().GetComponentInChildren<Core::Entities::IEBed>();
+  Core::Entities::IEBed* mattress = SpawnBed();
   ASSERT_NE(mattress, nullptr);
-  mattress->SetISystem(hub);
   Cat_Character* cat = SpawnCat({4, -3, -2});
   cat->SimulateInteractionWith(mattress);
   ASSERT_EQ(cat->currentBed(), mattress);
@@ -319,6 +326,76 @@ TEST_F(CatTest, ASleepingCatIsSavedWithItsBedAndLiesDownThereAgain) {
   back->PlaceInsideScene(saved);
   StepSeconds(0.5);
   EXPECT_EQ(back->currentBed(), mattress) << "it lies in the same bed again";
+}
+
+// Dropped in a bed the cat takes its "Sleep" pose, so the room saves it with its bed; picked up
+// again it stands and lies in no bed.
+TEST_F(CatTest, ACatDroppedInBedIsSavedAsleepAndStandsOncePickedUp) {
+  Core::Entities::IEBed* mattress = SpawnBed();
+  ASSERT_NE(mattress, nullptr);
+  Cat_Character* cat = SpawnCat({-4, -3.5f, -2});
+  Release(*cat, Centre(*mattress));
+  ASSERT_EQ(cat->currentBed(), mattress);
+  EXPECT_EQ(Pose(*cat), "Sleep");
+  const nlohmann::json saved = cat->GetSceneStateData(nullptr);
+  EXPECT_EQ(saved["CharacterState"]["bed"], mattress->GetTemplateGuidForStaticObject());
+  cat->OnSelected();
+  EXPECT_EQ(Pose(*cat), "Stand");
+  EXPECT_EQ(cat->currentBed(), nullptr);
+  Step(3);
+  EXPECT_EQ(Anim(*cat), "Holding");
+}
+
+// The home couch is a seat of its own id: the cat sits on it (the kid does not list it), is saved
+// sitting there and sits there again when the room comes back.
+TEST_F(CatTest, TheCouchSeatsTheCatWhichSitsThereAgainAfterALoad) {
+  auto* couch = Add<SleepingCouch_Home>("Couch", {4, -2.5f, -1}, {3, 1.2f});
+  couch->characterOnly = true;
+  couch->isStatic = true;
+  couch->templateGuid = "petcorner-couch";
+  couch->restPoint = {0, -0.3f, -0.2f};
+  couch->SetISystem(hub);
+  EXPECT_EQ(couch->id, ID::COUCH);
+  auto* ball = Spawn<Core::Entities::IOSimple>("demo-ball", {-6, -3.5f, -2});
+  EXPECT_FALSE(couch->OnHandleInteractee(ball)) << "a couch for characters only";
+  CharacterBehaviour* kid = SpawnKid({-6, -3.5f, -2});
+  Release(*kid, Centre(*couch));
+  EXPECT_NE(kid->Parent(), couch);
+
+  Cat_Character* cat = SpawnCat({-2, -3.5f, -2});
+  Release(*cat, Centre(*couch));
+  ASSERT_EQ(cat->Parent(), couch);
+  EXPECT_EQ(couch->child.Get(), cat);
+  EXPECT_EQ(Pose(*cat), "Sit");
+  const nlohmann::json saved = cat->GetSceneStateData(nullptr);
+  EXPECT_EQ(saved["CharacterState"]["chair"], "petcorner-couch");
+  cat->OnSelected();
+  cat->Owner().SetActive(false);
+  Step();
+  ASSERT_EQ(couch->child.Get(), nullptr) << "the couch is free again";
+
+  Cat_Character* back = SpawnCat({4, -2.5f, -2});
+  back->PlaceInsideScene(saved);
+  StepSeconds(0.5);
+  EXPECT_EQ(back->Parent(), couch) << "it sits on the same couch again";
+  EXPECT_EQ(Pose(*back), "Sit");
+}
+
+// A mask put on the cat plays its pet animation; one without a pet animation leaves the cat's.
+TEST_F(CatTest, AMaskOnTheCatPlaysItsPetAnimation) {
+  for (const char* animation : {"Licking", ""}) {
+    SCOPED_TRACE(*animation ? animation : "no pet animation");
+    Cat_Character* cat = SpawnCat();
+    Step();
+    auto* mask = Spawn<Mask>("demo-pattern-mask", {-6, -3.5f, -2});
+    ASSERT_NE(mask, nullptr);
+    mask->PetCharacterAnimName = animation;
+    mask->characterAnimNameOnHandleByCharacter = "Dancing";
+    ASSERT_TRUE(cat->OnHandleInteractee(mask));
+    Step();
+    EXPECT_EQ(Anim(*cat), *animation ? animation : "Idle");
+    world().DestroyNow(&cat->Owner());
+  }
 }
 
 TEST_F(CatTest, AnObjectWithAPetAnimationIsPlayedWithThenPutDown) {
