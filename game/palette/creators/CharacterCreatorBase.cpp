@@ -31,9 +31,13 @@ void CharacterCreatorBase::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, creatorType);
 }
 
-void CharacterCreatorBase::OnStart() {
+void CharacterCreatorBase::TakeSharedValues() {
   if (!transparentSprite) transparentSprite = _transparentSprite;
   if (!emptySign) emptySign = _emptySign;
+}
+
+void CharacterCreatorBase::OnStart() {
+  TakeSharedValues();
   if (auto* catalogue = characterAssetManager.Get()) catalogue->Init();
 }
 

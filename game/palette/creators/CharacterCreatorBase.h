@@ -62,6 +62,8 @@ class CharacterCreatorBase : public engine::Component {
   void VisitFields(engine::FieldVisitor& v) override;
   // The shared sign and sprite, then the catalogue's Init.
   void OnStart() override;
+  // The shared sign and sprite are taken from this panel when still unset.
+  void TakeSharedValues();
   virtual void Init(Core::Systems::InteractiveSystem* hub);
   // Marks the tab, clears the row, has the catalogue build the category's page and buttons, then
   // wires them.
