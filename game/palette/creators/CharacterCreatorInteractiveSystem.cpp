@@ -131,7 +131,9 @@ engine::Routine CharacterCreatorInteractiveSystem::StartCreator() {
   CharacterPalette* shown = palette_.Get();
   if (!shown || !shown->database) co_return;
   shown->TogglePalette(false);
-  const std::vector<std::string> custom = shown->database->GetCustomCharactersTab().characters;
+  std::vector<std::string> custom = shown->database->GetCustomCharactersTab().characters;
+  // The empty slot's silhouette stands for no character.
+  std::erase(custom, std::string(Core::Systems::Palette::CharacterDatabase::SILHOUETTE_GUID));
   if (custom.empty()) {
     // A first visit: nobody to dress yet, so a fresh character of the creator's kind stands in.
     const std::string guid = std::string(Core::Systems::Palette::CharacterDatabase::CUSTOM_CHARACTERS_FOLDER) + "/" +

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/characters/FourLegged_MouthHandler.h"
 #include "game/palette/creators/BeardAsset.h"
 #include "game/palette/creators/BodyColorAsset.h"
 #include "game/palette/creators/BodyTextureAsset_2Legged.h"
@@ -267,6 +268,17 @@ TEST_F(OptionButtonTest, ABodyColourOptionMakesNoButton) {
   BodyColorAsset colour;
   EXPECT_EQ(colour.InstantiateSceneObject(MakeTemplate({}), buttons, panel), nullptr);
   EXPECT_TRUE(buttons.empty());
+}
+
+TEST_F(OptionButtonTest, AFourLeggedPetsMouthWearsTheMouthOption) {
+  Core::Entities::Character_2::Wearable::FourLegged_MouthHandler handler;
+  auto* renderer = world().CreateObject("Mouth")->AddComponent<engine::SpriteRenderer>();
+  handler.mouth.Reset(renderer);
+  MouthAsset open;
+  open.mouthGuid = "creators-sprite-MouthOpen";
+  handler.Apply(open);
+  EXPECT_EQ(renderer->GetSprite(), Sprite("MouthOpen"));
+  EXPECT_EQ(handler.ToJSON()["mouth"], "creators-sprite-MouthOpen");
 }
 
 }  // namespace
