@@ -46,6 +46,8 @@ engine::Routine CharacterDatabase::Load(std::vector<CharacterPaletteData*> shipp
   if (!world || world->ActiveSceneName() != CREATOR_SCENE) AddCustomCharacter(SILHOUETTE_GUID);
 
   const std::vector<std::string> customFiles = CustomCharacterFiles();
+  // Every character created before is one of the custom characters, not only those saved in this scene.
+  for (const std::string& guid : customFiles) AddCustomCharacter(guid);
   data.clear();
   for (CharacterPaletteData* source : shipped) {
     if (!source) continue;
