@@ -113,6 +113,11 @@ engine::Sprite* BodyWear::UpdateSprite(const std::string& key, const std::string
   engine::Ref<engine::Sprite>* part = SpritePart(key);
   if (!part) return nullptr;
   EnsureRecord();
+  if (guid == "none") {
+    part->Reset();
+    customizedData[key] = guid;
+    return nullptr;
+  }
   AssetLoader* loader = AssetLoader::Instance();
   engine::Sprite* found = loader && !guid.empty() ? loader->LoadAssetByGUID<engine::Sprite>(guid) : nullptr;
   if (found) {
@@ -126,6 +131,11 @@ engine::SpriteMesh* BodyWear::UpdateSpriteMesh(const std::string& key, const std
   engine::Ref<engine::SpriteMesh>* part = key == "cape" ? &cape : key == "drape" ? &drape : nullptr;
   if (!part) return nullptr;
   EnsureRecord();
+  if (guid == "none") {
+    part->Reset();
+    customizedData[key] = guid;
+    return nullptr;
+  }
   AssetLoader* loader = AssetLoader::Instance();
   engine::SpriteMesh* found = loader && !guid.empty() ? loader->LoadAssetByGUID<engine::SpriteMesh>(guid) : nullptr;
   if (found) {

@@ -57,7 +57,7 @@ class BodyWear : public WornItem, public ICustomizable {
   // Applies the record's parts; a key whose GUID names no asset keeps that part.
   void SetCustomizableData(const std::string& guid, const nlohmann::json& data) override;
   // The part under the key takes the sprite of the GUID, recorded in the customisation record;
-  // answers the part's sprite after the step (none for an unknown key).
+  // answers the part's sprite after the step (none for an unknown key). "none" takes the part off.
   engine::Sprite* UpdateSprite(const std::string& key, const std::string& guid);
   engine::SpriteMesh* UpdateSpriteMesh(const std::string& key, const std::string& guid);
 

@@ -7,6 +7,11 @@
 #include "engine/render/SpriteSkin.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/palette/creators/BodyWearAsset.h"
+#include "game/palette/creators/CapeAsset.h"
+#include "game/palette/creators/DrapeAsset.h"
+#include "game/palette/creators/PantAsset.h"
+#include "game/palette/creators/ShirtAsset.h"
 
 namespace Core::Entities::Character_2 {
 
@@ -99,5 +104,45 @@ void BodyWearHandler::FromJSON(const nlohmann::json& entry, Core::Systems::Palet
   current = Resolve(text);
   if (!current && owner) owner->GetWorld().GetLog().Info(text + " Not found \n JSON : " + entry.dump());
 }
+
+void BodyWearHandler::ShowPart(engine::Ref<engine::SpriteRenderer>& renderer, const char* key, const std::string& guid) {
+  BodyWear* clothes = Current();
+  if (!clothes) return;
+  engine::Sprite* shown = clothes->UpdateSprite(key, guid);
+  if (engine::SpriteRenderer* r = renderer.Get()) r->SetSprite(shown);
+}
+
+void BodyWearHandler::ShowMesh(engine::Ref<engine::SpriteSkin>& mesh, const char* key, const std::string& guid) {
+  BodyWear* clothes = Current();
+  if (!clothes) return;
+  engine::SpriteMesh* shown = clothes->UpdateSpriteMesh(key, guid);
+  if (engine::SpriteSkin* skin = mesh.Get()) skin->SetMesh(shown);
+}
+
+void BodyWearHandler::ApplyShirt(const Character::Creator::ShirtAsset& option) {
+  ShowPart(Right_Arm, "Right_Arm", option.rightHandGuid);
+  ShowPart(Left_Arm, "Left_Arm", option.leftHandGuid);
+  ShowPart(shirt, "shirt", option.shirtGuid);
+}
+
+void BodyWearHandler::ApplyPant(const Character::Creator::PantAsset& option) {
+  ShowPart(RightLeg, "RightLeg", option.rightLegGuid);
+  ShowPart(LeftLeg, "LeftLeg", option.leftLegGuid);
+  if (!option.pantMeshGuid.empty()) ShowMesh(drape, "drape", option.pantMeshGuid);
+}
+
+void BodyWearHandler::ApplyBodyWear(const Character::Creator::BodyWearAsset& option) {
+  ShowPart(shirt, "shirt", option.shirtGuid);
+  ShowPart(Right_Arm, "Right_Arm", option.rightUpperHandGuid);
+  ShowPart(Left_Arm, "Left_Arm", option.leftUpperHandGuid);
+  ShowPart(RightLeg, "RightLeg", option.rightUpperLegGuid);
+  ShowPart(LeftLeg, "LeftLeg", option.leftUpperLegGuid);
+  ShowMesh(drape, "drape", option.drapeMeshGuid);
+  if (BodyWear* clothes = Current()) clothes->UpdateSprite("folded", option.foldedGuid);
+}
+
+void BodyWearHandler::ApplyCape(const Character::Creator::CapeAsset& option) { ShowMesh(cape, "cape", option.capeMeshGuid); }
+
+void BodyWearHandler::ApplyDrape(const Character::Creator::DrapeAsset& option) { ShowMesh(drape, "drape", option.drapeMeshGuid); }
 
 }  // namespace Core::Entities::Character_2

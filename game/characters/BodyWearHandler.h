@@ -8,6 +8,14 @@ class SpriteRenderer;
 class SpriteSkin;
 }
 
+namespace Character::Creator {
+class BodyWearAsset;
+class CapeAsset;
+class DrapeAsset;
+class PantAsset;
+class ShirtAsset;
+}
+
 namespace Core::Entities::Character_2 {
 
 // The body slot: the clothes are hidden under the character and their parts shown on its
@@ -28,12 +36,21 @@ class BodyWearHandler : public ItemSlot<Wearable::BodyWear> {
   void Init(Core::Systems::Palette::PaletteObject* owner) override;
   bool Apply(Core::Entities::IObject* item) override;
   nlohmann::ordered_json ToJSON() override;
+  // A creator's choice changes parts of the worn clothes (recorded in their own customised data)
+  // and shows them; a GUID that resolves to nothing keeps the part shown before, "none" takes it off.
+  void ApplyShirt(const Character::Creator::ShirtAsset& option);
+  void ApplyPant(const Character::Creator::PantAsset& option);
+  void ApplyBodyWear(const Character::Creator::BodyWearAsset& option);
+  void ApplyCape(const Character::Creator::CapeAsset& option);
+  void ApplyDrape(const Character::Creator::DrapeAsset& option);
   // No "guid": unchanged; the held template's GUID: unchanged; else the clothes of that GUID (a
   // customised piece is rebuilt from its file), or empty.
   void FromJSON(const nlohmann::json& entry, Core::Systems::Palette::PaletteObject* owner) override;
 
  private:
   Wearable::BodyWear* NoClothes() const;
+  void ShowPart(engine::Ref<engine::SpriteRenderer>& renderer, const char* key, const std::string& guid);
+  void ShowMesh(engine::Ref<engine::SpriteSkin>& mesh, const char* key, const std::string& guid);
 };
 
 }  // namespace Core::Entities::Character_2

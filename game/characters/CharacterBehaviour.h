@@ -20,6 +20,42 @@ namespace Core::StateManagement {
 class IState;
 }
 
+namespace Character::Creator {
+class BeardAsset;
+class BodyTextureAsset_2Legged;
+class BodyWearAsset;
+class CapeAsset;
+class DrapeAsset;
+class EarAsset;
+class EyeAsset;
+class EyeWearAsset;
+class EyebrowsAsset;
+class FaceAsset;
+class FootWearAsset;
+class HairAsset;
+class HairColorAsset;
+class HandsAsset;
+class HeadPatternAsset_2Legged;
+class HeadWearAsset;
+class HornAsset;
+class LegAsset;
+class MaskAsset_2legged;
+class MouthAsset;
+class NeckWearAsset;
+class NoseAsset;
+class PantAsset;
+class ShirtAsset;
+class SkinColorAsset;
+class TailAsset;
+class TattooAsset;
+class TwoLegLeftHandAsset;
+class TwoLegLeftLegAsset;
+class TwoLegRightHandAsset;
+class TwoLegRightLegAsset;
+class UpperBodyAsset;
+class WingAsset;
+}
+
 namespace Core::Entities::Character_2 {
 
 class CharacterPart;
@@ -32,7 +68,7 @@ class FaceTattooHandler;
 // (SkinData) and worn-item slots (WearablesData). It reacts to the place it is dropped on, routes
 // objects dropped on it to its slots, and is saved as the character JSON (kept by the palette) and
 // the scene state (where it stands, in which pose).
-// Partial: missing are the creators' apply operations, the accessory holders, the hover kinds, and the strip's take-back.
+// Partial: missing are the accessory holders, the hover kinds, and the strip's take-back.
 class CharacterBehaviour : public RiggedCharacter, public ICustomizable {
  public:
   static constexpr int DEFAULT_ANIM_LAYER = 0;
@@ -105,6 +141,53 @@ class CharacterBehaviour : public RiggedCharacter, public ICustomizable {
   void SetHairColor(engine::Color color);
   void ToggleHands(bool left, bool right);
   void ToggleLegs(bool left, bool right);
+
+  // --- Creator options ------------------------------------------------------------------------------
+  // One chosen option at a time, from the creators. Those with an event send "Apply" + the part
+  // with the option's "guid" and "identifier" first; the colours go to their handler only.
+  void ApplyShirt(const Character::Creator::ShirtAsset& option);
+  void ApplyPant(const Character::Creator::PantAsset& option);
+  void ApplyBodyWear(const Character::Creator::BodyWearAsset& option);
+  void ApplyShoes(const Character::Creator::FootWearAsset& option);
+  void ApplyHair(const Character::Creator::HairAsset& option);
+  void ApplyBeard(const Character::Creator::BeardAsset& option, engine::Color color);
+  void ApplyHeadPattern(const Character::Creator::HeadPatternAsset_2Legged& option, engine::Color color);
+  void ApplyTattoo(const Character::Creator::TattooAsset& option, engine::Color color);
+  void ApplyMouth(const Character::Creator::MouthAsset& option);
+  void ApplyNose(const Character::Creator::NoseAsset& option);
+  void ApplyEyes(const Character::Creator::EyeAsset& option);
+  void ApplyEyebrows(const Character::Creator::EyebrowsAsset& option, engine::Color color);
+  void ApplyFacePart(const Character::Creator::FaceAsset& option, engine::Color color);
+  void ApplyHeadWear(const Character::Creator::HeadWearAsset& option);
+  void ApplyNeckWear(const Character::Creator::NeckWearAsset& option);
+  void ApplyMaskWear(const Character::Creator::MaskAsset_2legged& option);
+  void ApplyEyeWear(const Character::Creator::EyeWearAsset& option);
+  void ApplyCape(const Character::Creator::CapeAsset& option);
+  void ApplyDrape(const Character::Creator::DrapeAsset& option);
+  void ApplyBodyTextureWithColor(const Character::Creator::BodyTextureAsset_2Legged& option, engine::Color color);
+  void ApplyHairColor(const Character::Creator::HairColorAsset& option);
+  void ApplyHairColor(engine::Color color);
+  void ApplyHeadPatternColor(engine::Color color);
+  void ApplyBeardColor(const Character::Creator::HairColorAsset& option);
+  void ApplyBeardColor(engine::Color color);
+  void ApplyTattooColor(engine::Color color);
+  void ApplyNoseColor(engine::Color color);
+  void ApplyFaceColor(engine::Color color);
+  void ApplyEyebrowColor(engine::Color color);
+  void ApplyBodyTextureColor(engine::Color color);
+  void ApplyHands(const Character::Creator::HandsAsset& option);
+  void ApplyLeftHands(const Character::Creator::TwoLegLeftHandAsset& option);
+  void ApplyRightHands(const Character::Creator::TwoLegRightHandAsset& option);
+  void ApplyLeftLeg(const Character::Creator::TwoLegLeftLegAsset& option);
+  void ApplyRighttLeg(const Character::Creator::TwoLegRightLegAsset& option);
+  void ApplyLegs(const Character::Creator::LegAsset& option);
+  void ApplyUpperBody(const Character::Creator::UpperBodyAsset& option);
+  void ApplyHorn(const Character::Creator::HornAsset& option);
+  void ApplyEar(const Character::Creator::EarAsset& option);
+  void ApplyWings(const Character::Creator::WingAsset& option);
+  void ApplyTail(const Character::Creator::TailAsset& option);
+  // The body's skin colour becomes the option's colour, which is saved.
+  void ApplySkinColor(const Character::Creator::SkinColorAsset& option);
 
   // --- Fades --------------------------------------------------------------------------------------------
   // After 0.5 s the whole character fades in from nothing in tenths, one a frame.

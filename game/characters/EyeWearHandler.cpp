@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/palette/creators/EyeWearAsset.h"
 
 namespace Core::Entities::Character_2 {
 
@@ -11,10 +12,11 @@ void EyeWearHandler::BeforeAttach(Core::Entities::IOSimple*) {
   if (engine::SpriteRenderer* at = anchor.Get()) at->SetSprite(nullptr);
 }
 
-
 void EyeWearHandler::OnRemoveExternally(Core::Entities::IObject* item) {
   if (item) item->SetLocalScaleLerped({1, 1, 1});
   WearableHandler::OnRemoveExternally(item);
 }
+
+void EyeWearHandler::ApplyEyeWear(const Character::Creator::EyeWearAsset& option) { ApplyOption(option.eyeWearGuid); }
 
 }  // namespace Core::Entities::Character_2

@@ -3,6 +3,10 @@
 #include "game/characters/EyeWear.h"
 #include "game/characters/ItemSlot.h"
 
+namespace Character::Creator {
+class EyeWearAsset;
+}
+
 namespace Core::Entities::Character_2 {
 
 // The eye slot: glasses replace the anchor's own sprite; taken off, they grow back to scale 1.
@@ -12,6 +16,8 @@ class EyeWearHandler : public ItemSlot<Wearable::EyeWear> {
   //   "eyeWear" sets the inherited anchor: the renderer the glasses are worn at, its sprite a preview; none: the character itself
 
   void VisitFields(engine::FieldVisitor& v) override;
+  // A creator's choice, worn at once (see ApplyOption).
+  void ApplyEyeWear(const Character::Creator::EyeWearAsset& option);
   void OnRemoveExternally(Core::Entities::IObject* item) override;
 
  protected:

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CharacterBehaviour.h"
+#include "game/palette/creators/FootWearAsset.h"
 
 namespace Core::Entities::Character_2 {
 
@@ -54,6 +55,33 @@ void FootWearHandler::OnRemoveExternally(Core::Entities::IObject* item) {
   for (engine::SpriteRenderer* renderer : item->Owner().GetComponentsInChildren<engine::SpriteRenderer>(true))
     renderer->SetSortingOrder(0);
   current.Reset();
+}
+
+void FootWearHandler::ApplyFootwear(const Character::Creator::FootWearAsset& option) {
+  FootWear* held = Current();
+  if (held && held->TemplateGuid() == option.footWearGuid) return;
+  if (held) {
+    held->Owner().SetParent(nullptr);
+    held->Owner().SetActive(false);
+    current.Reset();
+  }
+  engine::Ref<FootWear> worn;
+  if (!option.footWearGuid.empty() && option.footWearGuid != "none") {
+    CharacterBehaviour* wearer = dynamic_cast<CharacterBehaviour*>(character.Get());
+    FootWear* templ = dynamic_cast<FootWear*>(Resolve(option.footWearGuid));
+    if (wearer && templ) {
+      engine::SceneObject* copy = wearer->GetWorld().Instantiate(templ->Owner());
+      copy->SetName(templ->Owner().Name());
+      worn = copy->GetComponent<FootWear>();
+      if (worn) worn->SetISystem(wearer->GetISystem());
+    }
+  }
+  if (worn) {
+    Apply(worn.Get(), false);
+    return;
+  }
+  for (engine::SpriteRenderer* foot : {RFoot.Get(), LFoot.Get()})
+    if (foot) foot->SetSprite(nullptr);
 }
 
 }  // namespace Core::Entities::Character_2

@@ -7,6 +7,10 @@ namespace engine {
 class SpriteRenderer;
 }
 
+namespace Character::Creator {
+class FootWearAsset;
+}
+
 namespace Core::Entities::Character_2 {
 
 // The foot slot: the shoes are hidden under the character and their two sprites shown on its feet.
@@ -24,6 +28,9 @@ class FootWearHandler : public ItemSlot<FootWear> {
   // destroyCurrent: the old pair is destroyed instead of dropped (outside edit mode).
   bool Apply(Core::Entities::IObject* item, bool destroyCurrent);
   void OnRemoveExternally(Core::Entities::IObject* item) override;
+  // A creator's choice: a fresh pair of the option's template shown on the feet at once; the pair
+  // held until now is detached and switched off (no drop); "none" leaves the feet bare.
+  void ApplyFootwear(const Character::Creator::FootWearAsset& option);
 };
 
 }  // namespace Core::Entities::Character_2

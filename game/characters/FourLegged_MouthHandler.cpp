@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/palette/creators/MouthAsset.h"
 
 namespace Core::Entities::Character_2::Wearable {
 
@@ -16,5 +17,7 @@ void FourLegged_MouthHandler::Apply(const std::string& mouthGuid) {
   ShowOption(mouth.Get(), mouthGuid);
   Record("mouth", mouthGuid);
 }
+
+void FourLegged_MouthHandler::Apply(const Character::Creator::MouthAsset& option) { Apply(option.mouthGuid); }
 
 }  // namespace Core::Entities::Character_2::Wearable

@@ -5,10 +5,13 @@
 #include "engine/core/Ref.h"
 #include "game/characters/FourLegged_SkinHandler.h"
 
+namespace Character::Creator {
+class MouthAsset;
+}
+
 namespace Core::Entities::Character_2::Wearable {
 
 // The mouth sprite of a four-legged pet, saved as {"mouth": the sprite's GUID}.
-// Partial: Apply takes the mouth option's GUID; the pet creator's option descriptors do not exist yet.
 class FourLegged_MouthHandler : public FourLegged_SkinHandler {
  public:
   // Content fields (keys as named):
@@ -19,6 +22,8 @@ class FourLegged_MouthHandler : public FourLegged_SkinHandler {
   void FromJSON(const nlohmann::json& node) override;
   // The mouth shows the sprite of the GUID (none when it names nothing), which is saved.
   void Apply(const std::string& mouthGuid);
+  // A mouth option: its sprite goes on the mouth and is saved.
+  void Apply(const Character::Creator::MouthAsset& option);
 };
 
 }  // namespace Core::Entities::Character_2::Wearable

@@ -3,6 +3,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CharacterBehaviour.h"
+#include "game/palette/creators/HeadWearAsset.h"
 
 namespace Core::Entities::Character_2 {
 
@@ -20,5 +21,7 @@ void HeadWearHandler::OnRemoveExternally(Core::Entities::IObject* item) {
   if (item) item->transform().SetLocalScale({1, 1, 1});
   WearableHandler::OnRemoveExternally(item);
 }
+
+void HeadWearHandler::ApplyHeadwear(const Character::Creator::HeadWearAsset& option) { ApplyOption(option.headWearGuid); }
 
 }  // namespace Core::Entities::Character_2

@@ -5,6 +5,7 @@
 #include "game/characters/Mask.h"
 #include "game/characters/MaskWear.h"
 #include "game/core/storage/AssetLoader.h"
+#include "game/palette/creators/MaskAsset_2legged.h"
 
 namespace Core::Entities::Character_2 {
 
@@ -20,5 +21,7 @@ Core::Entities::IOSimple* MaskWearHandler::Resolve(const std::string& guid) cons
   if (auto* mask = loader->LoadAssetByGUID<::Mask>(guid)) return mask;
   return loader->LoadAssetByGUID<Wearable::MaskWear>(guid);
 }
+
+void MaskWearHandler::ApplyMaskWear(const Character::Creator::MaskAsset_2legged& option) { ApplyOption(option.maskWearGuid); }
 
 }  // namespace Core::Entities::Character_2

@@ -2,6 +2,10 @@
 
 #include "game/characters/WearableHandler.h"
 
+namespace Character::Creator {
+class MaskAsset_2legged;
+}
+
 namespace Core::Entities::Character_2 {
 
 // The mask slot: a mask of either class (Mask or MaskWear) at the mask anchor, whose preview sprite
@@ -12,6 +16,8 @@ class MaskWearHandler : public WearableHandler {
   //   "maskwear" sets the inherited anchor: the renderer the mask is worn at, its sprite a preview; none: the character itself
 
   void VisitFields(engine::FieldVisitor& v) override;
+  // A creator's choice, worn at once (see ApplyOption).
+  void ApplyMaskWear(const Character::Creator::MaskAsset_2legged& option);
   bool Wears(Core::Entities::IObject* item) const override;
 
  protected:

@@ -77,6 +77,33 @@ bool WearableHandler::Apply(Core::Entities::IObject* item) {
   return true;
 }
 
+Core::Entities::IOSimple* WearableHandler::ApplyOption(const std::string& guid) {
+  Core::Systems::Palette::PaletteObject* owner = character.Get();
+  if (Core::Entities::IOSimple* held = current.Get()) {
+    if (held->TemplateGuid() == guid) return held;
+    // Straight off the transform, so the character's child-removed hook does not run.
+    held->Owner().SetParent(nullptr);
+    held->Owner().SetActive(false);
+    current.Reset();
+  }
+  if (!owner || guid.empty() || guid == "none") return nullptr;
+  Core::Entities::IOSimple* templ = Resolve(guid);
+  if (!templ) return nullptr;
+  engine::SceneObject* copy = owner->GetWorld().Instantiate(templ->Owner());
+  auto* worn = copy ? copy->GetComponent<Core::Entities::IOSimple>() : nullptr;
+  if (!worn) return nullptr;
+  copy->SetName(templ->Owner().Name());
+  copy->SetActive(true);
+  worn->SetISystem(owner->GetISystem());
+  engine::SpriteRenderer* at = anchor.Get();
+  worn->SetParent(owner, at ? &at->transform() : nullptr);
+  if (auto* wornItem = dynamic_cast<Wearable::WornItem*>(worn)) wornItem->SetSortingOrder(AnchorOrder());
+  worn->transform().SetLocalPosition({0, 0, 0});
+  current = worn;
+  AfterOption(worn);
+  return worn;
+}
+
 void WearableHandler::OnRemoveExternally(Core::Entities::IObject* item) {
   if (item && item == current.Get()) current.Reset();
 }

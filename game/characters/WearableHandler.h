@@ -52,6 +52,10 @@ class WearableHandler {
   virtual bool Apply(Core::Entities::IObject* item);
   // The player took the item off: the slot is emptied when it is the held one.
   virtual void OnRemoveExternally(Core::Entities::IObject* item);
+  // A creator's choice: a fresh copy of the GUID's template worn at the anchor at once. The item
+  // held until now is detached and switched off where it stands (no drop); the same template keeps
+  // the held item; "", "none" or an unknown GUID leave the slot empty. Returns the worn copy.
+  Core::Entities::IOSimple* ApplyOption(const std::string& guid);
   virtual nlohmann::ordered_json ToJSON();
   // Remembers the entry. No "guid": unchanged; the held template's GUID: unchanged; "none": empty;
   // else the template of that GUID, or empty when none resolves (logged).
@@ -65,6 +69,8 @@ class WearableHandler {
   // Steps of the wear around attaching the item at the anchor.
   virtual void BeforeAttach(Core::Entities::IOSimple* /*item*/) {}
   virtual void AfterAttach(Core::Entities::IOSimple* /*item*/) {}
+  // The step after a creator's choice is worn (the head slot's scale).
+  virtual void AfterOption(Core::Entities::IOSimple* /*item*/) {}
   // The item held until now falls at the character's feet and leaves it.
   void LetGoOfCurrent(Core::Entities::IOSimple* next);
   // A copy of the restored template under the character's hub, bound to it; none without one.

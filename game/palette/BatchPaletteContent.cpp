@@ -13,12 +13,14 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/DeviceProfile.h"
+#include "game/characters/CharacterBehaviour.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/scenes/SceneBuilder.h"
 #include "game/palette/Batch.h"
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/CharacterPalette.h"
 #include "game/palette/PaletteObject.h"
+#include "game/palette/creators/CharacterCreatorInteractiveSystem.h"
 
 namespace Core::Systems::Palette {
 
@@ -233,7 +235,10 @@ PaletteObject* BatchPaletteContent::OnTap(engine::Vec2 point, int pointerId) {
   PaletteObject* tapped = GetDragCharacter(point);
   CharacterPalette* owner = palette.Get();
   if (owner && owner->IsCharacterCreatorMode()) {
-    // The creator takes two-legged characters; it is not part of this game yet.
+    // The creator takes a two-legged character into its chamber, saving the one it had.
+    auto* creator = dynamic_cast<Character::Creator::CharacterCreatorInteractiveSystem*>(owner->CharacterCreator.Get());
+    auto* twoLegged = dynamic_cast<Core::Entities::Character_2::CharacterBehaviour*>(tapped);
+    if (creator && twoLegged && creator->SetCharacter(twoLegged, true)) RemoveObjectFromPalette(twoLegged);
     return tapped;
   }
   if (tapped) tapped->OnTap(point, pointerId);

@@ -7,7 +7,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "game/characters/CharacterBehaviour.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/storage/CustomAssetManager.h"
 #include "game/core/storage/AssetLoader.h"
 #include "game/core/storage/ReadOperation.h"
 #include "game/core/storage/StorageManager.h"
@@ -44,6 +46,8 @@ engine::Routine CharacterDatabase::Load(std::vector<CharacterPaletteData*> shipp
   if (!world || world->ActiveSceneName() != CREATOR_SCENE) AddCustomCharacter(SILHOUETTE_GUID);
 
   const std::vector<std::string> customFiles = CustomCharacterFiles();
+  // Every character created before is one of the custom characters, not only those saved in this scene.
+  for (const std::string& guid : customFiles) AddCustomCharacter(guid);
   data.clear();
   for (CharacterPaletteData* source : shipped) {
     if (!source) continue;
@@ -211,6 +215,73 @@ PaletteObject* CharacterDatabase::GetCharacterByGuid(const std::string& guid) {
   auto state = characterStatesData.find(guid);
   character->FromJSON(state != characterStatesData.end() ? *state : nlohmann::json());
   return character;
+}
+
+const char* CharacterDatabase::GetBaseCustomCreatorTemplate(CreatorType type) {
+  switch (type) {
+    case CreatorType::HUMAN: return "Assets/_Project/Common/Characters/Base/Creator_Tovik_2.prefab";
+    case CreatorType::ALIEN: return "Assets/_Project/Common/Characters/Base/AlienCreator_Tovik_2.prefab";
+    case CreatorType::TRIBAL: return "Assets/_Project/Common/Characters/Base/TribalCreator_Tovik_2.prefab";
+    case CreatorType::PIRATE: return "Assets/_Project/Common/Characters/Base/Pirate_CharacterCreator.prefab";
+    default: return "Assets/_Brindlewood/Common/Characters/Base/PetHumanCharacter.prefab";
+  }
+}
+
+Core::Entities::Character_2::CharacterBehaviour* CharacterDatabase::GetEmptyCustomCharacter(
+    const std::string& customGuid, engine::SceneObject* parent, CreatorType type, const nlohmann::json& node) {
+  using Core::Entities::Character_2::CharacterBehaviour;
+  engine::World* world = engine::World::Current();
+  AssetLoader* loader = AssetLoader::Instance();
+  const char* path = GetBaseCustomCreatorTemplate(type);
+  CharacterBehaviour* templ = loader ? loader->LoadAssetByPath<CharacterBehaviour>(path) : nullptr;
+  if (!world || !templ) {
+    if (world) world->GetLog().Errorf("No creator template at {}", path);
+    return nullptr;
+  }
+  engine::SceneObject* copy = world->Instantiate(templ->Owner(), parent);
+  auto* character = copy->GetComponent<CharacterBehaviour>();
+  character->SetCustomizableData(customGuid, node.is_object() ? node : nlohmann::json::object());
+  if (parent)
+    if (auto* hub = parent->GetComponentInParent<InteractiveSystem>(true)) character->SetISystem(hub);
+  SaveCustomCharacter(character);
+  PutCharacterInCache(customGuid, character);
+  return character;
+}
+
+bool CharacterDatabase::SaveCustomCharacter(Core::Entities::Character_2::CharacterBehaviour* character) {
+  CustomAssetManager* store = CustomAssetManager::Instance();
+  if (!character || !store) return false;
+  // The file first: a record is only written for a character whose file is complete.
+  if (!store->SaveCustomizable(character)) {
+    character->GetWorld().GetLog().Errorf("Custom character {} could not be written; its record is kept as it was",
+                                          character->PreferredGuid());
+    return false;
+  }
+  SaveCharacterState(character);
+  const std::string& guid = character->customizedGuid;
+  if (!guid.empty() && StorageManager::IsFileExist(guid)) AddCustomCharacter(guid);
+  return true;
+}
+
+Core::Entities::Character_2::CharacterBehaviour* CharacterDatabase::ResetCustomCharacter(
+    Core::Entities::Character_2::CharacterBehaviour* character, engine::Vec3 localPosition, engine::Vec3 localScale,
+    CreatorType type) {
+  if (!character || character->customizedGuid.empty()) return nullptr;
+  const std::string guid = character->customizedGuid;
+  if (CustomAssetManager* store = CustomAssetManager::Instance()) store->DestroyCustomizable(guid);
+  RemoveCharacterFromCache(guid);
+  auto* fresh = GetEmptyCustomCharacter(guid, character->Owner().Parent(), type, nullptr);
+  if (fresh) {
+    fresh->transform().SetLocalPosition(localPosition);
+    fresh->SetLocalScaleLerped(localScale);
+  }
+  character->GetWorld().Destroy(&character->Owner());
+  return fresh;
+}
+
+void CharacterDatabase::AddCustomCharacterGuid(const std::string& guid) {
+  if (currentIndex < 0 || currentIndex >= static_cast<int>(data.size())) return;
+  data[static_cast<size_t>(currentIndex)]->AddCustomGuid(guid);
 }
 
 }  // namespace Core::Systems::Palette

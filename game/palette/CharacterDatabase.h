@@ -9,12 +9,20 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vec3.h"
 #include "game/palette/CharacterPaletteData.h"
 #include "game/palette/CharacterType.h"
 #include "game/palette/PaletteTab.h"
 
 namespace engine {
 class SceneObject;
+}
+
+namespace engine {
+class Transform;
+}
+namespace Core::Entities::Character_2 {
+class CharacterBehaviour;
 }
 
 namespace Core::Systems::Palette {
@@ -69,6 +77,25 @@ class CharacterDatabase {
   // The one way a palette character comes back: the cache, else the asset resolver (a template is
   // copied, a custom character comes rebuilt), cached, parked and given its saved record.
   PaletteObject* GetCharacterByGuid(const std::string& guid);
+
+  // --- Custom characters -------------------------------------------------------------------------
+  // The project path of the template a creator of the type starts from.
+  static const char* GetBaseCustomCreatorTemplate(CreatorType type);
+  // A fresh custom character under parent, from the type's template, given the data ({"wearables",
+  // "skin"}; null: empty), bound to the hub above it, saved and cached under the custom GUID.
+  Core::Entities::Character_2::CharacterBehaviour* GetEmptyCustomCharacter(const std::string& customGuid,
+                                                                           engine::SceneObject* parent, CreatorType type,
+                                                                           const nlohmann::json& node);
+  // Writes the character's custom file first and only then records it, so a record never names a
+  // file that is not complete. False (logged) when the file could not be written.
+  bool SaveCustomCharacter(Core::Entities::Character_2::CharacterBehaviour* character);
+  // The character's file goes and a fresh character of the type with the same custom GUID takes its
+  // place (same parent, the given local position, its scale easing to the given one); the old one is
+  // destroyed. Returns the new character, or none when the old one has no custom GUID.
+  Core::Entities::Character_2::CharacterBehaviour* ResetCustomCharacter(
+      Core::Entities::Character_2::CharacterBehaviour* character, engine::Vec3 localPosition, engine::Vec3 localScale,
+      CreatorType type);
+  void AddCustomCharacterGuid(const std::string& guid);
   template <class T>
   T* GetCharacterByGuid(const std::string& guid) {
     return dynamic_cast<T*>(GetCharacterByGuid(guid));

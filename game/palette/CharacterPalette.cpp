@@ -16,13 +16,14 @@
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/scenes/LoadScene.h"
-#include "game/services/ads/AdsHandler.h"
 #include "game/palette/AnimationSelector.h"
 #include "game/palette/BatchPaletteContent.h"
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/CharacterPaletteData.h"
 #include "game/palette/ISystemTab.h"
 #include "game/palette/PaletteObject.h"
+#include "game/palette/creators/CharacterCreatorInteractiveSystem.h"
+#include "game/services/ads/AdsHandler.h"
 
 namespace Core::Systems::Palette {
 
@@ -97,6 +98,7 @@ engine::Routine CharacterPalette::OnSceneLoaded(Core::Systems::InteractiveSystem
     CurrentGameSystem = &hub->gameplay;
   }
   if (engine::GetBool(configuration, "CharacterCreator", false)) {
+    CharacterCreator.Reset(dynamic_cast<Character::Creator::CharacterCreatorInteractiveSystem*>(hub));
     if (CurrentGameSystem) CurrentGameSystem->SetCharacterPalette(nullptr, this);
     ToggleFavourites();
     if (engine::SceneObject* world = worldButton.Get()) world->SetActive(false);
@@ -258,8 +260,8 @@ void CharacterPalette::TransferObjectFromCurrentScene(PaletteObject* character) 
 }
 
 bool CharacterPalette::IsCharacterCreatorMode() const {
-  // The creator scene's hub is not part of this game yet: no palette serves one in creator mode.
-  return false;
+  auto* creator = dynamic_cast<Character::Creator::CharacterCreatorInteractiveSystem*>(CharacterCreator.Get());
+  return creator && creator->IsCreatorMode();
 }
 
 bool CharacterPalette::OnHandleInteractee(Core::Entities::IObject* interactee) {

@@ -337,6 +337,13 @@ engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configuration) {
   InteractionStatics::Of(GetWorld()).gameStartTime = GetWorld().LocalClock().Now();
 }
 
+void InteractiveSystem::SetInputSystem(std::unique_ptr<IInputSystem> input) { inputSystem_ = std::move(input); }
+
+void InteractiveSystem::SetConfiguration(const nlohmann::json& configuration) {
+  *configData_ = configuration.is_object() ? configuration : nlohmann::json::object();
+  sceneId = ReadSceneId(*configData_);
+}
+
 engine::Routine InteractiveSystem::ReadSceneFile(std::shared_ptr<nlohmann::json> out) {
   *out = SceneFile::Default();
   if (!sceneId || sceneId->empty()) co_return;

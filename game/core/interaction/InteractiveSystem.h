@@ -174,6 +174,11 @@ class InteractiveSystem : public engine::Component,
   // Every finger still on an object lets go, so that the object runs its drop and is saved where it
   // lands rather than under the finger at the drag depth.
   engine::Routine DropHeldObjects();
+  // For hubs that load their scene their own way: their input system, their configuration (and the
+  // scene id read from it) and their mode.
+  void SetInputSystem(std::unique_ptr<IInputSystem> input);
+  void SetConfiguration(const nlohmann::json& configuration);
+  void SetSystemHandler(Core::Systems::ISystemHandler* handler) { systemHandler_ = handler; }
 
  private:
   void SortOnInitialize();

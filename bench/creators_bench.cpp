@@ -1,0 +1,158 @@
+// CPU cost of the human creator: building every category page of the shipped human catalogue with
+// its option buttons, applying one option to a character, and saving a custom character (its file,
+// its clothes' file and its record). Each comes with its floor (FloorTimer.h): as many plain
+// template copies as there are buttons; the same three sprites put on the renderers directly; the
+// same JSON written through the file store.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "FloorTimer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/characters/CharacterBehaviour.h"
+#include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/storage/AssetLoader.h"
+#include "game/core/storage/CustomAssetManager.h"
+#include "game/core/storage/StorageManager.h"
+#include "game/palette/CharacterDatabase.h"
+#include "game/palette/creators/CharacterAssetManager.h"
+#include "game/palette/creators/CharacterCreatorBase.h"
+
+namespace {
+
+using Character::Creator::CharacterCreatorBase;
+using Common::Scripts::CharacterCreator::CharacterAssetManager;
+using Core::Entities::Character_2::CharacterBehaviour;
+using Core::Systems::Palette::CharacterDatabase;
+
+// A world on the shipped pack with the demo and creator bundles, a hub and the human catalogue.
+struct CreatorRoom {
+  std::unique_ptr<engine::World> world;
+  AssetLoader* loader = nullptr;
+  Core::Systems::InteractiveSystem* hub = nullptr;
+  CharacterAssetManager* catalogue = nullptr;
+  engine::SceneObject* panel = nullptr;
+  CharacterDatabase database{nullptr};
+
+  CreatorRoom() {
+    engine::WorldOptions options;
+    options.contentRoot = TOVIK_CONTENT;
+    options.seed = 1;
+    world = std::make_unique<engine::World>(options);
+    engine::SceneObject* services = world->CreateObject("SceneBuilder");
+    loader = services->AddComponent<AssetLoader>();
+    loader->requiredAssetBundles = {"assetbundles/demo", "assetbundles/creators"};
+    loader->Init();
+    services->AddComponent<CustomAssetManager>();
+    world->Step();
+    CharacterCreatorBase::emptySign.Reset(loader->LoadAssetByGUID<engine::SceneObject>("creators-empty-sign"));
+    CharacterCreatorBase::transparentSprite.Reset(loader->LoadAssetFromPath<engine::Sprite>("Creators/Sprites/Transparent"));
+    engine::SceneObject* root = world->CreateObject("Room");
+    root->AddComponent<engine::BoxCollider2D>()->SetSize({24, 10});
+    hub = root->AddComponent<Core::Systems::InteractiveSystem>();
+    hub->sceneId = "TwoLeggedCC";
+    catalogue = loader->LoadAssetFromPath<CharacterAssetManager>("Creators/HumanCatalogue");
+    if (catalogue) catalogue->Init();
+    panel = world->CreateObject("Panel");
+    world->Step();
+  }
+
+  CharacterBehaviour* Character(const std::string& name) {
+    CharacterBehaviour* made = database.GetEmptyCustomCharacter("CharacterBehaviour/InSceneCreator/TwoLegged/" + name,
+                                                                &hub->Owner(), Core::Systems::Palette::CreatorType::HUMAN,
+                                                                nullptr);
+    world->Step();
+    return made;
+  }
+};
+
+void BM_BuildEveryHumanPage(benchmark::State& state) {
+  CreatorRoom room;
+  if (!room.catalogue) {
+    state.SkipWithError("no human catalogue");
+    return;
+  }
+  const std::vector<std::string> keys = room.catalogue->CategoryKeys();
+  const engine::SceneObject* templ = room.catalogue->shirtTemplate.Get();
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
+  size_t buttons = 0;
+  for (auto _ : state) {
+    timer.Work([&] {
+      buttons = 0;
+      for (const std::string& key : keys) {
+        room.catalogue->InitiateWearableList(key);
+        room.catalogue->InstantiateCategoryObjects(key, room.panel);
+        buttons += room.catalogue->wearableLists.at(key).wearables->size();
+      }
+    });
+    state.PauseTiming();
+    while (room.panel->ChildCount() > 0) room.world->DestroyNow(room.panel->Child(0));
+    state.ResumeTiming();
+    timer.Floor([&] {
+      for (size_t i = 0; i < buttons; ++i) room.world->Instantiate(*templ, room.panel);
+    });
+    state.PauseTiming();
+    while (room.panel->ChildCount() > 0) room.world->DestroyNow(room.panel->Child(0));
+    state.ResumeTiming();
+  }
+  state.counters["buttons"] = static_cast<double>(buttons);
+  timer.Report();
+}
+BENCHMARK(BM_BuildEveryHumanPage)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ApplyOneOption(benchmark::State& state) {
+  CreatorRoom room;
+  CharacterBehaviour* ann = room.catalogue ? room.Character("Ann") : nullptr;
+  if (!ann || room.catalogue->maleShirtAssets.size() < 2) {
+    state.SkipWithError("no character or too few shirts");
+    return;
+  }
+  const auto& shirts = room.catalogue->maleShirtAssets;
+  engine::SpriteRenderer* body = ann->wearablesData.bodyWearHandler.shirt.Get();
+  engine::SpriteRenderer* left = ann->wearablesData.bodyWearHandler.Left_Arm.Get();
+  engine::SpriteRenderer* right = ann->wearablesData.bodyWearHandler.Right_Arm.Get();
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
+  size_t n = 0;
+  for (auto _ : state) {
+    const auto& shirt = shirts[n++ % 2];
+    timer.Work([&] { ann->ApplyShirt(shirt); });
+    timer.Floor([&] {
+      if (body) body->SetSprite(room.loader->LoadAssetByGUID<engine::Sprite>(shirt.shirtGuid));
+      if (left) left->SetSprite(room.loader->LoadAssetByGUID<engine::Sprite>(shirt.leftHandGuid));
+      if (right) right->SetSprite(room.loader->LoadAssetByGUID<engine::Sprite>(shirt.rightHandGuid));
+    });
+  }
+  timer.Report();
+}
+BENCHMARK(BM_ApplyOneOption)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_SaveCustomCharacter(benchmark::State& state) {
+  CreatorRoom room;
+  CharacterBehaviour* ann = room.catalogue ? room.Character("Ann") : nullptr;
+  if (!ann) {
+    state.SkipWithError("no character");
+    return;
+  }
+  ann->ApplyShirt(room.catalogue->maleShirtAssets.front());
+  ann->ApplyHair(room.catalogue->maleHairAssets.front());
+  const std::string text = nlohmann::json(ann->GetCustomizableNode()).dump();
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
+  for (auto _ : state) {
+    timer.Work([&] {
+      if (!room.database.SaveCustomCharacter(ann)) state.SkipWithError("not saved");
+    });
+    timer.Floor([&] { StorageManager::Write("CharacterBehaviour/InSceneCreator/TwoLegged/Floor", text); });
+  }
+  timer.Report();
+}
+BENCHMARK(BM_SaveCustomCharacter)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

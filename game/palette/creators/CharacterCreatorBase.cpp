@@ -1,0 +1,99 @@
+#include "game/palette/creators/CharacterCreatorBase.h"
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "game/characters/CharacterBehaviour.h"
+#include "game/core/interaction/InteractiveSystem.h"
+#include "game/palette/creators/CharacterAssetManagerBase.h"
+
+namespace Character::Creator {
+
+engine::Ref<engine::SceneObject> CharacterCreatorBase::emptySign;
+engine::Ref<engine::Sprite> CharacterCreatorBase::transparentSprite;
+
+void CharacterCreatorBase::VisitFields(engine::FieldVisitor& v) {
+  ENGINE_FIELD(v, characterAssetManager);
+  ENGINE_FIELD(v, character);
+  ENGINE_FIELD(v, firstCategory);
+  ENGINE_FIELD(v, itemContent);
+  ENGINE_FIELD(v, categorySelectSound);
+  ENGINE_FIELD(v, resetSound);
+  ENGINE_FIELD(v, _emptySign);
+  ENGINE_FIELD(v, _transparentSprite);
+  ENGINE_FIELD(v, itemSelectionSprite);
+  ENGINE_FIELD(v, selecteditemColor);
+  ENGINE_FIELD(v, creatorType);
+}
+
+void CharacterCreatorBase::TakeSharedValues() {
+  if (!transparentSprite) transparentSprite = _transparentSprite;
+  if (!emptySign) emptySign = _emptySign;
+}
+
+void CharacterCreatorBase::OnStart() {
+  TakeSharedValues();
+  if (auto* catalogue = characterAssetManager.Get()) catalogue->Init();
+}
+
+void CharacterCreatorBase::Init(Core::Systems::InteractiveSystem* hub) { iSystem.Reset(hub); }
+
+void CharacterCreatorBase::OnCategorySelected(engine::SceneObject* categoryButton) {
+  if (!categoryButton) return;
+  const std::string category = categoryButton->Name();
+  ToggleSelectedItemUI(categoryButton);
+  RemoveChildren(itemContent.Get());
+  if (auto* catalogue = characterAssetManager.Get()) {
+    catalogue->InitiateWearableList(category);
+    catalogue->InstantiateCategoryObjects(category, itemContent.Get());
+  }
+  auto [buttons, action] = GetSelectedItemsList(category);
+  if (!buttons) buttons = std::make_shared<ButtonList>();
+  OnItemCategoryInstantiated(category, *buttons);
+  SetItemsDataInContent(buttons, action);
+}
+
+void CharacterCreatorBase::ToggleSelectedItemUI(engine::SceneObject* categoryButton) {
+  lastSelectedCategoryObject.Reset(categoryButton);
+  SelectedCatagory.Reset(categoryButton);
+  auto* catalogue = characterAssetManager.Get();
+  if (catalogue && lastSelectedIcon && lastSelectedCategoryBG) {
+    lastSelectedIcon->color = catalogue->unSelectedIconColor;
+    lastSelectedCategoryBG->sprite = catalogue->unselectedCategory;
+  }
+  if (!categoryButton) return;
+  std::vector<engine::Image*> images = categoryButton->GetComponentsInChildren<engine::Image>();
+  if (!images.empty()) {
+    lastSelectedCategoryBG.Reset(images[0]);
+    if (catalogue) images[0]->sprite = catalogue->selectedCategory;
+  }
+  if (images.size() > 1) {
+    lastSelectedIcon.Reset(images[1]);
+    if (catalogue) images[1]->color = catalogue->selectedIconColor;
+  }
+}
+
+void CharacterCreatorBase::RemoveChildren(engine::SceneObject* parent) {
+  if (!parent) return;
+  for (const auto& child : parent->Children()) GetWorld().Destroy(child.get());
+}
+
+void CharacterCreatorBase::OnItemCategoryInstantiated(const std::string& category, const ButtonList& buttons) {
+  if (category != "MaleHair" && category != "FemaleHair") return;
+  auto* dressed = character.Get();
+  if (!dressed) return;
+  const engine::Color hair = dressed->skinData.hairHandler.GetHairColor();
+  for (const auto& button : buttons) {
+    if (!button) continue;
+    for (const char* layer : {"ForeHair", "BackHair"})
+      if (engine::SceneObject* child = button->FindChild(layer))
+        if (auto* image = child->GetComponent<engine::Image>()) image->color = hair;
+  }
+}
+
+}  // namespace Character::Creator

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "game/palette/creators/WearableAsset.h"
+
+namespace Character::Creator {
+
+// A pair of ears.
+class EarAsset : public WearableAsset {
+ public:
+  // Content fields (keys as named):
+  std::string leftEarGuid;  // asset GUID: left ear sprite; default empty
+  std::string rightEarGuid;  // asset GUID: right ear sprite; default empty
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  nlohmann::ordered_json ToJSON() const override;
+  void FromJSON(const nlohmann::json& node) override;
+  std::vector<const std::string*> Guids() const override;
+
+ protected:
+  void FillButton(engine::SceneObject& button) const override;
+};
+
+}  // namespace Character::Creator

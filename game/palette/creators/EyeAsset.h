@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "game/palette/creators/WearableAsset.h"
+
+namespace Character::Creator {
+
+// A pair of eyes: ball and lid (the button shows the lid).
+class EyeAsset : public WearableAsset {
+ public:
+  // Content fields (keys as named):
+  std::string eyeBallGuid;  // asset GUID: eye ball sprite; default empty
+  std::string eyeLidGuid;  // asset GUID: eye lid sprite; default empty
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  nlohmann::ordered_json ToJSON() const override;
+  void FromJSON(const nlohmann::json& node) override;
+  std::vector<const std::string*> Guids() const override;
+
+ protected:
+  void FillButton(engine::SceneObject& button) const override;
+};
+
+}  // namespace Character::Creator

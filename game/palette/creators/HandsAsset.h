@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "game/palette/creators/WearableAsset.h"
+
+namespace Character::Creator {
+
+// Both arms.
+class HandsAsset : public WearableAsset {
+ public:
+  // Content fields (keys as named):
+  std::string rightUpperHandGuid;  // asset GUID: right arm sprite; default empty
+  std::string leftUpperHandGuid;  // asset GUID: left arm sprite; default empty
+
+  void VisitFields(engine::FieldVisitor& v) override;
+  nlohmann::ordered_json ToJSON() const override;
+  void FromJSON(const nlohmann::json& node) override;
+  std::vector<const std::string*> Guids() const override;
+
+ protected:
+  void FillButton(engine::SceneObject& button) const override;
+};
+
+}  // namespace Character::Creator
