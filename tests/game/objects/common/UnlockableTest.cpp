@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -31,8 +33,8 @@ bool Same(engine::Color a, engine::Color b) {
 class UnlockTest : public hub_test::HubTest {
  protected:
   void SetUp() override {
-    data = std::filesystem::temp_directory_path() /
-           fmt::format("tovik-unlock-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // One folder per test process: typed tests share their names, and the suite runs in parallel.
+    data = std::filesystem::temp_directory_path() / fmt::format("tovik-unlock-{}", ::getpid());
     std::filesystem::remove_all(data);
     StartWorld();
   }
