@@ -135,6 +135,11 @@ bool CatDataManager::WriteFailed(const char* what) {
 }
 
 bool CatDataManager::UpdateCoins(int value, std::function<void()> onSuccess, std::function<void()> onFailure) {
+  return ChangeCoins(value, {}, onSuccess, onFailure);
+}
+
+bool CatDataManager::ChangeCoins(int value, const std::function<void()>& beforeCommit,
+                                 const std::function<void()>& onSuccess, const std::function<void()>& onFailure) {
   engine::database::Database* db = Database();
   auto fail = [&](const char* what) {
     WriteFailed(what);
@@ -158,6 +163,7 @@ bool CatDataManager::UpdateCoins(int value, std::function<void()> onSuccess, std
     return false;
   }
   player.coins = static_cast<int>(std::min<long long>(next, std::numeric_limits<int>::max()));
+  if (beforeCommit) beforeCommit();
   ActionsPerformedTable row(value > 0 ? EarnCoins : SpendCoins, std::abs(value));
   if (!db->Update(player) || !InsertActionPerformed({row}) || !transaction.Commit()) return fail("the coin change");
   if (HUD* hud = HUD::Instance()) hud->UpdateVisuals();
@@ -237,12 +243,12 @@ int CatDataManager::QuestProgress(const QuestTable& quest) {
   return static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
-void CatDataManager::TryUnlocking(int coins, std::function<void()> action) {
+void CatDataManager::TryUnlocking(int coins, std::function<void()> action, std::function<void()> record) {
   if (confirmation_) StopRoutine(confirmation_);
-  confirmation_ = StartRoutine(ConfirmSpend(coins, std::move(action)));
+  confirmation_ = StartRoutine(ConfirmSpend(coins, std::move(action), std::move(record)));
 }
 
-engine::Routine CatDataManager::ConfirmSpend(int coins, std::function<void()> action) {
+engine::Routine CatDataManager::ConfirmSpend(int coins, std::function<void()> action, std::function<void()> record) {
   buy_ = false;
   cancel_ = false;
   if (priceText) priceText->text = fmt::format("Cost : {}", coins);
@@ -264,12 +270,16 @@ engine::Routine CatDataManager::ConfirmSpend(int coins, std::function<void()> ac
     coinSpendDialog->Play("show");
   }
   while (!buy_ && !cancel_) co_await engine::WaitNextFrame();
-  if (buy_ && UpdateCoins(-coins)) {
+  if (buy_ && ChangeCoins(-coins, record, {}, {})) {
     if (HUD* hud = HUD::Instance()) hud->StartCoinLoss(spendCoinsPoint.Get());
     co_await engine::WaitSeconds(2);
     if (action) action();
   }
-  if (coinSpendDialog) coinSpendDialog->Play("hide");
+  if (coinSpendDialog) {
+    coinSpendDialog->Play("hide");
+    // The dialog takes taps while shown: once answered it leaves the screen.
+    coinSpendDialog->Owner().SetActive(false);
+  }
   if (AdsHandler* ads = AdsHandler::Instance()) ads->ShowBannerAd(AdPlacements::Default);
   confirmation_ = {};
 }

@@ -96,15 +96,21 @@ class CatDataManager : public Orvel::GameUtils::PersistentSingletonComponent<Cat
   // without target counts nothing).
   int QuestProgress(const _Brindlewood::Database::QuestTable& quest);
 
-  // Asks the player to spend `coins` and runs the action after a spend; replaces a running ask.
-  void TryUnlocking(int coins, std::function<void()> action);
+  // Asks the player to spend `coins` and runs the action 2 s after a spend; replaces a running ask.
+  // `record` is what the coins buy for good (an unlock record): it is written once the balance is
+  // known to suffice and before the spend is committed, in the same step, so a quit or crash in
+  // between can cost the player no coins without what they paid for.
+  void TryUnlocking(int coins, std::function<void()> action, std::function<void()> record = {});
   void ToggleNotEnoughCoinsPopUp(bool on);
   void ToggleLevelUpPanel(bool on);
   void InvokeDataBaseUpdateCallback();
   void InvokeLevelUpCallback();
 
  private:
-  engine::Routine ConfirmSpend(int coins, std::function<void()> action);
+  engine::Routine ConfirmSpend(int coins, std::function<void()> action, std::function<void()> record);
+  // UpdateCoins with a step run inside the transaction, after the balance check, before the commit.
+  bool ChangeCoins(int value, const std::function<void()>& beforeCommit, const std::function<void()>& onSuccess,
+                   const std::function<void()>& onFailure);
   bool WriteFailed(const char* what);
 
   std::unique_ptr<engine::database::Database> db_;

@@ -1,0 +1,60 @@
+#include "game/objects/common/IOHangingObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace _Brindlewood::Scripts {
+
+void IOHangingObject::VisitFields(engine::FieldVisitor& v) {
+  IObject::VisitFields(v);
+  ENGINE_FIELD(v, restrictionAngle);
+}
+
+void IOHangingObject::Init() {
+  joint = Owner().GetComponent<engine::HingeJoint2D>();
+  self = Owner().GetComponent<engine::Rigidbody2D>();
+  engine::HingeJoint2D* hinge = joint.Get();
+  if (!hinge) return;
+  const engine::Vec3 local = LocalPosition();
+  hinge->SetConnectedAnchor({local.x, local.y});
+  hinge->SetUseLimits(true);
+  hinge->SetLimits({-restrictionAngle / 2, restrictionAngle / 2});
+  radius = transform().Position().y + hinge->Anchor().y - Bottom();
+}
+
+Core::Entities::IObject* IOHangingObject::OnPointerDown(engine::Vec2 point, int pointerId) {
+  if (IsSelected()) return nullptr;
+  draggingPointerId = pointerId;
+  startPt = endPt = point;
+  if (engine::Rigidbody2D* body = self.Get()) body->SetBodyType(engine::BodyType2D::Static);
+  return this;
+}
+
+Core::Entities::IObject* IOHangingObject::OnPointerDrag(engine::Vec2 point, int pointerId) {
+  if (pointerId != draggingPointerId) return nullptr;
+  endPt = point;
+  const float half = restrictionAngle / 2;
+  // Further to the side than the radius the angle is not a number: the object keeps its turn.
+  const float degrees =
+      std::clamp(std::asin((point.x - startPt.x) / radius) * 180.f / std::numbers::pi_v<float>, -half, half);
+  if (std::isfinite(degrees)) SetLocalRotation(engine::Quat::Euler(0, 0, degrees));
+  return this;
+}
+
+Core::Entities::IObject* IOHangingObject::OnPointerUp(engine::Vec2, int pointerId) {
+  if (pointerId != draggingPointerId) return nullptr;
+  draggingPointerId = EMPTY;
+  if (engine::Rigidbody2D* body = self.Get()) body->SetBodyType(engine::BodyType2D::Dynamic);
+  return this;
+}
+
+}  // namespace _Brindlewood::Scripts
+
+ENGINE_REGISTER_TYPE(_Brindlewood::Scripts::IOHangingObject, "IOHangingObject");

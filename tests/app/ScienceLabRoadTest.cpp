@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ShippedPack.h"
+#include "app/lib/ContentStart.h"
+#include "app/lib/SceneLookup.h"
+#include "engine/core/World.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/objects/common/IODrone.h"
+#include "game/objects/common/IOUnlockableKinds.h"
+#include "game/progression/CatDataManager.h"
+
+namespace {
+
+using shipped_pack::Text;
+
+std::string PlayText(const char* name) { return Text(std::filesystem::path(TOVIK_CONTENT) / "plays" / name); }
+
+constexpr const char* kToLab = R"(expect scene HomeScreen01
+tap object Tile_Home
+expect scene Level Selection Scene
+tap object Tile_Attic
+expect scene Home_Floor2
+tap object Tile_Playroom
+expect scene Home_Playroom
+tap object Tile_ScienceLab
+expect scene Home_ScienceLab
+)";
+
+// The science lab played through the real device on the shipped pack, on a data folder of its own
+// that a restart keeps.
+class ScienceLabRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data = std::filesystem::temp_directory_path() / ("tovik-lab-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    Boot();
+  }
+  void TearDown() override {
+    world.reset();
+    std::filesystem::remove_all(data);
+  }
+  void Boot() {
+    world = shipped_pack::Start(data);
+    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
+  }
+  // The game quits and starts again on the same data folder.
+  void Restart() {
+    world.reset();
+    Boot();
+  }
+  void Play(const std::string& script) {
+    auto error = shipped_pack::Play(*world, script);
+    ASSERT_FALSE(error) << error->message;
+  }
+  int Coins() { return CatDataManager::Instance()->Statistics().Coins; }
+
+  std::filesystem::path data;
+  std::unique_ptr<engine::World> world;
+};
+
+TEST_F(ScienceLabRoadTest, ABoughtObjectStaysUnlockedAfterARestartAndIsPaidForOnce) {
+  Play(PlayText("sciencelab-unlock.play"));
+  EXPECT_EQ(Coins(), 40);
+  EXPECT_EQ(world->Prefs().GetInt("lab-robot_unlockable", 0), 1);
+  EXPECT_FALSE(world->Prefs().HasKey("lab-gold-rocket_unlockable"));
+
+  Restart();
+  Play(kToLab);
+  EXPECT_EQ(Coins(), 40);
+  auto* robot = shipped_pack::Find<IOUnlockableSimple>(*world, "LockedRobot");
+  ASSERT_NE(robot, nullptr);
+  EXPECT_TRUE(robot->IsUnlocked());
+  EXPECT_EQ(robot->Owner().GetComponentInChildren<engine::SpriteRenderer>()->GetColor().r, 1);
+  // A tap now is the robot's own: no dialog, no spend.
+  Play("tap object LockedRobot\nwait 3s\n");
+  EXPECT_EQ(Coins(), 40);
+  EXPECT_EQ(world->GetLog().Count("LockedRobot asks"), 0);
+  auto* gold = shipped_pack::Find<IOUnlockableRocket>(*world, "GoldRocket");
+  ASSERT_NE(gold, nullptr);
+  EXPECT_FALSE(gold->IsUnlocked());
+}
+
+TEST_F(ScienceLabRoadTest, TheLabRoadPlaysAndTheRoomKeepsWhatItLeft) {
+  Play(PlayText("sciencelab.play"));
+  std::string error;
+  EXPECT_EQ(runner::FindOne(*world, "Rocket", error), nullptr) << "the bin took the rocket";
+  auto* drone = shipped_pack::Find<Core::IODrone>(*world, "Drone");
+  ASSERT_NE(drone, nullptr);
+  EXPECT_FALSE(drone->isFlying);
+  EXPECT_EQ(drone->state, 0);
+
+  const nlohmann::json room = nlohmann::json::parse(Text(data / "Storage" / "Home_ScienceLab.json"));
+  EXPECT_EQ(shipped_pack::CountGuid(room, "lab-rocket"), 0);
+  EXPECT_EQ(shipped_pack::CountGuid(room, "lab-flask"), 1);
+  EXPECT_EQ(shipped_pack::CountGuid(room, "lab-toy"), 1);
+  const nlohmann::json* saved = shipped_pack::RoomItem(room, "Drone");
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ((*saved)["state"], 0);
+  const nlohmann::json* flask = shipped_pack::RoomItem(room, "Flask");
+  ASSERT_NE(flask, nullptr);
+  EXPECT_LE((*flask)["fillValue"].get<float>(), 0.01f);
+}
+
+}  // namespace
