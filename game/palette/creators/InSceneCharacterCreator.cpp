@@ -295,7 +295,9 @@ void InSceneCharacterCreator::SetItemsDataInContent(ButtonListRef buttons, Apply
     if (!button) continue;
     // The row has no layout of its own: the buttons stand side by side.
     button->transform().SetLocalScale({1, 1, 1});
-    button->transform().SetLocalPosition({optionSpacing * static_cast<float>(n), 0, 0});
+    const float x = optionSpacing * static_cast<float>(n);
+    if (auto* rect = button->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {x, 0};
+    else button->transform().SetLocalPosition({x, 0, 0});
     WearableAsset* option = catalogue ? catalogue->GetWearableAsset<WearableAsset>(button, *buttons) : nullptr;
     auto* ui = button->GetComponent<engine::Button>();
     if (!option || !ui) continue;
