@@ -27,6 +27,7 @@ bool Button::Click() {
   const std::vector<ClickMessage> messages = clickMessages;
   World& world = GetWorld();
   const std::string name = Owner().Name();
+  const Ref<SceneObject> self(&Owner());
   onClick.Invoke();
   for (const ClickMessage& m : messages) {
     SceneObject* target = m.target.Get();
@@ -36,6 +37,7 @@ bool Button::Click() {
     }
     MessageArg arg;
     arg.text = m.argument;
+    arg.object = self.Get();  // the clicked button's object, so one handler can serve many buttons
     // An argument that reads as a number also arrives as one ("-1" for a handler taking a direction).
     std::from_chars(m.argument.data(), m.argument.data() + m.argument.size(), arg.number);
     std::from_chars(m.argument.data(), m.argument.data() + m.argument.size(), arg.integer);

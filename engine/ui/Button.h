@@ -10,7 +10,8 @@
 namespace engine {
 
 // A message a button sends by name to the components of an object when clicked; lets content wire
-// a button to behaviour (the receiving component handles it in OnMessage).
+// a button to behaviour (the receiving component handles it in OnMessage). The message's object is
+// the clicked button's own object.
 struct ClickMessage {
   // Content fields (keys as named):
   Ref<SceneObject> target;  // the object whose components get the message

@@ -1,11 +1,10 @@
 #include "game/characters/FaceTattooHandler.h"
 
-#include <cmath>
-
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/math/ColorHsv.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,31 +12,6 @@
 namespace Core::Entities::Character_2 {
 
 ENGINE_REGISTER_TYPE(FaceTattooHandler, "FaceTattooHandler");
-
-namespace {
-
-engine::Color FromHsv(float h, float s, float v) {
-  const float scaled = std::fmod(h, 1.0f) * 6;
-  const int sector = static_cast<int>(scaled) % 6;
-  const float f = scaled - std::floor(scaled);
-  const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-  switch (sector) {
-    case 0:
-      return {v, t, p, 1};
-    case 1:
-      return {q, v, p, 1};
-    case 2:
-      return {p, v, t, 1};
-    case 3:
-      return {p, q, v, 1};
-    case 4:
-      return {t, p, v, 1};
-    default:
-      return {v, p, q, 1};
-  }
-}
-
-}  // namespace
 
 void FaceTattooHandler::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, faceRenderer);
@@ -54,7 +28,7 @@ engine::Color FaceTattooHandler::GetRandomColor() {
   const float h = random.Range(0.0f, 1.0f);
   const float s = random.Range(0.4f, 1.0f);
   const float v = random.Range(0.6f, 1.0f);
-  return FromHsv(h, s, v);
+  return engine::FromHsv(h, s, v);
 }
 
 void FaceTattooHandler::ApplyRandomTattoo(engine::SpriteRenderer* renderer, engine::Sprite* sprite) {

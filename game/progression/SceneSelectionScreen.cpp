@@ -28,8 +28,9 @@ bool SceneSelectionScreen::OnMessage(std::string_view name, const engine::Messag
 }
 
 ::Core::Enitites::SceneSelectionItem* SceneSelectionScreen::FindItem(const engine::MessageArg& arg) const {
+  // A click message brings the clicked button, which is a tile only when it carries one.
   if (auto* object = dynamic_cast<engine::SceneObject*>(arg.object))
-    return object->GetComponent<::Core::Enitites::SceneSelectionItem>();
+    if (auto* item = object->GetComponent<::Core::Enitites::SceneSelectionItem>()) return item;
   for (const auto& item : sceneSelectionItems)
     if (item && item->Owner().Name() == arg.text) return item.Get();
   return nullptr;

@@ -11,6 +11,7 @@
 #include "game/characters/CharacterBehaviour.h"
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/palette/creators/CreatorSwitch.h"
 
 namespace Core::Entities {
 
@@ -21,6 +22,7 @@ void IECharacterSpawner::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, characterStandPoint);
   ENGINE_FIELD(v, randomSpawnPoint);
   ENGINE_FIELD(v, particleEffect);
+  ENGINE_FIELD(v, creatorSwitch);
 }
 
 void IECharacterSpawner::Init() { id = Core::ID::CHARACTER_SPAWNER; }
@@ -48,7 +50,7 @@ engine::Routine IECharacterSpawner::TakeCharacterIn(engine::Ref<CharacterBehavio
   }
   if (!character) co_return;
   GetWorld().GetLog().Info(character->Owner().Name() + " stands on " + Owner().Name());
-  OnCharacterArrived.Invoke(character.Get());
+  if (Character::Creator::CreatorSwitch* machine = creatorSwitch.Get()) machine->SwitchToCreator();
 }
 
 void IECharacterSpawner::OnChildRemoved(IEntity* removed) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vec3.h"
@@ -14,23 +13,25 @@ class ParticleSystem;
 namespace Core::Entities::Character_2 {
 class CharacterBehaviour;
 }
+namespace Character::Creator {
+class CreatorSwitch;
+}
 
 namespace Core::Entities {
 
-// The pad a character is dropped on (entity id 5001): the character walks to the stand point at
-// most 5 units a frame and, once there, the pad raises OnCharacterArrived; SetCharacter ejects the
-// character on the pad and stands another one on it.
-// Partial: the creator switch it opens on arrival is not built yet; OnCharacterArrived stands for it.
+// The creator machine's pad (entity id 5001): a character dropped on it walks to the stand point at
+// most 5 units a frame and, once there, the machine switches to the creator; SetCharacter ejects
+// the character on the pad and stands another one on it.
 class IECharacterSpawner : public IEntity {
  public:
   // Content fields (keys as named):
   engine::Vec3 characterStandPoint;                 // local place a character stands on; (0, 0, 0)
   std::vector<engine::Vec3> randomSpawnPoint;       // offsets an ejected character is put at; none: the pad itself
   engine::Ref<engine::ParticleSystem> particleEffect;  // plays when SetCharacter stands a character; may be absent
+  engine::Ref<Character::Creator::CreatorSwitch> creatorSwitch;  // switched to the creator on arrival; may be absent
 
   // Run-time state:
   engine::Ref<Character_2::CharacterBehaviour> current;  // the character on the pad
-  engine::Event<Character_2::CharacterBehaviour*> OnCharacterArrived;  // it reached the stand point
 
   void VisitFields(engine::FieldVisitor& v) override;
   void Init() override;

@@ -241,6 +241,40 @@ TEST_F(ControlsTest, ReadOnlyInputFieldRefusesTyping) {
 
 // --- Image and Text --------------------------------------------------------------------------------
 
+// --- Button ------------------------------------------------------------------------------------------
+
+// Keeps what every message it handles brought.
+class MessageLog : public engine::Component {
+ public:
+  struct Seen {
+    std::string name, text;
+    engine::Object* object;
+  };
+  std::vector<Seen> seen;
+  bool OnMessage(std::string_view name, const engine::MessageArg& arg) override {
+    seen.push_back({std::string(name), arg.text, arg.object});
+    return true;
+  }
+};
+
+TEST_F(ControlsTest, ClickMessagesBringTheirArgumentAndTheClickedButtonsObject) {
+  SceneObject* receiver = world().CreateObject("Receiver");
+  auto* log = receiver->AddComponent<MessageLog>();
+  SceneObject* tabs[] = {MakeImage("Shirt", &canvas->Owner(), {0, 0, 100, 40}),
+                         MakeImage("Hat", &canvas->Owner(), {0, 50, 100, 40})};
+  for (SceneObject* tab : tabs) {
+    auto* button = tab->AddComponent<engine::Button>();
+    button->clickMessages.push_back({engine::Ref<SceneObject>(receiver), "OnCategorySelected", "2"});
+  }
+  ASSERT_TRUE(tabs[1]->GetComponent<engine::Button>()->Click());
+  ASSERT_TRUE(tabs[0]->GetComponent<engine::Button>()->Click());
+  ASSERT_EQ(log->seen.size(), 2u);
+  EXPECT_EQ(log->seen[0].object, tabs[1]);
+  EXPECT_EQ(log->seen[1].object, tabs[0]);
+  EXPECT_EQ(log->seen[1].name, "OnCategorySelected");
+  EXPECT_EQ(log->seen[1].text, "2");
+}
+
 TEST_F(ControlsTest, ImageFillCoverageTable) {
   SceneObject* o = MakeImage("Bar", &canvas->Owner(), {0, 0, 100, 100});
   auto* image = o->GetComponent<engine::Image>();
