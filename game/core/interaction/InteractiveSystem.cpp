@@ -171,7 +171,7 @@ void InteractiveSystem::RegisterIEntity(IEntity* entity) {
     GetWorld().GetLog().Infof("{} has no main collider and is not registered", entity->Owner().Name());
     return;
   }
-  if (auto it = iEntities.find(key); it != iEntities.end() && it->second) return;
+  if (const auto* known = iEntities.Find(key); known && *known) return;
   InitIEntity(entity, key);
   iEntities[key] = entity;
   entity->OnRegistered();
@@ -196,9 +196,10 @@ bool InteractiveSystem::InitIEntity(IEntity* entity, int key) {
 
 void InteractiveSystem::UnRegisterIEntity(IEntity* entity) {
   if (!entity) return;
-  auto it = iEntities.find(entity->GetInstanceID());
-  if (it == iEntities.end() || it->second.Get() != entity) return;
-  iEntities.erase(it);
+  const int key = entity->GetInstanceID();
+  const auto* known = iEntities.Find(key);
+  if (!known || known->Get() != entity) return;
+  iEntities.Erase(key);
   entity->OnUnRegistered();
 }
 
@@ -237,8 +238,8 @@ void InteractiveSystem::UnRegisterTouchCollider(engine::Collider2D* collider) {
 }
 
 IEntity* InteractiveSystem::GetIEntityByInstanceId(int id) const {
-  auto it = iEntities.find(id);
-  return it == iEntities.end() ? nullptr : it->second.Get();
+  const auto* known = iEntities.Find(id);
+  return known ? known->Get() : nullptr;
 }
 
 // --- Frame ----------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/IdTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vec2.h"
@@ -76,7 +77,7 @@ class InteractiveSystem : public engine::Component,
   // Lookup tables by instance id (the object table is walked in id order, the others only looked up).
   std::unordered_map<int, engine::Ref<Core::Entities::IEntity>> initializedEntities;
   std::map<int, engine::Ref<Core::Entities::IObject>> iObjects;
-  std::unordered_map<int, engine::Ref<Core::Entities::IEntity>> iEntities;
+  engine::IdTable<engine::Ref<Core::Entities::IEntity>> iEntities;  // looked up for every drop candidate
   std::unordered_map<int, engine::Ref<Core::Entities::IObject>> touchColliders;
   engine::Ref<engine::Camera> Camera;  // the first camera below the hub, inactive ones included
   engine::Vec2 cameraSize;  // visible world size (width, height), measured once on creation

@@ -15,6 +15,14 @@ namespace {
 // is normalised, and one with (almost) no length gives no direction at all.
 constexpr double kUnitTolerance = 1e-4;
 constexpr double kShortestRotation = 1e-6;
+
+// A string the JSON writer spells as it stands between its quotes: printable ASCII, nothing escaped.
+bool PlainString(const nlohmann::json& value) {
+  if (!value.is_string()) return false;
+  for (char c : value.get_ref<const std::string&>())
+    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+  return true;
+}
 }  // namespace
 
 nlohmann::json SceneFile::Default() { return nlohmann::json{{"items", nlohmann::json::array()}}; }
@@ -55,11 +63,14 @@ nlohmann::json SceneFile::Parse(std::string_view text, std::string& problem) {
 }
 
 float SceneFile::ReadPosition(const nlohmann::json& record, const char* key, engine::Log& log) {
-  if (!record.is_object() || !record.contains(key)) {
+  auto found = record.is_object() ? record.find(key) : record.end();
+  if (found == record.end()) {
     log.Warningf("Scene record has no \"{}\"; 0 is used", key);
     return 0;
   }
-  std::string text = record[key].dump();
+  // The value's text without quotes. Saved positions are plain strings, which read as they stand;
+  // anything else reads as the JSON writer spells it.
+  std::string text = PlainString(*found) ? found->get_ref<const std::string&>() : found->dump();
   std::erase(text, '"');
   if (std::optional<float> value = engine::ParseFloat(text)) return *value;
   if (engine::ParseNumber(text)) log.Warningf("Scene record \"{}\" is beyond the float range ({}); 0 is used", key, text);

@@ -9,6 +9,7 @@
 #include "support/HubWorld.h"
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/entities/IECounterStandingSurface.h"
 #include "game/core/entities/IEGroundSurface.h"
@@ -458,6 +459,38 @@ TEST(SceneFileParseTest, EachShapeReadsAsFarAsItCan) {
     ASSERT_TRUE(data["items"].is_array()) << c.text;
     EXPECT_EQ(data["items"].size(), c.items) << c.text;
     EXPECT_EQ(!problem.empty(), c.problem) << c.text;
+  }
+}
+
+// A saved position reads from its text without quotes, whatever way the record spells it.
+TEST(SceneFilePositionTest, ReadsEachSpellingOfAValue) {
+  struct Case {
+    json record;
+    float value;
+    const char* logged;  // the warning's text, or "" for none
+  } cases[] = {
+      {{{"pos_x", "1.5"}}, 1.5f, ""},
+      {{{"pos_x", "-0.25"}}, -0.25f, ""},
+      {{{"pos_x", 2.75}}, 2.75f, ""},
+      {{{"pos_x", 3}}, 3, ""},
+      {{{"pos_x", "\"4\""}}, 0, "Warning: Scene record \"pos_x\" is not a number (\\4\\); 0 is used"},
+      {{{"pos_x", "5\n"}}, 0, "Warning: Scene record \"pos_x\" is not a number (5\\n); 0 is used"},
+      {{{"pos_x", "caf\xc3\xa9"}}, 0, "Warning: Scene record \"pos_x\" is not a number (caf\xc3\xa9); 0 is used"},
+      {{{"pos_x", "abc"}}, 0, "Warning: Scene record \"pos_x\" is not a number (abc); 0 is used"},
+      {{{"pos_x", "1e99"}}, 0, "Warning: Scene record \"pos_x\" is beyond the float range (1e99); 0 is used"},
+      {{{"pos_x", true}}, 0, "Warning: Scene record \"pos_x\" is not a number (true); 0 is used"},
+      {{{"pos_y", "1"}}, 0, "Warning: Scene record has no \"pos_x\"; 0 is used"},
+      {json::array({1, 2}), 0, "Warning: Scene record has no \"pos_x\"; 0 is used"},
+  };
+  for (const Case& c : cases) {
+    engine::Log log;
+    EXPECT_FLOAT_EQ(Core::Systems::SceneFile::ReadPosition(c.record, "pos_x", log), c.value) << c.record.dump();
+    if (*c.logged) {
+      ASSERT_EQ(log.Lines().size(), 1u) << c.record.dump();
+      EXPECT_EQ(log.Lines()[0], c.logged);
+    } else {
+      EXPECT_TRUE(log.Lines().empty()) << c.record.dump();
+    }
   }
 }
 
