@@ -15,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/characters/NakedCharacterBehaviour.h"
 #include "game/core/interaction/SoundManager.h"
@@ -28,6 +27,7 @@
 #include "game/palette/creators/BodyWearAsset.h"
 #include "game/palette/creators/CapeAsset.h"
 #include "game/palette/creators/CharacterAssetManager.h"
+#include "game/palette/creators/CharacterCreatorCategoryUI.h"
 #include "game/palette/creators/CharacterCreatorInteractiveSystem.h"
 #include "game/palette/creators/DrapeAsset.h"
 #include "game/palette/creators/EyeAsset.h"
@@ -228,15 +228,21 @@ void CharacterCreator::ToggleSelectedItemUI(engine::SceneObject* categoryButton)
   GetWorld().GetLog().Info("-------- lastCategorySelected " + (previous ? previous->Name() : std::string()));
   GetWorld().GetLog().Info("******** categoryObject " + (categoryButton ? categoryButton->Name() : std::string()));
   if (!categoryButton || categoryButton == previous) return;
+  // A category button sits on its tab or among the sub-category tabs the tab spreads out.
+  auto* oldTab = previous ? previous->GetComponentInParent<CharacterCreatorCategoryUI>() : nullptr;
+  auto* newTab = categoryButton->GetComponentInParent<CharacterCreatorCategoryUI>();
+  if (oldTab && oldTab != newTab && oldTab->isTabOpen) oldTab->TaskOnClick();
   lastSelectedCategoryObject = categoryButton;
   SelectedCatagory = categoryButton;
   auto* catalogue = Catalogue();
   if (lastSelectedCategoryBG && catalogue) lastSelectedCategoryBG->sprite = catalogue->unselectedSubCategory;
+  if (oldTab && oldTab->mainBG && catalogue) oldTab->mainBG->sprite = catalogue->unselectedCategory;
   std::vector<engine::Image*> images = categoryButton->GetComponentsInChildren<engine::Image>();
   if (images.size() >= 2) {
     lastSelectedCategoryBG = images[images.size() - 2];
     if (catalogue) lastSelectedCategoryBG->sprite = catalogue->selectedSubCategory;
   }
+  if (newTab && newTab->mainBG && catalogue) newTab->mainBG->sprite = catalogue->selectedCategory;
 }
 
 std::pair<ButtonListRef, ApplyAction> CharacterCreator::GetSelectedItemsList(const std::string& category) {
@@ -259,11 +265,7 @@ void CharacterCreator::SetItemsDataInContent(ButtonListRef buttons, ApplyAction 
   for (size_t n = 0; n < buttons->size(); ++n) {
     engine::SceneObject* button = (*buttons)[n].Get();
     if (!button) continue;
-    // The row has no layout of its own: the buttons stand side by side.
-    button->transform().SetLocalScale({1, 1, 1});
-    const float x = optionSpacing * static_cast<float>(n);
-    if (auto* rect = button->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {x, 0};
-    else button->transform().SetLocalPosition({x, 0, 0});
+    PlaceOptionButton(*button, n, optionSpacing);
     WearableAsset* option = catalogue ? catalogue->GetWearableAsset<WearableAsset>(button, *buttons) : nullptr;
     auto* ui = button->GetComponent<engine::Button>();
     if (!option || !ui) continue;

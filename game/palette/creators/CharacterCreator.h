@@ -26,7 +26,8 @@ class CharacterCreatorInteractiveSystem;
 // The creator scene's panel: the category bar offers the human catalogue's categories whose
 // options the character can wear (a category without options or without an apply step is hidden),
 // pages of 9 options, the chamber where the character stands, the green save button and the reset.
-// Partial: the category tabs (CharacterCreatorCategoryUI) are neither marked nor closed.
+// Choosing a category marks it and its tab (CharacterCreatorCategoryUI) and closes the open tab of
+// another category.
 class CharacterCreator : public CharacterCreatorBase {
  public:
   static constexpr int PageSize = 9;

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/palette/creators/CharacterAssetManagerBase.h"
@@ -94,6 +95,13 @@ void CharacterCreatorBase::OnItemCategoryInstantiated(const std::string& categor
       if (engine::SceneObject* child = button->FindChild(layer))
         if (auto* image = child->GetComponent<engine::Image>()) image->color = hair;
   }
+}
+
+void CharacterCreatorBase::PlaceOptionButton(engine::SceneObject& button, size_t n, float spacing) {
+  button.transform().SetLocalScale({1, 1, 1});
+  const float x = spacing * static_cast<float>(n);
+  if (auto* rect = button.GetComponent<engine::RectTransform>()) rect->anchoredPosition = {x, 0};
+  else button.transform().SetLocalPosition({x, 0, 0});
 }
 
 }  // namespace Character::Creator

@@ -77,6 +77,9 @@ class CharacterCreatorBase : public engine::Component {
   virtual void RemoveChildren(engine::SceneObject* parent);
   // Hair options show the character's current hair colour.
   void OnItemCategoryInstantiated(const std::string& category, const ButtonList& buttons);
+  // The option row has no layout of its own: button n stands n spacings right of the first. UI
+  // buttons are placed through their rectangle, which is where a tap finds them.
+  static void PlaceOptionButton(engine::SceneObject& button, size_t n, float spacing);
 };
 
 }  // namespace Character::Creator

@@ -293,11 +293,7 @@ void InSceneCharacterCreator::SetItemsDataInContent(ButtonListRef buttons, Apply
   for (size_t n = 0; n < buttons->size(); ++n) {
     engine::SceneObject* button = (*buttons)[n].Get();
     if (!button) continue;
-    // The row has no layout of its own: the buttons stand side by side.
-    button->transform().SetLocalScale({1, 1, 1});
-    const float x = optionSpacing * static_cast<float>(n);
-    if (auto* rect = button->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {x, 0};
-    else button->transform().SetLocalPosition({x, 0, 0});
+    PlaceOptionButton(*button, n, optionSpacing);
     WearableAsset* option = catalogue ? catalogue->GetWearableAsset<WearableAsset>(button, *buttons) : nullptr;
     auto* ui = button->GetComponent<engine::Button>();
     if (!option || !ui) continue;
