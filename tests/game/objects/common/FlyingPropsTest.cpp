@@ -7,6 +7,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -21,7 +23,9 @@
 #include "game/objects/common/IODrone.h"
 #include "game/objects/common/IOFly.h"
 #include "game/objects/common/IOHangingObject.h"
+#include "game/objects/common/IOHoverToAnimate.h"
 #include "game/objects/common/IOMagnifyingGlass.h"
+#include "game/objects/common/IOPlayanimOnHover.h"
 #include "game/objects/common/IORocket.h"
 #include "game/objects/common/IOSlidingDoor.h"
 #include "support/HubWorld.h"
@@ -308,6 +312,53 @@ TEST_F(FlyingPropsTest, AHeldMagnifyingGlassGrowsItsLensAndStaysInItsRange) {
   EXPECT_EQ(group->sortingOrder, 0);
   EXPECT_FLOAT_EQ(glass->_animationProgress, 0);
   EXPECT_NEAR(lens->transform().LocalScale().x, 0.15f, 1e-4f);
+}
+
+TEST_F(FlyingPropsTest, APropCarriedOverAHoverTargetSetsBothPlayingUntilItLeavesOrIsLetGo) {
+  auto* box = AddEntity<Core::Entities::IOPlayanimOnHover>("MusicBox", {4, 0, -0.5f});
+  AddAnimator(box->Owner());
+  auto* boxSource = box->Owner().AddComponent<engine::AudioSource>();
+  box->SetISystem(hub);
+  EXPECT_EQ(box->id, Core::ID::PLAYANIMATION);
+  EXPECT_FALSE(boxSource->loop);
+
+  engine::AudioClip hum;
+  hum.length = 2;
+  auto* wand = AddEntity<Core::Entities::IOHoverToAnimate>("Wand", {-4, 0, -1});
+  AddAnimator(wand->Owner());
+  auto* loop = wand->Owner().AddComponent<engine::AudioSource>();
+  loop->clip = &hum;
+  wand->SetISystem(hub);
+  EXPECT_TRUE(wand->onReleaseFilter.IsMatch(Core::ID::PLAYANIMATION));
+  EXPECT_TRUE(loop->loop);
+  EXPECT_FALSE(loop->IsPlaying());
+
+  struct Case {
+    float x;
+    const char* state;  // both the wand's and the box's
+    bool sounding;
+  };
+  // Over the box, away again, back over it: each crossing starts or stops both.
+  ASSERT_EQ(wand->OnPointerDown({-4, 0}, 0), wand);
+  for (const Case& c : {Case{-1, "anim0", false}, Case{4, "anim1", true}, Case{4.2f, "anim1", true},
+                        Case{-1, "anim0", false}, Case{3.8f, "anim1", true}}) {
+    SCOPED_TRACE(c.x);
+    wand->SetPosition({c.x, 0, wand->transform().Position().z});
+    Step();  // the colliders follow the move before the next hover test
+    EXPECT_EQ(StateOf(*wand->animator), c.state);
+    EXPECT_EQ(StateOf(*box->animator), c.state);
+    EXPECT_EQ(loop->IsPlaying(), c.sounding);
+  }
+  EXPECT_TRUE(LogHas("Wand animates MusicBox"));
+  // Let go over the box: the drop ends the hover, so nothing keeps playing after the prop is down.
+  boxSource->clip = &hum;
+  boxSource->Play();
+  wand->OnPointerUp({3.8f, 0}, 0);
+  EXPECT_EQ(StateOf(*wand->animator), "anim0");
+  EXPECT_EQ(StateOf(*box->animator), "anim0");
+  EXPECT_FALSE(loop->IsPlaying());
+  EXPECT_FALSE(boxSource->IsPlaying());
+  EXPECT_EQ(wand->hoverInteractor.Get(), nullptr);
 }
 
 }  // namespace
