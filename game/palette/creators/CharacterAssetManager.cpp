@@ -130,12 +130,10 @@ std::vector<CatalogueCategory>& CharacterAssetManager::Categories() {
   return categories_;
 }
 
-void CharacterAssetManager::Init() { BuildWorkingLists(Categories(), true); }
-
 void CharacterAssetManager::InitiateWearableList(const std::string& category) {
   count = PageSize;
   wearableLists.clear();
-  CatalogueCategory* row = Find(Categories(), category);
+  CatalogueCategory* row = Find(category);
   if (!row) return;
   std::vector<WearableAsset*> all = row->options();
   const int size = static_cast<int>(all.size());
@@ -147,21 +145,13 @@ void CharacterAssetManager::InitiateWearableList(const std::string& category) {
 
 ButtonListRef CharacterAssetManager::GetWearableCategorySceneObjects(const std::string& category) {
   const bool unlisted = std::find(std::begin(UnlistedKeys), std::end(UnlistedKeys), category) != std::end(UnlistedKeys);
-  CatalogueCategory* row = unlisted ? nullptr : Find(Categories(), category);
-  if (!row) return std::make_shared<ButtonList>();
-  if (!*row->buttons) *row->buttons = std::make_shared<ButtonList>();
-  return *row->buttons;
+  if (unlisted) return std::make_shared<ButtonList>();
+  return CharacterAssetManagerBase::GetWearableCategorySceneObjects(category);
 }
 
 int CharacterAssetManager::OptionCount(const std::string& category) {
-  CatalogueCategory* row = Find(Categories(), category);
+  CatalogueCategory* row = Find(category);
   return row ? static_cast<int>(row->options().size()) : 0;
-}
-
-std::vector<std::string> CharacterAssetManager::CategoryKeys() {
-  std::vector<std::string> keys;
-  for (const auto& row : Categories()) keys.push_back(row.key);
-  return keys;
 }
 
 }  // namespace Common::Scripts::CharacterCreator

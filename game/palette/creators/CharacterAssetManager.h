@@ -170,16 +170,17 @@ class CharacterAssetManager : public CharacterAssetManagerBase {
   std::vector<Character::Creator::CapeAsset*> allCapeAssets;
 
   void VisitFields(engine::FieldVisitor& v) override;
-  void Init() override;
+  // The page of at most PageSize options from startIndex (clamped to the list).
   void InitiateWearableList(const std::string& category) override;
+  // The female tops and shorts have pages but no button lookup here.
   ButtonListRef GetWearableCategorySceneObjects(const std::string& category) override;
   // How many options the key's working list holds (0 for an unknown key).
   int OptionCount(const std::string& category);
-  // The keys with a page, in table order.
-  std::vector<std::string> CategoryKeys();
+
+ protected:
+  std::vector<CatalogueCategory>& Categories() override;
 
  private:
-  std::vector<CatalogueCategory>& Categories();
   std::vector<CatalogueCategory> categories_;
 };
 

@@ -73,16 +73,35 @@ bool CharacterAssetManagerBase::IsUsable(const WearableAsset& option, std::strin
   return true;
 }
 
-void CharacterAssetManagerBase::BuildWorkingLists(std::vector<CatalogueCategory>& categories, bool mergePacks) {
+void CharacterAssetManagerBase::Init() {
+  std::vector<CatalogueCategory>& categories = Categories();
   for (auto& category : categories) category.reset();
-  if (!mergePacks) return;
+  if (!MergesPacks()) return;
   for (WearableAssetPack* pack : PacksInMergeOrder())
     for (auto& category : categories)
       if (category.mergePack) category.mergePack(*pack);
 }
 
-CatalogueCategory* CharacterAssetManagerBase::Find(std::vector<CatalogueCategory>& categories, std::string_view key) {
-  for (auto& category : categories)
+void CharacterAssetManagerBase::InitiateWearableList(const std::string& category) {
+  wearableLists.clear();
+  if (CatalogueCategory* row = Find(category)) SetPage(*row, row->options());
+}
+
+ButtonListRef CharacterAssetManagerBase::GetWearableCategorySceneObjects(const std::string& category) {
+  CatalogueCategory* row = Find(category);
+  if (!row) return std::make_shared<ButtonList>();
+  if (!*row->buttons) *row->buttons = std::make_shared<ButtonList>();
+  return *row->buttons;
+}
+
+std::vector<std::string> CharacterAssetManagerBase::CategoryKeys() {
+  std::vector<std::string> keys;
+  for (const auto& row : Categories()) keys.push_back(row.key);
+  return keys;
+}
+
+CatalogueCategory* CharacterAssetManagerBase::Find(std::string_view key) {
+  for (auto& category : Categories())
     if (category.key == key) return &category;
   return nullptr;
 }

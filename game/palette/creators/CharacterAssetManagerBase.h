@@ -48,13 +48,16 @@ class CharacterAssetManagerBase : public DataAssetWithPreBuild {
 
   void VisitFields(engine::FieldVisitor& v) override;
 
-  // Builds the working lists from the content and the packs; safe to call on every creator start.
-  virtual void Init() = 0;
-  // wearableLists becomes a new map holding the key's page with a new empty button list (nothing
-  // for a key the catalogue does not hold).
-  virtual void InitiateWearableList(const std::string& category) = 0;
+  // Builds the working lists from the content and, when the catalogue merges them, the packs;
+  // safe to call on every creator start.
+  virtual void Init();
+  // wearableLists becomes a new map holding the key's page (here the whole working list) with a
+  // new empty button list (nothing for a key the catalogue does not hold).
+  virtual void InitiateWearableList(const std::string& category);
   // The key's button list (the very list in the page), or a new empty list for an unknown key.
-  virtual ButtonListRef GetWearableCategorySceneObjects(const std::string& category) = 0;
+  virtual ButtonListRef GetWearableCategorySceneObjects(const std::string& category);
+  // The keys of the category table, in table order.
+  std::vector<std::string> CategoryKeys();
 
   void SetCharacter(Core::Entities::Character_2::CharacterBehaviour* dressed);
   // One button per option of the key's page under parent, in option order, then the event.
@@ -85,10 +88,12 @@ class CharacterAssetManagerBase : public DataAssetWithPreBuild {
     return CatalogueCategory::Make(std::move(key), content, pack, working, buttons, templ,
                                    [this](const WearableAsset& option, std::string_view category) { return IsUsable(option, category); });
   }
-  // Every working list becomes its usable content; with packs, the packs' options follow in merge order.
-  void BuildWorkingLists(std::vector<CatalogueCategory>& categories, bool mergePacks);
+  // The catalogue's category table, bound to its fields (built once, on first use).
+  virtual std::vector<CatalogueCategory>& Categories() = 0;
+  // Whether Init merges the packs' options after the content's.
+  virtual bool MergesPacks() const { return true; }
   // The key's row, or none.
-  static CatalogueCategory* Find(std::vector<CatalogueCategory>& categories, std::string_view key);
+  CatalogueCategory* Find(std::string_view key);
   // wearableLists becomes a new map holding the page under the row's key, with a new empty button list.
   void SetPage(CatalogueCategory& category, std::vector<WearableAsset*> page);
   // The packs in merge order: those named by newPack first, then the others, each in list order.

@@ -109,14 +109,12 @@ class MonsterAssetManager : public CharacterAssetManagerBase {
   std::vector<Character::Creator::BodyWearAsset*> alloutfitAssets;
 
   void VisitFields(engine::FieldVisitor& v) override;
-  void Init() override;
-  void InitiateWearableList(const std::string& category) override;
-  ButtonListRef GetWearableCategorySceneObjects(const std::string& category) override;
-  // The keys, in table order.
-  std::vector<std::string> CategoryKeys();
+
+ protected:
+  std::vector<CatalogueCategory>& Categories() override;
+  bool MergesPacks() const override { return false; }
 
  private:
-  std::vector<CatalogueCategory>& Categories();
   std::vector<CatalogueCategory> categories_;
 };
 

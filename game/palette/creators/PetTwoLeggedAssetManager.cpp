@@ -99,24 +99,4 @@ std::vector<CatalogueCategory>& PetTwoLeggedAssetManager::Categories() {
   return categories_;
 }
 
-void PetTwoLeggedAssetManager::Init() { BuildWorkingLists(Categories(), true); }
-
-void PetTwoLeggedAssetManager::InitiateWearableList(const std::string& category) {
-  wearableLists.clear();
-  if (CatalogueCategory* row = Find(Categories(), category)) SetPage(*row, row->options());
-}
-
-ButtonListRef PetTwoLeggedAssetManager::GetWearableCategorySceneObjects(const std::string& category) {
-  CatalogueCategory* row = Find(Categories(), category);
-  if (!row) return std::make_shared<ButtonList>();
-  if (!*row->buttons) *row->buttons = std::make_shared<ButtonList>();
-  return *row->buttons;
-}
-
-std::vector<std::string> PetTwoLeggedAssetManager::CategoryKeys() {
-  std::vector<std::string> keys;
-  for (const auto& row : Categories()) keys.push_back(row.key);
-  return keys;
-}
-
 }  // namespace Common::Scripts::CharacterCreator

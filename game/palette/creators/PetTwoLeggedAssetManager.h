@@ -126,14 +126,11 @@ class PetTwoLeggedAssetManager : public CharacterAssetManagerBase {
   std::vector<Character::Creator::BodyWearAsset*> alloutfitAssets;
 
   void VisitFields(engine::FieldVisitor& v) override;
-  void Init() override;
-  void InitiateWearableList(const std::string& category) override;
-  ButtonListRef GetWearableCategorySceneObjects(const std::string& category) override;
-  // The keys, in table order.
-  std::vector<std::string> CategoryKeys();
+
+ protected:
+  std::vector<CatalogueCategory>& Categories() override;
 
  private:
-  std::vector<CatalogueCategory>& Categories();
   std::vector<CatalogueCategory> categories_;
 };
 
