@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/CharacterBehaviour.h"
@@ -95,6 +96,28 @@ void CharacterCreatorBase::OnItemCategoryInstantiated(const std::string& categor
       if (engine::SceneObject* child = button->FindChild(layer))
         if (auto* image = child->GetComponent<engine::Image>()) image->color = hair;
   }
+}
+
+void CharacterCreatorBase::BindOptionButtons(const ButtonList& buttons, float spacing, const OptionPressed& pressed) {
+  auto* catalogue = characterAssetManager.Get();
+  for (size_t n = 0; n < buttons.size(); ++n) {
+    engine::SceneObject* button = buttons[n].Get();
+    if (!button) continue;
+    PlaceOptionButton(*button, n, spacing);
+    WearableAsset* option = catalogue ? catalogue->GetWearableAsset<WearableAsset>(button, buttons) : nullptr;
+    auto* ui = button->GetComponent<engine::Button>();
+    if (!option || !ui) continue;
+    if (!option->identifier.empty()) button->SetName(option->identifier);
+    option->uiButton = ui;
+    ui->onClick.RemoveAll();
+    engine::Ref<engine::SceneObject> held = button;
+    ui->onClick.Add([pressed, option, held] {
+      if (held) pressed(option, held.Get());
+    });
+  }
+  if (lastSelectedItem && !buttons.empty() && buttons[0])
+    if (auto* own = buttons[0]->GetComponent<engine::Image>()) lastSelectedItem->sprite = own->sprite;
+  lastSelectedItem.Reset();
 }
 
 void CharacterCreatorBase::PlaceOptionButton(engine::SceneObject& button, size_t n, float spacing) {

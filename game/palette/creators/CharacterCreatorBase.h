@@ -77,6 +77,11 @@ class CharacterCreatorBase : public engine::Component {
   virtual void RemoveChildren(engine::SceneObject* parent);
   // Hair options show the character's current hair colour.
   void OnItemCategoryInstantiated(const std::string& category, const ButtonList& buttons);
+  // Lays out the buttons, binds each to its option (its uiButton) and has a click call pressed with
+  // the option and the button; then the marked option gets the plain frame back and is forgotten.
+  // Buttons are renamed after their option, as scripts and logs name them.
+  using OptionPressed = std::function<void(WearableAsset* option, engine::SceneObject* button)>;
+  void BindOptionButtons(const ButtonList& buttons, float spacing, const OptionPressed& pressed);
   // The option row has no layout of its own: button n stands n spacings right of the first. UI
   // buttons are placed through their rectangle, which is where a tap finds them.
   static void PlaceOptionButton(engine::SceneObject& button, size_t n, float spacing);

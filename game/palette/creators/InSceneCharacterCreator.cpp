@@ -288,26 +288,10 @@ std::pair<ButtonListRef, ApplyAction> InSceneCharacterCreator::GetSelectedItemsL
 }
 
 void InSceneCharacterCreator::SetItemsDataInContent(ButtonListRef buttons, ApplyAction action) {
-  auto* catalogue = characterAssetManager.Get();
   engine::Ref<InSceneCharacterCreator> self = this;
-  for (size_t n = 0; n < buttons->size(); ++n) {
-    engine::SceneObject* button = (*buttons)[n].Get();
-    if (!button) continue;
-    PlaceOptionButton(*button, n, optionSpacing);
-    WearableAsset* option = catalogue ? catalogue->GetWearableAsset<WearableAsset>(button, *buttons) : nullptr;
-    auto* ui = button->GetComponent<engine::Button>();
-    if (!option || !ui) continue;
-    if (!option->identifier.empty()) button->SetName(option->identifier);  // scripts and logs name options so
-    option->uiButton = ui;
-    ui->onClick.RemoveAll();
-    engine::Ref<engine::SceneObject> pressed = button;
-    ui->onClick.Add([self, option, action, pressed] {
-      if (self && pressed) self->OnItemSelected(option, action, pressed.Get());
-    });
-  }
-  if (lastSelectedItem && !buttons->empty() && (*buttons)[0])
-    if (auto* own = (*buttons)[0]->GetComponent<engine::Image>()) lastSelectedItem->sprite = own->sprite;
-  lastSelectedItem.Reset();
+  BindOptionButtons(*buttons, optionSpacing, [self, action](WearableAsset* option, engine::SceneObject* button) {
+    if (self) self->OnItemSelected(option, action, button);
+  });
 }
 
 void InSceneCharacterCreator::OnItemSelected(WearableAsset* option, const ApplyAction& action, engine::SceneObject* button) {
