@@ -2,9 +2,11 @@
 // its option buttons, applying one option to a character, and saving a custom character (its file,
 // its clothes' file and its record). Each comes with its floor (FloorTimer.h): as many plain
 // template copies as there are buttons; the same three sprites put on the renderers directly; the
-// same JSON written through the file store.
+// same JSON written through the file store. The saves also report the work's own CPU time
+// ("work_cpu_ms"): wall time there is mostly the file system's.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,13 @@ using Character::Creator::CharacterCreatorBase;
 using Common::Scripts::CharacterCreator::CharacterAssetManager;
 using Core::Entities::Character_2::CharacterBehaviour;
 using Core::Systems::Palette::CharacterDatabase;
+
+// CPU time of this thread, in seconds.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // A world on the shipped pack with the demo and creator bundles, a hub and the human catalogue.
 struct CreatorRoom {
@@ -145,12 +154,16 @@ void BM_SaveCustomCharacter(benchmark::State& state) {
   ann->ApplyHair(room.catalogue->maleHairAssets.front());
   const std::string text = nlohmann::json(ann->GetCustomizableNode()).dump();
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
+  double workCpu = 0;
   for (auto _ : state) {
     timer.Work([&] {
+      const double start = ThreadCpuSeconds();
       if (!room.database.SaveCustomCharacter(ann)) state.SkipWithError("not saved");
+      workCpu += ThreadCpuSeconds() - start;
     });
     timer.Floor([&] { StorageManager::Write("CharacterBehaviour/InSceneCreator/TwoLegged/Floor", text); });
   }
+  state.counters["work_cpu_ms"] = benchmark::Counter(workCpu * 1e3, benchmark::Counter::kAvgIterations);
   timer.Report();
 }
 BENCHMARK(BM_SaveCustomCharacter)->UseManualTime()->Unit(benchmark::kMillisecond);
