@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace DressUp {
+
+// A marker of the dress-up screen's content: no fields, no behaviour.
+class Assets : public engine::Component {};
+
+}  // namespace DressUp
