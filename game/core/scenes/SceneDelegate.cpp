@@ -1,9 +1,41 @@
 #include "game/core/scenes/SceneDelegate.h"
 
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/minigames/common/MiniGame.h"
+
+namespace {
+
+using Core::Systems::InteractiveSystem;
+
+// The location's other parts: every hub at a root of the main hub's scene besides the main hub.
+std::vector<engine::Ref<InteractiveSystem>> OtherParts(InteractiveSystem& main) {
+  std::vector<engine::Ref<InteractiveSystem>> parts;
+  engine::Scene* scene = main.Owner().GetScene();
+  if (!scene) return parts;
+  for (const auto& root : scene->Roots())
+    if (auto* hub = root->GetComponent<InteractiveSystem>(); hub && hub != &main) parts.emplace_back(hub);
+  return parts;
+}
+
+// A part keeps its own scene file, "<scene id>_<part name>.json", and takes no mode: the mode brings
+// the scene's palettes, which only the main hub may have.
+nlohmann::json PartConfiguration(nlohmann::json configuration, const InteractiveSystem& part) {
+  configuration.erase("playMode");
+  configuration.erase("createMode");
+  if (auto id = configuration.find("sceneId"); id != configuration.end() && id->is_string())
+    *id = id->get<std::string>() + "_" + part.Owner().Name();
+  else
+    configuration.erase("sceneId");
+  return configuration;
+}
+
+}  // namespace
 
 Core::Systems::InteractiveSystem* SceneDelegate::InteractiveSystem() const { return iSystem.Get(); }
 void SceneDelegate::SetInteractiveSystem(Core::Systems::InteractiveSystem* hub) { iSystem = hub; }
@@ -25,11 +57,21 @@ engine::Routine SceneDelegate::OnSceneLoaded(SceneConfig configData) {
   if (!hub) co_return;
   // The hub reads its configuration as a plain JSON object; key order does not matter to it.
   nlohmann::json configuration = configData ? nlohmann::json(*configData) : nlohmann::json::object();
-  co_await hub->OnSceneLoaded(std::move(configuration));
+  co_await hub->OnSceneLoaded(configuration);
+  for (const engine::Ref<InteractiveSystem>& ref : OtherParts(*hub))
+    if (InteractiveSystem* part = ref.Get()) co_await part->OnSceneLoaded(PartConfiguration(configuration, *part));
 }
 
 engine::Routine SceneDelegate::OnSceneUnload() {
   Core::Systems::InteractiveSystem* hub = iSystem.Get();
   if (!hub) co_return;
+  const std::vector<engine::Ref<InteractiveSystem>> parts = OtherParts(*hub);
   co_await hub->OnSceneUnload();
+  // Without a mode a hub writes no scene file of its own accord.
+  for (const engine::Ref<InteractiveSystem>& ref : parts) {
+    InteractiveSystem* part = ref.Get();
+    if (!part) continue;
+    co_await part->OnSceneUnload();
+    if (InteractiveSystem* still = ref.Get()) still->SaveAll(still->ExportJSON());
+  }
 }
