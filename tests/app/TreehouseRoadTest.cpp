@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/palette/CharacterPalette.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ class TreehouseRoadTest : public ::testing::Test {
 
 TEST_F(TreehouseRoadTest, EachPartKeepsWhatWasSentToItAcrossAVisitAndARestart) {
   Play(Text(std::filesystem::path(TOVIK_CONTENT) / "plays" / "treehouse.play"));
+  EXPECT_EQ(world->FindObjectsOfType<Core::Systems::Palette::CharacterPalette>(true).size(), 1u)
+      << "the room has one character palette, the garden's";
   EXPECT_EQ(PartOf("Ball"), "Loft");
   EXPECT_EQ(PartOf("Teddy"), "Garden");
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/json/JsonUtil.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/minigames/common/MiniGame.h"
 
@@ -23,11 +24,12 @@ std::vector<engine::Ref<InteractiveSystem>> OtherParts(InteractiveSystem& main) 
   return parts;
 }
 
-// A part keeps its own scene file, "<scene id>_<part name>.json", and takes no mode: the mode brings
-// the scene's palettes, which only the main hub may have.
+// A part keeps its own scene file, "<scene id>_<part name>.json", and plays while the scene's hub
+// plays or decorates: only the scene's hub is decorated, and only it brings the palettes.
 nlohmann::json PartConfiguration(nlohmann::json configuration, const InteractiveSystem& part) {
-  configuration.erase("playMode");
+  const bool inMode = engine::GetBool(configuration, "playMode", false) || engine::GetBool(configuration, "createMode", false);
   configuration.erase("createMode");
+  configuration["playMode"] = inMode;
   if (auto id = configuration.find("sceneId"); id != configuration.end() && id->is_string())
     *id = id->get<std::string>() + "_" + part.Owner().Name();
   else
@@ -67,11 +69,6 @@ engine::Routine SceneDelegate::OnSceneUnload() {
   if (!hub) co_return;
   const std::vector<engine::Ref<InteractiveSystem>> parts = OtherParts(*hub);
   co_await hub->OnSceneUnload();
-  // Without a mode a hub writes no scene file of its own accord.
-  for (const engine::Ref<InteractiveSystem>& ref : parts) {
-    InteractiveSystem* part = ref.Get();
-    if (!part) continue;
-    co_await part->OnSceneUnload();
-    if (InteractiveSystem* still = ref.Get()) still->SaveAll(still->ExportJSON());
-  }
+  for (const engine::Ref<InteractiveSystem>& ref : parts)
+    if (InteractiveSystem* part = ref.Get()) co_await part->OnSceneUnload();
 }

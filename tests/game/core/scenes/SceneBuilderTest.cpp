@@ -169,7 +169,7 @@ TEST_F(SceneBuilderTest, AHubBelowAnotherRootObjectIsNotTaken) {
 }
 
 // The hall is the scene's hub; the loft beside it at the scene's root is a second part of the room.
-TEST_F(SceneBuilderTest, ASecondHubAtTheSceneRootIsAPartWithItsOwnSceneFileAndNoMode) {
+TEST_F(SceneBuilderTest, ASecondHubAtTheSceneRootIsAPartThatPlaysWithItsOwnSceneFile) {
   const std::filesystem::path storage = world().Files().DataRoot() / "Storage";
   std::filesystem::create_directories(storage);
   std::ofstream(storage / "Parted_Loft.json") << R"({"items": [{"guid": "loft-earlier-record"}]})";
@@ -184,8 +184,7 @@ TEST_F(SceneBuilderTest, ASecondHubAtTheSceneRootIsAPartWithItsOwnSceneFileAndNo
   ASSERT_NE(loftObject, nullptr);
   auto* loft = loftObject->GetComponent<InteractiveSystem>();
   EXPECT_EQ(loft->sceneId, "Parted_Loft");
-  EXPECT_FALSE(loft->IsPlayMode()) << "the palettes come with the main hub's mode only";
-  EXPECT_FALSE(loft->IsCreateMode());
+  EXPECT_TRUE(loft->IsPlayMode()) << "a part plays while the scene's hub does";
   EXPECT_TRUE(LogHas("loft-earlier-record")) << "the loft read its own file";
   auto* chest = world().FindByName("Chest")->GetComponent<Core::Entities::IObject>();
   EXPECT_EQ(chest->GetISystem(), loft);
