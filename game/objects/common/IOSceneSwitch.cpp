@@ -64,7 +64,8 @@ void IOSceneSwitch::Switch() {
   const std::vector<engine::Ref<IObject>> queued = std::exchange(parcels, {});
   for (const engine::Ref<IObject>& ref : queued) {
     IObject* parcel = ref.Get();
-    if (!parcel) continue;
+    // A parcel thrown away since (the trash hides what it keeps) stays where it went.
+    if (!parcel || !parcel->Owner().ActiveInHierarchy()) continue;
     if (parcel->IsSelected()) {
       SendParcel(parcel);
       continue;

@@ -40,7 +40,8 @@ class IOSceneSwitch : public IObject {
   void SendParcel(IObject* parcel);
   // Every queued parcel goes under the target hub, 0 to 2 units left of the spawn point and within
   // 2 units above or below it at depth 0, joins that hub and drops there; the queue empties. A
-  // parcel a finger still holds stays queued for the next switch: its pointer belongs to this part.
+  // parcel a finger still holds stays queued for the next switch: its pointer belongs to this part;
+  // one that is hidden (thrown away) or gone since it was queued is left out.
   void Switch();
 };
 

@@ -100,6 +100,21 @@ TEST_F(SceneSwitchTest, AParcelIsQueuedOnceAndTheSwitchNeverSendsItself) {
   EXPECT_EQ(chute->GetISystem(), here);
 }
 
+TEST_F(SceneSwitchTest, AParcelThrownAwayOrDestroyedSinceItWasQueuedStaysWhereItWent) {
+  auto* chute = MakeSwitch();
+  IOSimple* binned = MakeParcel("Binned", {-1, -2, -1});
+  IOSimple* gone = MakeParcel("Gone", {-2, -2, -1});
+  IOSimple* kept = MakeParcel("Kept", {-3, -2, -1});
+  for (IOSimple* parcel : {binned, gone, kept}) chute->SendParcel(parcel);
+  binned->Owner().SetActive(false);
+  world().DestroyNow(&gone->Owner());
+  chute->Switch();
+  EXPECT_EQ(binned->GetISystem(), here);
+  EXPECT_FALSE(binned->Owner().IsDescendantOf(there->Owner()));
+  EXPECT_EQ(kept->GetISystem(), there);
+  EXPECT_TRUE(chute->parcels.empty());
+}
+
 TEST_F(SceneSwitchTest, AParcelStillUnderAFingerWaitsForTheNextSwitch) {
   auto* chute = MakeSwitch();
   IOSimple* parcel = MakeParcel("Parcel", {-3, -2, -1});
