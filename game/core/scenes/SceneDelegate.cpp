@@ -59,16 +59,18 @@ engine::Routine SceneDelegate::OnSceneLoaded(SceneConfig configData) {
   if (!hub) co_return;
   // The hub reads its configuration as a plain JSON object; key order does not matter to it.
   nlohmann::json configuration = configData ? nlohmann::json(*configData) : nlohmann::json::object();
+  const std::vector<engine::Ref<Core::Systems::InteractiveSystem>> parts = OtherParts(*hub);
   co_await hub->OnSceneLoaded(configuration);
-  for (const engine::Ref<InteractiveSystem>& ref : OtherParts(*hub))
-    if (InteractiveSystem* part = ref.Get()) co_await part->OnSceneLoaded(PartConfiguration(configuration, *part));
+  for (const engine::Ref<Core::Systems::InteractiveSystem>& ref : parts)
+    if (Core::Systems::InteractiveSystem* part = ref.Get())
+      co_await part->OnSceneLoaded(PartConfiguration(configuration, *part));
 }
 
 engine::Routine SceneDelegate::OnSceneUnload() {
   Core::Systems::InteractiveSystem* hub = iSystem.Get();
   if (!hub) co_return;
-  const std::vector<engine::Ref<InteractiveSystem>> parts = OtherParts(*hub);
+  const std::vector<engine::Ref<Core::Systems::InteractiveSystem>> parts = OtherParts(*hub);
   co_await hub->OnSceneUnload();
-  for (const engine::Ref<InteractiveSystem>& ref : parts)
-    if (InteractiveSystem* part = ref.Get()) co_await part->OnSceneUnload();
+  for (const engine::Ref<Core::Systems::InteractiveSystem>& ref : parts)
+    if (Core::Systems::InteractiveSystem* part = ref.Get()) co_await part->OnSceneUnload();
 }
