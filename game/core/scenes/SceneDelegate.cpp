@@ -27,7 +27,8 @@ std::vector<engine::Ref<InteractiveSystem>> OtherParts(InteractiveSystem& main) 
 // A part keeps its own scene file, "<scene id>_<part name>.json", and plays while the scene's hub
 // plays or decorates: only the scene's hub is decorated, and only it brings the palettes.
 nlohmann::json PartConfiguration(nlohmann::json configuration, const InteractiveSystem& part) {
-  const bool inMode = engine::GetBool(configuration, "playMode", false) || engine::GetBool(configuration, "createMode", false);
+  const bool inMode =
+      engine::GetBool(configuration, "playMode", false) || engine::GetBool(configuration, "createMode", false);
   configuration.erase("createMode");
   configuration["playMode"] = inMode;
   if (auto id = configuration.find("sceneId"); id != configuration.end() && id->is_string())
