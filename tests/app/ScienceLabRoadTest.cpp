@@ -12,6 +12,7 @@
 #include "app/lib/ContentStart.h"
 #include "app/lib/SceneLookup.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
@@ -133,7 +134,9 @@ TEST_F(ScienceLabRoadTest, HeldTheMagnifyingGlassShowsTheLabInItsGrownLens) {
   for (const engine::Color32& p : picture->Data()) (p == background ? cleared : room) += 1;
   EXPECT_GT(room, 0) << cleared << " pixels show only the lens camera's background";
 
-  Play("release 0\nwait 1s\n");
+  // The finger the script left on the glass lets go.
+  world->System<engine::Input>().Release(0, {960, 300});
+  Play("wait 1s\n");
   EXPECT_NEAR(lens->OrthographicSize(), 0.5f, 1e-4f);
   EXPECT_NEAR(glass->_animationTransform->transform().LocalScale().x, 0.15f, 1e-4f);
 }

@@ -84,11 +84,11 @@ TEST_F(TreehouseRoadTest, EachPartKeepsWhatWasSentToItAcrossAVisitAndARestart) {
   world.reset();
   Boot();
   Play(kToTreehouse);
-  Play("expect object Ball on Table\nexpect object Teddy on Garden\n");
+  Play("expect object Ball on Table\nexpect object Garden/Teddy\n");
   EXPECT_EQ(PartOf("Ball"), "Loft");
   EXPECT_EQ(PartOf("Teddy"), "Garden");
   // Sent back down, the ball joins the garden again.
-  Play("drop object Ball on object LoftBasket\nexpect object Ball on Garden\n");
+  Play("drop object Ball on object LoftBasket\nexpect object Garden/Ball\n");
   EXPECT_EQ(PartOf("Ball"), "Garden");
 }
 
