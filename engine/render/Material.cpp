@@ -59,10 +59,15 @@ Texture* Material::GetTexture(int id) const {
   const Ref<Texture>* v = Lookup<Ref<Texture>>(properties_, id, &MaterialProperties::FindTexture);
   return v ? v->Get() : nullptr;
 }
+Mat4 Material::GetMatrix(int id) const {
+  const Mat4* v = Lookup<Mat4>(properties_, id, &MaterialProperties::FindMatrix);
+  return v ? *v : Mat4::Identity();
+}
 float Material::GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
 Color Material::GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
 Vec4 Material::GetVector(std::string_view name) const { return GetVector(Shader::PropertyToID(name)); }
 Texture* Material::GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+Mat4 Material::GetMatrix(std::string_view name) const { return GetMatrix(Shader::PropertyToID(name)); }
 
 Color Material::MainColor() const {
   static const int id = Shader::PropertyToID("_Color");

@@ -28,19 +28,23 @@ class Material : public Asset {
   void SetColor(std::string_view name, Color v) { properties_.SetColor(name, v); }
   void SetVector(std::string_view name, Vec4 v) { properties_.SetVector(name, v); }
   void SetTexture(std::string_view name, Texture* v) { properties_.SetTexture(name, v); }
+  void SetMatrix(std::string_view name, const Mat4& v) { properties_.SetMatrix(name, v); }
   void SetFloat(int id, float v) { properties_.SetFloat(id, v); }
   void SetColor(int id, Color v) { properties_.SetColor(id, v); }
   void SetVector(int id, Vec4 v) { properties_.SetVector(id, v); }
   void SetTexture(int id, Texture* v) { properties_.SetTexture(id, v); }
+  void SetMatrix(int id, const Mat4& v) { properties_.SetMatrix(id, v); }
 
   float GetFloat(std::string_view name) const;     // default 0
   Color GetColor(std::string_view name) const;     // default white
   Vec4 GetVector(std::string_view name) const;     // default zero
   Texture* GetTexture(std::string_view name) const;
+  Mat4 GetMatrix(std::string_view name) const;     // default identity
   float GetFloat(int id) const;
   Color GetColor(int id) const;
   Vec4 GetVector(int id) const;
   Texture* GetTexture(int id) const;
+  Mat4 GetMatrix(int id) const;
   bool HasProperty(std::string_view name) const { return properties_.Has(name); }
 
   // "_Color" and "_MainTex", the two properties the rasteriser reads.

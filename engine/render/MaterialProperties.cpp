@@ -29,6 +29,7 @@ void MaterialProperties::SetFloat(std::string_view name, float v) { SetFloat(Sha
 void MaterialProperties::SetColor(std::string_view name, Color v) { SetColor(Shader::PropertyToID(name), v); }
 void MaterialProperties::SetVector(std::string_view name, Vec4 v) { SetVector(Shader::PropertyToID(name), v); }
 void MaterialProperties::SetTexture(std::string_view name, Texture* v) { SetTexture(Shader::PropertyToID(name), v); }
+void MaterialProperties::SetMatrix(std::string_view name, const Mat4& v) { SetMatrix(Shader::PropertyToID(name), v); }
 
 const float* MaterialProperties::FindFloat(int id) const {
   const Value* v = Find(id);
@@ -45,6 +46,10 @@ const Vec4* MaterialProperties::FindVector(int id) const {
 const Ref<Texture>* MaterialProperties::FindTexture(int id) const {
   const Value* v = Find(id);
   return v ? std::get_if<Ref<Texture>>(v) : nullptr;
+}
+const Mat4* MaterialProperties::FindMatrix(int id) const {
+  const Value* v = Find(id);
+  return v ? std::get_if<Mat4>(v) : nullptr;
 }
 bool MaterialProperties::Has(int id) const { return Find(id) != nullptr; }
 bool MaterialProperties::Has(std::string_view name) const { return Has(Shader::PropertyToID(name)); }

@@ -12,10 +12,14 @@
 #include "app/lib/ContentStart.h"
 #include "app/lib/SceneLookup.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/objects/common/IODrone.h"
+#include "game/objects/common/IOMagnifyingGlass.h"
 #include "game/objects/common/IOUnlockableKinds.h"
 #include "game/progression/CatDataManager.h"
 
@@ -109,6 +113,32 @@ TEST_F(ScienceLabRoadTest, TheLabRoadPlaysAndTheRoomKeepsWhatItLeft) {
   const nlohmann::json* flask = shipped_pack::RoomItem(room, "Flask");
   ASSERT_NE(flask, nullptr);
   EXPECT_LE((*flask)["fillValue"].get<float>(), 0.01f);
+}
+
+TEST_F(ScienceLabRoadTest, HeldTheMagnifyingGlassShowsTheLabInItsGrownLens) {
+  Play(kToLab);
+  auto* glass = shipped_pack::Find<_Brindlewood::Scripts::IOMagnifyingGlass>(*world, "Magnifier");
+  ASSERT_NE(glass, nullptr);
+  engine::Camera* lens = glass->_magCam.Get();
+  ASSERT_NE(lens, nullptr) << "the template gives the glass its lens camera";
+  engine::RenderTexture* picture = lens->TargetTexture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_NEAR(lens->OrthographicSize(), 0.5f, 1e-4f);
+
+  Play("press 0 object Magnifier\nwait 0.6s\n");
+  EXPECT_NEAR(lens->OrthographicSize(), 1.7f, 1e-4f);
+  EXPECT_NEAR(glass->_animationTransform->transform().LocalScale().x, 1.5f, 1e-4f);
+  // The lens camera drew its picture: cleared to its own colour, with the room over it.
+  const engine::Color32 background = engine::Color32::From(lens->backgroundColor);
+  int cleared = 0, room = 0;
+  for (const engine::Color32& p : picture->Data()) (p == background ? cleared : room) += 1;
+  EXPECT_GT(room, 0) << cleared << " pixels show only the lens camera's background";
+
+  // The finger the script left on the glass lets go.
+  world->System<engine::Input>().Release(0, {960, 300});
+  Play("wait 1s\n");
+  EXPECT_NEAR(lens->OrthographicSize(), 0.5f, 1e-4f);
+  EXPECT_NEAR(glass->_animationTransform->transform().LocalScale().x, 0.15f, 1e-4f);
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configuration, n
   InteractiveSystem* hub = iSystem.Get();
   AssetLoader* assets = AssetLoader::Instance();
   if (!hub || !assets) co_return;
+  // A location in parts has one character palette, made by the scene's hub, which loads first.
+  if (SceneBuilder* loader = SceneBuilder::Instance(); loader && loader->characterPalette) co_return;
   mannequin = assets->LoadAssetByName<Core::Entities::Character_2::Wearable::Mannequin>("Mannequin");
   CharacterPalette* templ = assets->LoadAssetByName<CharacterPalette>("CharacterPalette");
   if (!templ) {

@@ -26,7 +26,10 @@ class SceneDelegate {
   Core::Systems::GameSystemHandler* gameSystem() const;
   Core::Systems::CreatorSystemHandler* creatorSystem() const;
 
-  // The hub's scene load and unload, run to their end; they end at once without a hub.
+  // The hub's scene load and unload, run to their end; they end at once without a hub. Every other
+  // hub at a root of the hub's scene is another part of the location: it loads after the hub and
+  // unloads after it, with a scene file of its own ("<scene id>_<its object name>.json"), in play
+  // mode while the hub plays or decorates.
   engine::Routine OnSceneLoaded(SceneConfig configData);
   engine::Routine OnSceneUnload();
 };

@@ -9,6 +9,7 @@ namespace {
 
 // The paint shader's inputs, looked up once per process.
 struct PaintProperties {
+  int trsMatrix = engine::Shader::PropertyToID("_TRSMatrix");
   int brushColor = engine::Shader::PropertyToID("_BrushColor");
   int brushTex = engine::Shader::PropertyToID("_BrushTex");
   int spriteBounds = engine::Shader::PropertyToID("_SpriteBounds");
@@ -36,10 +37,10 @@ void Brush::VisitFields(engine::FieldVisitor& v) {
 }
 
 void Brush::UpdateBrush(engine::Vec2 spriteBounds, engine::Vec2 brushPosition, const engine::Mat4& matrix) {
-  trsMatrix_ = matrix;
   engine::Material* material = paintMaterial.Get();
   if (!material) return;
   const PaintProperties& ids = Ids();
+  material->SetMatrix(ids.trsMatrix, matrix);
   material->SetColor(ids.brushColor, brushColor);
   material->SetTexture(ids.brushTex, brushTexture.Get());
   material->SetVector(ids.spriteBounds, {spriteBounds.x, spriteBounds.y, 0, 0});

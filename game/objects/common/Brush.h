@@ -11,10 +11,8 @@ class Material;
 class Texture;
 }  // namespace engine
 
-// A brush description: hands its settings and each dab's place to a paint material, whose shader
-// (content) paints into a picture.
-// Partial: materials hold no matrix values, so the transform matrix is kept here (TRSMatrix) for the
-// paint shader instead of under "_TRSMatrix".
+// A brush description: hands its settings, each dab's place and its transform matrix to a paint
+// material, whose shader (content) paints into a picture.
 class Brush : public engine::DataAsset {
  public:
   // Content fields (keys as named):
@@ -37,12 +35,8 @@ class Brush : public engine::DataAsset {
   void SetBrushColor(engine::Color value) { brushColor = value; }
   float BrushOpacity() const { return brushOpacity; }
   void SetBrushOpacity(float value) { brushOpacity = value; }
-  const engine::Mat4& TRSMatrix() const { return trsMatrix_; }
 
-  // Every setting and the dab's place go to the paint material.
+  // Every setting, the dab's place and the matrix (under "_TRSMatrix") go to the paint material.
   void UpdateBrush(engine::Vec2 spriteBounds, engine::Vec2 brushPosition, const engine::Mat4& matrix);
   void ToggleEraser(bool on);
-
- private:
-  engine::Mat4 trsMatrix_;
 };

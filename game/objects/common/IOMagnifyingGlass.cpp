@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/render/Texture.h"  // the lens camera's target texture, complete for Camera.h
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -94,8 +95,10 @@ void IOMagnifyingGlass::IUpdate() {
     t.SetLocalRotation(engine::Quat::Euler(Blend(smallRotation, bigRotation, p)));
     t.SetLocalScale(Blend(smallScale, bigScale, p));
   }
-  if (engine::Camera* lensCamera = _magCam.Get())
-    lensCamera->SetOrthographicSize(smallCamSize + (bigCamSize - smallCamSize) * p);
+  engine::Camera* lensCamera = _magCam.Get();
+  if (lensCamera) lensCamera->SetOrthographicSize(smallCamSize + (bigCamSize - smallCamSize) * p);
+  // A camera with a target texture draws only when asked: the lens asks while it is out.
+  if (lensCamera && lensCamera->TargetTexture() && p > 0) lensCamera->Render();
   _animationProgress += dt * direction * 2;
   engine::SpriteRenderer* frame = _frameSR.Get();
   if (_animationProgress <= 0) {

@@ -29,7 +29,7 @@ class IOMagnifyingGlass : public Core::Entities::IOSimple {
   float maxY = -3, minY = -30;  // the y range while held, world units
   float maxX = 1000, minX = 2.9f;  // the x range while held, world units
   engine::Ref<engine::SceneObject> _animationTransform;  // the lens part; none
-  engine::Ref<engine::Camera> _magCam;  // the lens camera; none
+  engine::Ref<engine::Camera> _magCam;  // the lens camera; drawn into its target texture while the lens is out; none
   engine::Ref<engine::SpriteRenderer> _frameSR;  // the frame's sprite; none
   engine::Vec3 smallPosition{0, 0, 0};  // lens pose when small: local position
   engine::Vec3 smallRotation{0, 0, 0};  // Euler degrees
@@ -52,7 +52,8 @@ class IOMagnifyingGlass : public Core::Entities::IOSimple {
   void OnCreate() override;
   Core::Entities::IObject* OnPointerDown(engine::Vec2 point, int pointerId) override;
   Core::Entities::IObject* OnPointerUp(engine::Vec2 point, int pointerId) override;
-  // Follows the finger while held and blends the lens between its poses.
+  // Follows the finger while held, blends the lens between its poses and, once the lens has begun
+  // to grow, draws the lens camera.
   void IUpdate() override;
   engine::Vec3 OnPositionUpdate(engine::Vec3 position) override;
   engine::Routine SetSortingOrder(float delay, int order);

@@ -13,6 +13,7 @@ void IOSceneSwitch::VisitFields(engine::FieldVisitor& v) {
   IObject::VisitFields(v);
   ENGINE_FIELD(v, targetScene);
   ENGINE_FIELD(v, spawnPoint);
+  ENGINE_FIELD(v, sendOnDrop);
 }
 
 void IOSceneSwitch::Init() {
@@ -35,8 +36,19 @@ bool IOSceneSwitch::OnMessage(std::string_view name, const engine::MessageArg& a
   return IObject::OnMessage(name, arg);
 }
 
+bool IOSceneSwitch::OnHandleInteractee(IObject* interactee) {
+  if (!sendOnDrop || !targetScene || !interactee || interactee == this) return false;
+  SendParcel(interactee);
+  // Delivering from inside the object's drop would start its next drop before this one has ended.
+  LateExec([this] { Switch(); });
+  return true;
+}
+
 void IOSceneSwitch::SendParcel(IObject* parcel) {
-  if (parcel) parcels.emplace_back(parcel);
+  if (!parcel || parcel == this) return;
+  for (const engine::Ref<IObject>& queued : parcels)
+    if (queued.Get() == parcel) return;
+  parcels.emplace_back(parcel);
 }
 
 void IOSceneSwitch::Switch() {
@@ -52,7 +64,12 @@ void IOSceneSwitch::Switch() {
   const std::vector<engine::Ref<IObject>> queued = std::exchange(parcels, {});
   for (const engine::Ref<IObject>& ref : queued) {
     IObject* parcel = ref.Get();
-    if (!parcel) continue;
+    // A parcel thrown away since (the trash hides what it keeps) stays where it went.
+    if (!parcel || !parcel->Owner().ActiveInHierarchy()) continue;
+    if (parcel->IsSelected()) {
+      SendParcel(parcel);
+      continue;
+    }
     // What held the parcel lets it go first.
     if (parcel->Parent()) parcel->SetParent(nullptr);
     parcel->Owner().SetParent(&target->Owner());

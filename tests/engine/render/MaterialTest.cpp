@@ -36,6 +36,26 @@ TEST_F(MaterialTest, PropertiesByNameAndIdWithDefaults) {
   EXPECT_EQ(Shader::PropertyName(Shader::PropertyToID("_Height")), "_Height");
 }
 
+TEST_F(MaterialTest, AMatrixIsKeptWholeUnderItsNameAndTravelsWithACopy) {
+  Material* m = Material::Create(world(), "Sprites/Default");
+  const engine::Mat4 trs = engine::Mat4::TRS({1, 2, 3}, engine::Quat::Euler(0, 0, 30), {0.5f, 2, 1});
+  m->SetMatrix("_TRS", trs);
+  m->SetFloat("_Height", 2);
+  for (const engine::Mat4& read : {m->GetMatrix("_TRS"), m->GetMatrix(Shader::PropertyToID("_TRS"))})
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) EXPECT_FLOAT_EQ(read.m[c][r], trs.m[c][r]) << c << "," << r;
+  EXPECT_TRUE(m->HasProperty("_TRS"));
+  const engine::Mat4 identity;
+  for (const char* other : {"_Missing", "_Height"}) {
+    const engine::Mat4 read = m->GetMatrix(other);
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) EXPECT_FLOAT_EQ(read.m[c][r], identity.m[c][r]) << other << " reads as the identity";
+  }
+  EXPECT_FLOAT_EQ(m->GetFloat("_TRS"), 0) << "a matrix is not a float";
+  Material* copy = Material::Create(world(), *m);
+  EXPECT_FLOAT_EQ(copy->GetMatrix("_TRS").m[3][1], 2) << "the copy keeps the translation";
+}
+
 TEST_F(MaterialTest, UnknownShaderIsLoggedAndTheDefaultUsed) {
   Material* m = Material::Create(world(), "Custom/Nope");
   ASSERT_NE(m, nullptr);

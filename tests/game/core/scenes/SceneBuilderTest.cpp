@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <variant>
 #include <vector>
 
@@ -9,11 +12,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/entities/IObject.h"
 #include "game/core/interaction/IAudioSystem.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/scenes/LoadScene.h"
@@ -161,6 +166,44 @@ TEST_F(SceneBuilderTest, AHubBelowAnotherRootObjectIsNotTaken) {
   ASSERT_TRUE(Load(b, "LoaderNestedHub", Config({{"sceneId", "Nested"}})));
   EXPECT_NE(world().FindObjectOfType<InteractiveSystem>(), nullptr);
   EXPECT_EQ(b->GetInteractiveSystem(), nullptr);
+}
+
+// The hall is the scene's hub; the loft beside it at the scene's root is a second part of the room.
+TEST_F(SceneBuilderTest, ASecondHubAtTheSceneRootIsAPartThatPlaysWithItsOwnSceneFile) {
+  const std::filesystem::path storage = world().Files().DataRoot() / "Storage";
+  std::filesystem::create_directories(storage);
+  std::ofstream(storage / "Parted_Loft.json") << R"({"items": [{"guid": "loft-earlier-record"}]})";
+
+  SceneBuilder* b = MakeLoader();
+  ASSERT_TRUE(Load(b, "LoaderTwoParts", Config({{"sceneId", "Parted"}, {"playMode", true}})));
+  InteractiveSystem* hall = b->GetInteractiveSystem();
+  ASSERT_NE(hall, nullptr);
+  EXPECT_EQ(hall->Name(), "Hall");
+  EXPECT_TRUE(hall->IsPlayMode());
+  engine::SceneObject* loftObject = world().FindByName("Loft");
+  ASSERT_NE(loftObject, nullptr);
+  auto* loft = loftObject->GetComponent<InteractiveSystem>();
+  EXPECT_EQ(loft->sceneId, "Parted_Loft");
+  EXPECT_TRUE(loft->IsPlayMode()) << "a part plays while the scene's hub does";
+  EXPECT_TRUE(LogHas("loft-earlier-record")) << "the loft read its own file";
+  auto* chest = world().FindByName("Chest")->GetComponent<Core::Entities::IObject>();
+  EXPECT_EQ(chest->GetISystem(), loft);
+
+  // Leaving writes both files, each with what stands in its own part.
+  ASSERT_TRUE(Load(b, "LoaderMenu", Config({{"sceneId", "Menu"}})));
+  auto read = [](const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str(), nullptr, false);
+  };
+  const nlohmann::json loftFile = read(storage / "Parted_Loft.json");
+  ASSERT_TRUE(loftFile.contains("items")) << loftFile.dump();
+  ASSERT_EQ(loftFile["items"].size(), 1u);
+  EXPECT_EQ(loftFile["items"][0]["guid"], "loft-chest");
+  const nlohmann::json hallFile = read(storage / "Parted.json");
+  ASSERT_TRUE(hallFile.contains("items")) << hallFile.dump();
+  EXPECT_TRUE(hallFile["items"].empty());
 }
 
 TEST_F(SceneBuilderTest, TheBannerIsHiddenDuringTheLoadAndShownAfterwardsExceptAtHome) {

@@ -15,6 +15,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEWall.h"
 #include "game/objects/care/JoystickButtonEvent.h"
@@ -312,6 +315,35 @@ TEST_F(FlyingPropsTest, AHeldMagnifyingGlassGrowsItsLensAndStaysInItsRange) {
   EXPECT_EQ(group->sortingOrder, 0);
   EXPECT_FLOAT_EQ(glass->_animationProgress, 0);
   EXPECT_NEAR(lens->transform().LocalScale().x, 0.15f, 1e-4f);
+}
+
+TEST_F(FlyingPropsTest, TheLensShowsWhatItsCameraSeesOnceItBeginsToGrow) {
+  // A red floor 40 units wide behind the glass, and a lens camera drawing into a texture of its own.
+  engine::SceneObject* patch = world().CreateObject("Patch", &hub->Owner());
+  patch->transform().SetPosition({0, 0, 5});
+  patch->AddComponent<engine::SpriteRenderer>()->SetSprite(
+      engine::Sprite::CreateSolid(world(), engine::Color::Red(), 400, 400, 10));
+  auto* glass = AddEntity<_Brindlewood::Scripts::IOMagnifyingGlass>("Glass", {5, -5, -1});
+  engine::SceneObject* lens = world().CreateObject("Lens", &glass->Owner());
+  glass->_animationTransform = lens;
+  engine::SceneObject* eye = world().CreateObject("LensCamera", lens);
+  eye->transform().SetLocalPosition({0, 0, -5});
+  glass->_magCam = eye->AddComponent<engine::Camera>();
+  engine::RenderTexture* picture = engine::RenderTexture::Create(world(), 16, 16);
+  glass->_magCam->SetTargetTexture(picture);
+  glass->SetISystem(hub);
+  const engine::Color32 red = engine::Color32::From(engine::Color::Red());
+  auto reds = [&] {
+    int n = 0;
+    for (const engine::Color32& p : picture->Data()) n += p == red;
+    return n;
+  };
+  Step(10);
+  EXPECT_EQ(reds(), 0) << "at rest the lens camera does not draw";
+
+  ASSERT_EQ(glass->OnPointerDown({5, -5}, 0), glass);
+  Step(40);
+  EXPECT_EQ(reds(), 16 * 16) << "the lens shows the floor under it";
 }
 
 TEST_F(FlyingPropsTest, APropCarriedOverAHoverTargetSetsBothPlayingUntilItLeavesOrIsLetGo) {

@@ -15,6 +15,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/DeviceProfile.h"
 #include "engine/ui/Text.h"
+#include "game/core/entities/ID.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IOSimple.h"
 #include "game/objects/common/IOBGMPlayer.h"
@@ -29,31 +30,46 @@ using Core::Entities::IOBGMPlayer;
 using Core::Entities::IOSceneSwitch;
 using Core::Entities::IOSimple;
 
-class SceneSwitchTest : public hub_test::HubTest {};
+// A location in two parts: this part's hub at the origin, the store's hub 100 units to the right
+// with its spawn point, each with a floor.
+class SceneSwitchTest : public hub_test::HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    here = MakeHub();
+    AddMainGround({0, -3, 0}, hub_test::GroundSize{24, 4, 4});
+    there = hub_test::MakeHubObject(world(), {.camera = false, .name = "Storeroom"});
+    there->Owner().transform().SetPosition({100, 0, 0});
+    hub = there;
+    AddMainGround({100, -3, 0}, hub_test::GroundSize{24, 4, 4}, "StoreGround");
+    spawn = world().CreateObject("Spawn", &there->Owner());
+    spawn->transform().SetPosition({102, 0, 0});
+    hub = here;
+  }
+  IOSceneSwitch* MakeSwitch(engine::Vec3 at = {0, 0, 0}) {
+    auto* chute = AddEntity<IOSceneSwitch>("Chute", at);
+    chute->targetScene = there;
+    chute->spawnPoint = spawn;
+    chute->SetISystem(here);
+    return chute;
+  }
+  IOSimple* MakeParcel(const std::string& name, engine::Vec3 at) {
+    auto* parcel = AddEntity<IOSimple>(name, at);
+    parcel->SetISystem(here);
+    return parcel;
+  }
+  Core::Systems::InteractiveSystem* here = nullptr;
+  Core::Systems::InteractiveSystem* there = nullptr;
+  engine::SceneObject* spawn = nullptr;
+};
 
 TEST_F(SceneSwitchTest, QueuedParcelsLandAroundTheSpawnPointOfTheOtherPartAndTheQueueEmpties) {
-  MakeHub();
-  AddMainGround({0, -3, 0}, hub_test::GroundSize{24, 4, 4});
-  Core::Systems::InteractiveSystem* here = hub;
-  Core::Systems::InteractiveSystem* there = hub_test::MakeHubObject(world(), {.camera = false, .name = "Storeroom"});
-  there->Owner().transform().SetPosition({100, 0, 0});
-  hub = there;
-  AddMainGround({100, -3, 0}, hub_test::GroundSize{24, 4, 4}, "StoreGround");
-  engine::SceneObject* spawn = world().CreateObject("Spawn", &there->Owner());
-  spawn->transform().SetPosition({102, 0, 0});
-  hub = here;
-
-  auto* chute = AddEntity<IOSceneSwitch>("Chute", {0, 0, 0});
-  chute->targetScene = there;
-  chute->spawnPoint = spawn;
-  chute->SetISystem(here);
+  auto* chute = MakeSwitch();
   EXPECT_TRUE(chute->IsStatic());
   std::vector<IOSimple*> parcels;
   for (int i = 0; i < 3; ++i) {
-    auto* parcel = AddEntity<IOSimple>(fmt::format("Parcel{}", i), {static_cast<float>(i) - 1, -2, -1});
-    parcel->SetISystem(here);
-    parcels.push_back(parcel);
-    chute->SendParcel(parcel);
+    parcels.push_back(MakeParcel(fmt::format("Parcel{}", i), {static_cast<float>(i) - 1, -2, -1}));
+    chute->SendParcel(parcels.back());
   }
   chute->Switch();
   EXPECT_TRUE(chute->parcels.empty());
@@ -69,6 +85,71 @@ TEST_F(SceneSwitchTest, QueuedParcelsLandAroundTheSpawnPointOfTheOtherPartAndThe
   }
   chute->Switch();
   for (IOSimple* parcel : parcels) EXPECT_EQ(parcel->GetISystem(), there) << "a second switch moves nothing";
+}
+
+TEST_F(SceneSwitchTest, AParcelIsQueuedOnceAndTheSwitchNeverSendsItself) {
+  auto* chute = MakeSwitch();
+  IOSimple* parcel = MakeParcel("Parcel", {-1, -2, -1});
+  chute->SendParcel(parcel);
+  chute->SendParcel(parcel);
+  chute->SendParcel(chute);
+  chute->SendParcel(nullptr);
+  ASSERT_EQ(chute->parcels.size(), 1u);
+  chute->Switch();
+  EXPECT_EQ(parcel->GetISystem(), there);
+  EXPECT_EQ(chute->GetISystem(), here);
+}
+
+TEST_F(SceneSwitchTest, AParcelThrownAwayOrDestroyedSinceItWasQueuedStaysWhereItWent) {
+  auto* chute = MakeSwitch();
+  IOSimple* binned = MakeParcel("Binned", {-1, -2, -1});
+  IOSimple* gone = MakeParcel("Gone", {-2, -2, -1});
+  IOSimple* kept = MakeParcel("Kept", {-3, -2, -1});
+  for (IOSimple* parcel : {binned, gone, kept}) chute->SendParcel(parcel);
+  binned->Owner().SetActive(false);
+  world().DestroyNow(&gone->Owner());
+  chute->Switch();
+  EXPECT_EQ(binned->GetISystem(), here);
+  EXPECT_FALSE(binned->Owner().IsDescendantOf(there->Owner()));
+  EXPECT_EQ(kept->GetISystem(), there);
+  EXPECT_TRUE(chute->parcels.empty());
+}
+
+TEST_F(SceneSwitchTest, AParcelStillUnderAFingerWaitsForTheNextSwitch) {
+  auto* chute = MakeSwitch();
+  IOSimple* parcel = MakeParcel("Parcel", {-3, -2, -1});
+  Step(2);
+  Press(0, hub_test::ScreenOf({-3, -2}));
+  Step(2);
+  ASSERT_TRUE(parcel->IsSelected());
+  chute->SendParcel(parcel);
+  chute->Switch();
+  EXPECT_EQ(parcel->GetISystem(), here) << "its pointer belongs to this part's input";
+  ASSERT_EQ(chute->parcels.size(), 1u);
+  Release(0, hub_test::ScreenOf({-3, -2}));
+  Step(2);
+  ASSERT_FALSE(parcel->IsSelected());
+  chute->Switch();
+  EXPECT_EQ(parcel->GetISystem(), there);
+  EXPECT_TRUE(chute->parcels.empty());
+}
+
+TEST_F(SceneSwitchTest, AChuteSendsWhatIsDroppedOnItAndAPlainSwitchRefusesIt) {
+  for (bool sendOnDrop : {true, false}) {
+    SCOPED_TRACE(sendOnDrop);
+    auto* chute = MakeSwitch({4, -1, 0});
+    chute->id = Core::ID::BASKET;
+    chute->sendOnDrop = sendOnDrop;
+    IOSimple* parcel = MakeParcel("Parcel", {4, -1, -1});
+    Step(2);
+    parcel->OnReleased();
+    EXPECT_EQ(parcel->GetISystem(), here) << "the switch delivers after the drop has ended";
+    Step(30);
+    EXPECT_EQ(parcel->GetISystem(), sendOnDrop ? there : here);
+    EXPECT_TRUE(chute->parcels.empty());
+    world().DestroyNow(&parcel->Owner());
+    world().DestroyNow(&chute->Owner());
+  }
 }
 
 // A music player with two clips of its own in a room whose hub plays the room's music.
