@@ -17,7 +17,7 @@
 namespace {
 
 // The custom characters the creator saved, one file each.
-std::vector<std::filesystem::path> CustomCharacterFiles(const engine::World& world) {
+std::vector<std::filesystem::path> CustomCharacterFiles(engine::World& world) {
   const std::filesystem::path folder =
       world.Files().DataRoot() / "Storage" / "CharacterBehaviour" / "InSceneCreator" / "TwoLegged";
   std::vector<std::filesystem::path> files;
@@ -26,7 +26,7 @@ std::vector<std::filesystem::path> CustomCharacterFiles(const engine::World& wor
 }
 
 // Every animation the creator plays after a choice or a save is one of the rig's states.
-void ExpectEveryCreatorAnimationPlayed(const engine::World& world) {
+void ExpectEveryCreatorAnimationPlayed(engine::World& world) {
   for (const char* state : {"Save Mode Animation", "Looking Shirt", "Looking Hair", "Excited Animation",
                             "Looking Pant", "Looking Shoes", "Looking Beard"})
     EXPECT_EQ(world.GetLog().Count(fmt::format("no state '{}'", state)), 0) << state;
