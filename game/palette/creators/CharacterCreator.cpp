@@ -236,13 +236,13 @@ void CharacterCreator::ToggleSelectedItemUI(engine::SceneObject* categoryButton)
   SelectedCatagory = categoryButton;
   auto* catalogue = Catalogue();
   if (lastSelectedCategoryBG && catalogue) lastSelectedCategoryBG->sprite = catalogue->unselectedSubCategory;
-  if (oldTab && oldTab->mainBG && catalogue) oldTab->mainBG->sprite = catalogue->unselectedCategory;
+  if (oldTab && oldTab != newTab && catalogue) oldTab->Mark(false, catalogue->unselectedCategory.Get());
   std::vector<engine::Image*> images = categoryButton->GetComponentsInChildren<engine::Image>();
   if (images.size() >= 2) {
     lastSelectedCategoryBG = images[images.size() - 2];
     if (catalogue) lastSelectedCategoryBG->sprite = catalogue->selectedSubCategory;
   }
-  if (newTab && newTab->mainBG && catalogue) newTab->mainBG->sprite = catalogue->selectedCategory;
+  if (newTab && catalogue) newTab->Mark(true, catalogue->selectedCategory.Get());
 }
 
 std::pair<ButtonListRef, ApplyAction> CharacterCreator::GetSelectedItemsList(const std::string& category) {

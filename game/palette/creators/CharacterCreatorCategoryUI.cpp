@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -39,10 +40,22 @@ void CharacterCreatorCategoryUI::OnStart() {
   _subCategoriesPos.clear();
   for (const engine::Ref<engine::Image>& tab : subCategoryBg) {
     engine::Image* image = tab.Get();
-    _subCategoriesRectTransforms.emplace_back(image ? image->GetRectTransform() : nullptr);
-    engine::Vec3 at = image ? image->transform().LocalPosition() : engine::Vec3{};
-    _subCategoriesPos.push_back({at.x, at.y});
+    engine::RectTransform* rect = image ? image->GetRectTransform() : nullptr;
+    _subCategoriesRectTransforms.emplace_back(rect);
+    _subCategoriesPos.push_back(rect ? rect->anchoredPosition : engine::Vec2{});
   }
+}
+
+void CharacterCreatorCategoryUI::Mark(bool marked, engine::Sprite* background) {
+  if (engine::Image* bg = mainBG.Get()) bg->sprite = background;
+  if (marked == isMarked) return;
+  isMarked = marked;
+  GetWorld().GetLog().Infof("Creator: tab {} {}", Owner().Name(), marked ? "marked" : "unmarked");
+}
+
+void CharacterCreatorCategoryUI::PlaceSubCategory(size_t index) {
+  if (engine::RectTransform* tab = _subCategoriesRectTransforms[index].Get())
+    tab->anchoredPosition = _subCategoriesPos[index];
 }
 
 void CharacterCreatorCategoryUI::TaskOnClick() {
@@ -72,8 +85,7 @@ engine::Routine CharacterCreatorCategoryUI::Slid(bool open) {
     for (size_t i = 0; i < _subCategoriesPos.size(); ++i) {
       engine::Vec2& at = _subCategoriesPos[i];
       at.x += (SubCategoryTarget(i, open) - at.x) * 0.1f;
-      if (engine::RectTransform* tab = _subCategoriesRectTransforms[i].Get())
-        tab->transform().SetLocalPosition({at.x, at.y, 0});
+      PlaceSubCategory(i);
     }
     co_await engine::WaitSeconds(0.01);
   }
@@ -82,10 +94,10 @@ engine::Routine CharacterCreatorCategoryUI::Slid(bool open) {
   WriteSizes();
   for (size_t i = 0; i < _subCategoriesPos.size(); ++i) {
     _subCategoriesPos[i].x = SubCategoryTarget(i, open);
-    if (engine::RectTransform* tab = _subCategoriesRectTransforms[i].Get())
-      tab->transform().SetLocalPosition({_subCategoriesPos[i].x, _subCategoriesPos[i].y, 0});
+    PlaceSubCategory(i);
   }
   slide = {};
+  GetWorld().GetLog().Infof("Creator: tab {} {}", Owner().Name(), open ? "opened" : "closed");
 }
 
 }  // namespace Character::Creator

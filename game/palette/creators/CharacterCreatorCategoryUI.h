@@ -11,12 +11,15 @@ namespace engine {
 class Button;
 class Image;
 class RectTransform;
+class Sprite;
 }
 
 namespace Character::Creator {
 
 // A category tab of the creator that slides open to show its sub-category tabs beside it, and
-// closes again, on a click of its own button.
+// closes again, on a click of its own button. The creator marks the tab of the chosen category.
+// Sub-category tabs are placed by their UI rectangles (anchored position), so they should be
+// anchored and pivoted at the tab's left edge.
 class CharacterCreatorCategoryUI : public engine::Component {
  public:
   static constexpr float IconWidth = 200;
@@ -36,6 +39,7 @@ class CharacterCreatorCategoryUI : public engine::Component {
   engine::Ref<engine::RectTransform> _rectTransform;
   engine::Vec2 _size;    // the tab's current size
   bool isTabOpen = false;
+  bool isMarked = false;  // the tab holds the chosen category
   engine::RoutineHandle slide;
   engine::Vec2 _bgSize;  // the background's current size
 
@@ -44,10 +48,13 @@ class CharacterCreatorCategoryUI : public engine::Component {
   void OnStart() override;
   // Opens a closed bar and closes an open one; a slide still running turns round from where it is.
   void TaskOnClick();
+  // The creator marks (or unmarks) the tab with the given main background; a change is logged.
+  void Mark(bool marked, engine::Sprite* background);
 
  private:
   engine::Routine Slid(bool open);
   void WriteSizes();
+  void PlaceSubCategory(size_t index);
 };
 
 }  // namespace Character::Creator

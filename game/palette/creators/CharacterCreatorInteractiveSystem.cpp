@@ -88,6 +88,9 @@ bool CharacterCreatorInteractiveSystem::SetCharacter(CharacterBehaviour* charact
 void CharacterCreatorInteractiveSystem::SwitchToCreator() {
   if (Core::Entities::IOScrollingObject* scroll = ScrollingListner()) {
     scroll->SetMultilevelIndex(1, true);
+    // The locked camera stays where the scrolling object puts it: straight over the chamber.
+    scroll->camPosition.x = 0;
+    scroll->targetPosition.x = 0;
     cameraPosition.x = 0;
     scroll->lockX = true;
   }

@@ -41,6 +41,8 @@ void TogglePalette(CharacterPalette* palette) {
 
 bool IsShowing(const CharacterPalette* palette) { return palette && palette->IsShowing == State::Visible; }
 
+std::string Named(const CharacterBehaviour* character) { return character ? character->Owner().Name() : std::string(); }
+
 }  // namespace
 
 void CreatorSwitch::VisitFields(engine::FieldVisitor& v) {
@@ -92,6 +94,19 @@ bool CreatorSwitch::SwitchToScene() {
   }
   switchingBack = StartRoutine(ToScene());
   return true;
+}
+
+bool CreatorSwitch::OnMessage(std::string_view name, const engine::MessageArg& arg) {
+  if (name != "SwitchToScene") return IObject::OnMessage(name, arg);
+  SwitchToScene();
+  return true;
+}
+
+void CreatorSwitch::LogCreatorOpen() {
+  CharacterCreator* creator = characterCreator.Get();
+  const std::string name = Named(creator ? creator->character.Get() : nullptr);
+  GetWorld().GetLog().Info(name.empty() ? std::string("CreatorSwitch: the creator is open and empty")
+                                        : "CreatorSwitch: the creator is open with " + name);
 }
 
 bool CreatorSwitch::OnBackButton() {
@@ -155,7 +170,10 @@ engine::Routine CreatorSwitch::ToCreator() {
 
   co_await Fade(false);
   creator = characterCreator.Get();
-  if (!creator || creator->character) co_return;
+  if (!creator || creator->character) {
+    LogCreatorOpen();
+    co_return;
+  }
 
   palette = Palette();
   TogglePalette(palette);
@@ -181,9 +199,13 @@ engine::Routine CreatorSwitch::ToCreator() {
   TogglePalette(Palette());
   creator = characterCreator.Get();
   if (creator && creator->characterAssetManager) creator->characterAssetManager->SetCharacter(picked);
+  LogCreatorOpen();
 }
 
 engine::Routine CreatorSwitch::ToScene() {
+  // What the player made in the creator is kept before it leaves the chamber: the room is left
+  // without any save of its own.
+  if (CharacterCreator* editing = characterCreator.Get()) editing->SaveData();
   CharacterPalette* palette = Palette();
   if (!IsShowing(palette)) {
     TogglePalette(palette);
@@ -216,6 +238,10 @@ engine::Routine CreatorSwitch::ToScene() {
   if (CharacterCreatorInteractiveSystem* creatorHub = creatorIsystem.Get()) creatorHub->SwitchToScene();
   if ((creator = characterCreator.Get())) creator->character.Reset();
   co_await Fade(false);
+  Core::Entities::IECharacterSpawner* pad = characterSpawner.Get();
+  const std::string name = Named(pad ? pad->current.Get() : nullptr);
+  GetWorld().GetLog().Info(name.empty() ? std::string("CreatorSwitch: back in the scene")
+                                        : "CreatorSwitch: back in the scene with " + name + " on the pad");
 }
 
 }  // namespace Character::Creator

@@ -23,9 +23,10 @@ class TransitionManager;
 
 // The creator machine of the creator scene: a tap on it, or a character arriving on its pad,
 // centres its chamber, closes it, fades into the creator and hands the pad's character (or, with
-// none, a random custom character) to the creator; the way back fades out, returns the edited
-// character to the pad and fades in. One switch runs at a time: a switch asked for while another
-// runs is ignored, so two fades never fight over one character.
+// none, a random custom character) to the creator; the way back saves the edited character, fades
+// out, returns it to the pad and fades in. One switch runs at a time: a switch asked for while
+// another runs is ignored, so two fades never fight over one character. Each switch logs its end
+// ("the creator is open", "back in the scene").
 class CreatorSwitch : public Core::Entities::IObject {
  public:
   // The chamber counts as centred within this viewport distance of the screen's middle.
@@ -55,6 +56,8 @@ class CreatorSwitch : public Core::Entities::IObject {
   // In the open creator: consumed while a character slides in, otherwise the creator's character is
   // saved and the back goes on.
   bool OnBackButton() override;
+  // "SwitchToScene" from the creator screen's button.
+  bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
 
   // Starts the switch to the creator; false (nothing started) while a switch runs.
   bool SwitchToCreator();
@@ -69,6 +72,7 @@ class CreatorSwitch : public Core::Entities::IObject {
   engine::Routine ToScene();
   engine::Routine CentreChamber();
   engine::Routine Fade(bool out);
+  void LogCreatorOpen();
 };
 
 }  // namespace Character::Creator

@@ -33,8 +33,7 @@ class CategoryBarTest : public testing_support::WorldTest {
     bar->bgRectTransform = bg;
     for (int i = 0; i < subCategories; ++i) {
       engine::SceneObject* sub = world().CreateObject("Sub", tab);
-      sub->AddComponent<engine::RectTransform>();
-      sub->transform().SetLocalPosition({0, 7, 0});
+      sub->AddComponent<engine::RectTransform>()->anchoredPosition = {0, 7};
       subs.push_back(sub);
       bar->subCategoryBg.emplace_back(sub->AddComponent<engine::Image>());
     }
@@ -44,7 +43,9 @@ class CategoryBarTest : public testing_support::WorldTest {
     for (int i = 0; i < 200 && bar->slide; ++i) Step();
     ASSERT_FALSE(bar->slide) << "the slide did not end";
   }
-  float SubX(int i) { return subs[static_cast<size_t>(i)]->transform().LocalPosition().x; }
+  // Sub-category tabs are placed on the canvas by their rectangles.
+  engine::Vec2 SubAt(int i) { return subs[static_cast<size_t>(i)]->GetComponent<engine::RectTransform>()->anchoredPosition; }
+  float SubX(int i) { return SubAt(i).x; }
 
   engine::RectTransform* rect = nullptr;
   engine::RectTransform* bg = nullptr;
@@ -66,7 +67,8 @@ TEST_F(CategoryBarTest, ThreeSubCategoriesOpenToTheirWidthAndCloseBack) {
   EXPECT_FLOAT_EQ(SubX(0), 250);
   EXPECT_FLOAT_EQ(SubX(1), 500);
   EXPECT_FLOAT_EQ(SubX(2), 750);
-  EXPECT_FLOAT_EQ(subs[2]->transform().LocalPosition().y, 7);
+  EXPECT_FLOAT_EQ(SubAt(2).y, 7);
+  EXPECT_TRUE(LogHas("Creator: tab Hair opened"));
 
   button->Click();
   Settle();
@@ -75,6 +77,7 @@ TEST_F(CategoryBarTest, ThreeSubCategoriesOpenToTheirWidthAndCloseBack) {
   EXPECT_FLOAT_EQ(bg->sizeDelta.y, 103);
   EXPECT_FLOAT_EQ(bg->anchoredPosition.x, 0);
   for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(SubX(i), 0);
+  EXPECT_TRUE(LogHas("Creator: tab Hair closed"));
 }
 
 TEST_F(CategoryBarTest, AClickDuringTheSlideTurnsItRoundFromWhereItIs) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -81,11 +82,21 @@ TEST_F(CreatorPanelTest, ChoosingACategoryMarksItAndItsTabAndClosesTheOtherOpenT
   creator->ToggleSelectedItemUI(hair);
   EXPECT_FALSE(shirtTab->isTabOpen);
   Settle(shirtTab);
-  EXPECT_FLOAT_EQ(tShirt->transform().LocalPosition().x, 0) << "the closed tab gathers its sub-categories";
+  EXPECT_FLOAT_EQ(tShirt->GetComponent<engine::RectTransform>()->anchoredPosition.x, 0)
+      << "the closed tab gathers its sub-categories";
   EXPECT_EQ(Background(tShirt), catalogue->unselectedSubCategory.Get());
   EXPECT_EQ(shirtTab->mainBG->sprite.Get(), catalogue->unselectedCategory.Get());
   EXPECT_EQ(hairTab->mainBG->sprite.Get(), catalogue->selectedCategory.Get());
   EXPECT_EQ(creator->lastSelectedCategoryObject.Get(), hair);
+
+  // Another category of the same tab keeps the tab marked; each change of mark is logged once.
+  creator->ToggleSelectedItemUI(hair->FindChild("FemaleHair"));
+  EXPECT_EQ(hairTab->mainBG->sprite.Get(), catalogue->selectedCategory.Get());
+  const engine::Log& log = world().GetLog();
+  EXPECT_EQ(log.Count("Creator: tab MaleShirt marked"), 1);
+  EXPECT_EQ(log.Count("Creator: tab MaleShirt unmarked"), 1);
+  EXPECT_EQ(log.Count("Creator: tab MaleHair marked"), 1);
+  EXPECT_EQ(log.Count("Creator: tab MaleHair unmarked"), 0);
 }
 
 TEST_F(CreatorPanelTest, TheSameCategoryAgainOrATabClosedAlreadyIsLeftAsItIs) {

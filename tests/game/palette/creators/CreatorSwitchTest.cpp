@@ -118,6 +118,26 @@ TEST_F(CreatorSwitchTest, TheDropAreaOfAPlaySceneRefusesEveryDrop) {
   EXPECT_FALSE(area->OnHandleInteractee(nullptr));
 }
 
+TEST_F(CreatorSwitchTest, EachSwitchLogsItsEndAndTheCreatorScreensButtonLeadsBack) {
+  ASSERT_TRUE(machine->SwitchToCreator());
+  Settle();
+  EXPECT_TRUE(LogHas("CreatorSwitch: the creator is open and empty"));
+  EXPECT_FALSE(LogHas("CreatorSwitch: back in the scene"));
+
+  auto* templ = loader->LoadAssetByGUID<Core::Entities::Character_2::CharacterBehaviour>("demo-kid");
+  ASSERT_NE(templ, nullptr);
+  auto* kid = world().Instantiate(templ->Owner(), &hub->Owner())->GetComponent<Core::Entities::Character_2::CharacterBehaviour>();
+  kid->SetISystem(hub);
+  pad->SetCharacter(kid);
+  // The creator screen's button sends its message to the machine.
+  EXPECT_TRUE(machine->Owner().SendMessage("SwitchToScene", engine::MessageArg{}));
+  EXPECT_TRUE(machine->IsSwitching());
+  EXPECT_FALSE(LogHas("back in the scene")) << "logged when the switch ends, not when it starts";
+  Settle();
+  EXPECT_TRUE(LogHas("CreatorSwitch: back in the scene with " + kid->Owner().Name() + " on the pad"));
+  EXPECT_EQ(world().GetLog().Count("the creator is open"), 1);
+}
+
 TEST_F(CreatorSwitchTest, BackOutsideTheOpenCreatorGoesOn) {
   EXPECT_FALSE(machine->OnBackButton());
   EXPECT_EQ(machine->OnPointerDown({0, 0}, 0), nullptr);
