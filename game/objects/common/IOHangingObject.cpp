@@ -23,6 +23,9 @@ void IOHangingObject::Init() {
   self = Owner().GetComponent<engine::Rigidbody2D>();
   engine::HingeJoint2D* hinge = joint.Get();
   if (!hinge) return;
+  // At rest it hangs straight down. A room saved mid-swing would otherwise rebuild it turned, and
+  // the hinge, which measures its limits from the turn it was made at, would swing it off-centre.
+  transform().SetRotation(engine::Quat::Identity());
   // The hinge holds the object where it stands. The connected anchor lies in the connected body's
   // frame, or in the world's without one: the local position is right only under a parent at the
   // origin, and would move the object to a wrong place anywhere else.
