@@ -107,7 +107,8 @@ TEST_F(HallwayRoadTest, TheShippedRoadPlaysAndTheDoorComesBackInItsTrackAfterARe
 
   // Left again unchanged, the saved door is the same record.
   ASSERT_NO_FATAL_FAILURE(Play("back\nexpect scene Home_Floor2\n"));
-  const nlohmann::json* again = shipped_pack::RoomItem(SavedHallway(), "SlidingDoor");
+  const nlohmann::json second = SavedHallway();
+  const nlohmann::json* again = shipped_pack::RoomItem(second, "SlidingDoor");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ((*again)["pos_x"], "-3.2");
   EXPECT_EQ((*again)["limitCollider"], "DoorTrack");
