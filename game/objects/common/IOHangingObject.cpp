@@ -7,6 +7,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -22,18 +23,27 @@ void IOHangingObject::Init() {
   self = Owner().GetComponent<engine::Rigidbody2D>();
   engine::HingeJoint2D* hinge = joint.Get();
   if (!hinge) return;
-  const engine::Vec3 local = LocalPosition();
-  hinge->SetConnectedAnchor({local.x, local.y});
+  // At rest it hangs straight down. A room saved mid-swing would otherwise rebuild it turned, and
+  // the hinge, which measures its limits from the turn it was made at, would swing it off-centre.
+  transform().SetRotation(engine::Quat::Identity());
+  // The hinge holds the object where it stands. The connected anchor lies in the connected body's
+  // frame, or in the world's without one: the local position is right only under a parent at the
+  // origin, and would move the object to a wrong place anywhere else.
+  const engine::Vec3 at = transform().Position();
+  engine::Rigidbody2D* other = hinge->ConnectedBody();
+  hinge->SetConnectedAnchor(other ? other->transform().InverseTransformPoint(at).xy() : at.xy());
   hinge->SetUseLimits(true);
   hinge->SetLimits({-restrictionAngle / 2, restrictionAngle / 2});
-  radius = transform().Position().y + hinge->Anchor().y - Bottom();
+  radius = at.y + hinge->Anchor().y - Bottom();
 }
 
 Core::Entities::IObject* IOHangingObject::OnPointerDown(engine::Vec2 point, int pointerId) {
   if (IsSelected()) return nullptr;
   draggingPointerId = pointerId;
   startPt = endPt = point;
+  swinging = false;
   if (engine::Rigidbody2D* body = self.Get()) body->SetBodyType(engine::BodyType2D::Static);
+  GetWorld().GetLog().Infof("{} held on its hinge", Owner().Name());
   return this;
 }
 
@@ -52,7 +62,24 @@ Core::Entities::IObject* IOHangingObject::OnPointerUp(engine::Vec2, int pointerI
   if (pointerId != draggingPointerId) return nullptr;
   draggingPointerId = EMPTY;
   if (engine::Rigidbody2D* body = self.Get()) body->SetBodyType(engine::BodyType2D::Dynamic);
+  swinging = true;
+  GetWorld().GetLog().Infof("{} let go at {:.1f} degrees: it swings", Owner().Name(), Angle());
   return this;
+}
+
+void IOHangingObject::IUpdate() {
+  IObject::IUpdate();
+  if (!swinging) return;
+  engine::Rigidbody2D* body = self.Get();
+  const float speed = body ? body->AngularVelocity() : 0;
+  if (std::abs(Angle()) > kStillAngle || std::abs(speed) > kStillSpeed) return;
+  swinging = false;
+  GetWorld().GetLog().Infof("{} hangs still", Owner().Name());
+}
+
+float IOHangingObject::Angle() const {
+  const float z = transform().LocalRotation().EulerAngles().z;
+  return z > 180 ? z - 360 : z;
 }
 
 }  // namespace _Brindlewood::Scripts

@@ -12,6 +12,7 @@ namespace _Brindlewood::Scripts {
 
 // An object that hangs from a hinge at its own place and swings when pushed: held, it turns after
 // the finger within half the restriction angle to each side; let go, the physics swings it back.
+// The log tells each push: held, let go at an angle, and hanging still again.
 class IOHangingObject : public Core::Entities::IObject {
  public:
   // Content fields (keys as named):
@@ -22,6 +23,10 @@ class IOHangingObject : public Core::Entities::IObject {
   float radius = 0;  // from the hinge down to the object's bottom
   engine::Ref<engine::Rigidbody2D> self;
   engine::Ref<engine::HingeJoint2D> joint;
+  bool swinging = false;  // let go and not yet still
+
+  // Within this turn (degrees) and turn speed (degrees per second) a swing counts as ended.
+  static constexpr float kStillAngle = 1, kStillSpeed = 5;
 
   void VisitFields(engine::FieldVisitor& v) override;
   // The hinge at its own place, limited to the swing.
@@ -29,6 +34,10 @@ class IOHangingObject : public Core::Entities::IObject {
   Core::Entities::IObject* OnPointerDown(engine::Vec2 point, int pointerId) override;
   Core::Entities::IObject* OnPointerDrag(engine::Vec2 point, int pointerId) override;
   Core::Entities::IObject* OnPointerUp(engine::Vec2 point, int pointerId) override;
+  // Watches a swing until it ends.
+  void IUpdate() override;
+  // The turn about the view axis, degrees in (-180, 180].
+  float Angle() const;
 };
 
 }  // namespace _Brindlewood::Scripts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "game/core/entities/IOSimple.h"
 
@@ -11,6 +13,9 @@ namespace _Brindlewood::Scripts {
 
 // A sliding door: it moves only sideways inside its limit box and pulls the pane beside it along
 // once the gap between them would open (the panes overlap by `overlap`).
+// A door rebuilt from a saved room is a copy of its template, which cannot point into the room; so
+// its record names the room's limit box by its path below the hub ("limitCollider"), and the door
+// finds it there again on every rebuild.
 class IOSlidingDoor : public Core::Entities::IOSimple {
  public:
   // Content fields (keys as named):
@@ -27,6 +32,18 @@ class IOSlidingDoor : public Core::Entities::IOSimple {
   // Thresholds and limits; its id and partners stay as the template sets them.
   void Init() override;
   engine::Vec3 OnPositionUpdate(engine::Vec3 position) override;
+  Core::Entities::IObject* OnPointerUp(engine::Vec2 point, int pointerId) override;
+  // The object record plus "limitCollider", the limit box's path below the hub, when it lies there.
+  nlohmann::ordered_json ToJSON(nlohmann::ordered_json node) override;
+  // A record's "limitCollider" names the box to slide in; the door is brought inside it.
+  void FromJSON(const nlohmann::json& node) override;
+
+  // The limit box's path below the hub's object; empty when it has none there.
+  std::string LimitPath() const;
+
+ private:
+  // The x range from the limit box (unbounded without one).
+  void ApplyLimits();
 };
 
 }  // namespace _Brindlewood::Scripts

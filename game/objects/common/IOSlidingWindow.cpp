@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -28,7 +29,14 @@ void IOSlidingWindow::OnDrag(const engine::PointerEvent& event) {
   transform().SetPosition({at.x, at.y, transform().Position().z});
 }
 
-void IOSlidingWindow::OnFrame() {
+void IOSlidingWindow::OnEndDrag(const engine::PointerEvent&) {
+  KeepInRange();
+  GetWorld().GetLog().Infof("{} slid to local x {:.2f}", Owner().Name(), transform().LocalPosition().x);
+}
+
+void IOSlidingWindow::OnFrame() { KeepInRange(); }
+
+void IOSlidingWindow::KeepInRange() {
   const engine::Vec3 local = transform().LocalPosition();
   transform().SetLocalPosition({std::clamp(local.x, minX, std::max(minX, maxX)), yPos, zPos});
 }

@@ -6,7 +6,9 @@
 namespace _Brindlewood::Scripts {
 
 // A window pane dragged straight by the finger (not an entity of the hub): it follows the pointer
-// sideways within its local x range and keeps its own height and depth.
+// sideways within its local x range and keeps its own height and depth. The drag comes through the
+// UI, so the pane carries a world canvas of its own (a child, moving with it) whose image is where
+// the finger takes it; the log tells where each drag left it.
 class IOSlidingWindow : public engine::Component, public engine::DragHandler {
  public:
   // Content fields (keys as named):
@@ -19,7 +21,12 @@ class IOSlidingWindow : public engine::Component, public engine::DragHandler {
   void VisitFields(engine::FieldVisitor& v) override;
   void OnStart() override;
   void OnDrag(const engine::PointerEvent& event) override;
+  void OnEndDrag(const engine::PointerEvent& event) override;
   void OnFrame() override;
+
+ private:
+  // Local x into its range, local y and z back to their own.
+  void KeepInRange();
 };
 
 }  // namespace _Brindlewood::Scripts
