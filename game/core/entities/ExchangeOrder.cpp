@@ -1,21 +1,9 @@
 #include "game/core/entities/ExchangeOrder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace Core::Entities {
-
-namespace {
-// A key (a number) and its first place as one integer that orders as (key, place) do; 0 and -0 are one key.
-uint64_t OrderOf(float key, int at) {
-  if (key == 0) key = 0;
-  uint32_t bits = std::bit_cast<uint32_t>(key);
-  bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
-  return (uint64_t{bits} << 32) | static_cast<uint32_t>(at);
-}
-}  // namespace
 
 bool ExchangeOrder::Sort(std::span<float> keys, std::span<int> values) {
   places_.clear();
@@ -24,35 +12,15 @@ bool ExchangeOrder::Sort(std::span<float> keys, std::span<int> values) {
   for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
     if (std::isnan(keys[i])) continue;
     if (!items_.empty() && keys[i] < items_.back().key) ordered = false;
-    items_.push_back({keys[i], values[i]});
+    items_.push_back({keys[i], static_cast<int>(places_.size()), values[i]});
     places_.push_back(i);
   }
   // Nothing is smaller than a key before it: no pass exchanges anything.
   if (ordered) return false;
-  const int n = static_cast<int>(items_.size());
-  sorted_.resize(items_.size());
-  for (int at = 0; at < n; ++at) sorted_[at] = OrderOf(items_[at].key, at);
-  std::sort(sorted_.begin(), sorted_.end());
-  auto placeOf = [this](int k) { return static_cast<int>(sorted_[k] & 0xffffffffu); };
-  auto keyOf = [this, &placeOf](int k) { return items_[placeOf(k)].key; };
+  std::sort(items_.begin(), items_.end(),
+            [](const Item& a, const Item& b) { return a.key < b.key || (!(b.key < a.key) && a.at < b.at); });
 
-  bool moved = false;
-  // Writes the k-th item in sorted order (`at` among the keys that are numbers) into the slot.
-  auto put = [&](int slot, int at) {
-    int i = places_[slot];
-    const Item& item = items_[at];
-    if (values[i] != item.value) moved = true;
-    keys[i] = item.key;
-    values[i] = item.value;
-  };
-  // items_ keeps the first order and is only read, so the results go straight into the caller's spans.
-  // All keys differ (the usual case): the exchange sort leaves them simply ascending.
-  bool distinct = true;
-  for (int k = 1; k < n && distinct; ++k) distinct = keyOf(k - 1) < keyOf(k);
-  if (distinct) {
-    for (int k = 0; k < n; ++k) put(k, placeOf(k));
-    return moved;
-  }
+  const int n = static_cast<int>(items_.size());
   smaller_.assign(n + 1, 0);
   auto countBefore = [this](int at) {
     int count = 0;
@@ -62,12 +30,20 @@ bool ExchangeOrder::Sort(std::span<float> keys, std::span<int> values) {
   auto place = [this, n](int at) {
     for (int i = at + 1; i <= n; i += i & -i) ++smaller_[i];
   };
-  // Groups of equal keys, smallest first.
+  bool moved = false;
+  auto put = [&](int slot, const Item& item) {
+    int i = places_[slot];
+    if (values[i] != item.value) moved = true;
+    keys[i] = item.key;
+    values[i] = item.value;
+  };
+  // Groups of equal keys, smallest first; items_ is read for a group before its slots are written,
+  // so the results go into the caller's spans and items_ stays as sorted.
   for (int first = 0; first < n;) {
     int end = first + 1;
-    while (end < n && !(keyOf(first) < keyOf(end))) ++end;
+    while (end < n && !(items_[first].key < items_[end].key)) ++end;
     if (end - first == 1) {
-      put(first, placeOf(first));
+      put(first, items_[first]);
     } else {
       // `first` keys are smaller than this group's; the group's items stand in their first order.
       queue_.clear();
@@ -78,15 +54,15 @@ bool ExchangeOrder::Sort(std::span<float> keys, std::span<int> values) {
         std::rotate(queue_.begin(), queue_.begin() + by, queue_.end());
       };
       for (int k = first; k < end; ++k) {
-        int before = countBefore(placeOf(k));
+        int before = countBefore(items_[k].at);
         turn(before - turnsSeen);
         turnsSeen = before;
-        queue_.push_back(placeOf(k));
+        queue_.push_back(k);
       }
       turn(first - turnsSeen);
-      for (int k = 0; k < end - first; ++k) put(first + k, queue_[k]);
+      for (int k = 0; k < end - first; ++k) put(first + k, items_[queue_[k]]);
     }
-    for (int k = first; k < end; ++k) place(placeOf(k));
+    for (int k = first; k < end; ++k) place(items_[k].at);
     first = end;
   }
   return moved;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -23,13 +22,13 @@ class ExchangeOrder {
  private:
   struct Item {
     float key;
+    int at;  // place among the keys that are numbers
     int value;
   };
-  std::vector<Item> items_;       // the keys that are numbers, in their first order
-  std::vector<uint64_t> sorted_;  // their keys with their places among them, sorted
-  std::vector<int> places_;       // where the keys that are numbers stand
-  std::vector<int> smaller_;      // counts of the keys placed so far, by place (a Fenwick tree)
-  std::vector<int> queue_;        // the equal keys' places, front first
+  std::vector<Item> items_;
+  std::vector<int> places_;   // where the keys that are numbers stand
+  std::vector<int> smaller_;  // counts of the keys placed so far, by place (a Fenwick tree)
+  std::vector<int> queue_;    // the equal keys' items, front first
 };
 
 }  // namespace Core::Entities
