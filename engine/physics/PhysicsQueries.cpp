@@ -22,6 +22,14 @@ constexpr float kMaxRayDistance = 1e5f;
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// Depth, then instance id, as one number that orders the same way.
+uint64_t DepthIdKey(float z, int id) {
+  if (z == 0) z = 0;  // -0 and 0 are one depth
+  uint32_t bits = std::bit_cast<uint32_t>(z);
+  bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+  return (uint64_t{bits} << 32) | (static_cast<uint32_t>(id) ^ 0x80000000u);
+}
+
 template <class F>
 struct WorldQuery final : b2QueryCallback {
   F* f;
@@ -136,11 +144,10 @@ void PhysicsWorld::ForEachFixture(const b2AABB& box, const ContactFilter2D& filt
   for (const ParkedShape* shape : parkedFound_) f(shape->fixture, shape);
 }
 
-void PhysicsWorld::BeginQuery(size_t capacity) {
+void PhysicsWorld::BeginQuery() {
   found_.clear();
   shapeTests_.clear();
   queryShapes_.clear();
-  queryCapacity_ = capacity;
   if (++queryStamp_ == 0) {
     // The stamp went round: forget every old one.
     for (Entry& e : colliders_) e.seenBy = 0;
@@ -179,56 +186,43 @@ void PhysicsWorld::SortFound() {
 }
 
 void PhysicsWorld::ListShapeTests(size_t wanted) {
-  if (shapeTests_.empty()) return;
-  // The results are full: a waiting candidate is handed out only if it comes before enough of
-  // them. Overlaps share one distance, so depth and id order them; the waiting ones are tested
-  // in that order, a batch at a time, until the ones listed before them fill the results.
-  SortFound();
-  const size_t listedFirst = found_.size();
-  size_t listedBefore = 0;  // of those, how many come before the candidate at hand
-  size_t listedSince = 0;
-  auto before = [](const ShapeTest& a, const ShapeTest& b) { return a.z != b.z ? a.z < b.z : a.id < b.id; };
-  const size_t batch = std::max<size_t>(wanted * 2, 16);
-  for (size_t from = 0; from < shapeTests_.size();) {
-    size_t to = std::min(shapeTests_.size(), from + batch);
-    std::partial_sort(shapeTests_.begin() + from, shapeTests_.begin() + to, shapeTests_.end(), before);
+  // Overlaps share one distance, so depth and id order them. Only the nearest `wanted` that pass
+  // are handed out: each round tests the nearest of the waiting candidates, as many as results
+  // are still missing, so that no round lists one farther than another it leaves untested.
+  // Fill puts the listed ones in order.
+  auto before = [](const ShapeTest& a, const ShapeTest& b) { return a.key < b.key; };
+  for (size_t from = 0; from < shapeTests_.size() && found_.size() < wanted;) {
+    auto first = shapeTests_.begin() + static_cast<std::ptrdiff_t>(from);
+    size_t missing = wanted - found_.size();
+    size_t to = shapeTests_.size() - from > missing ? from + missing : shapeTests_.size();
+    auto last = shapeTests_.begin() + static_cast<std::ptrdiff_t>(to);
+    if (last != shapeTests_.end()) std::nth_element(first, last, shapeTests_.end(), before);
     for (; from < to; ++from) {
       const ShapeTest& t = shapeTests_[from];
-      while (listedBefore < listedFirst && (found_[listedBefore].z != t.z ? found_[listedBefore].z < t.z
-                                                                          : found_[listedBefore].id < t.id))
-        ++listedBefore;
-      if (listedBefore + listedSince >= wanted) return;
       Entry& e = colliders_[t.slot];
       if (e.seenBy == queryStamp_) continue;  // listed through another of its fixtures
-      if (Overlaps(queryShapes_[t.query], *t.fixture, t.candidateBox)) {
-        List(e);
-        ++listedSince;
-      }
+      if (Overlaps(queryShapes_[t.query], *t.fixture, t.candidateBox)) List(e);
     }
   }
 }
-
-namespace {
-// Depth, then instance id, as one number that orders the same way.
-uint64_t DepthIdKey(float z, int id) {
-  if (z == 0) z = 0;  // -0 and 0 are one depth
-  uint32_t bits = std::bit_cast<uint32_t>(z);
-  bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
-  return (uint64_t{bits} << 32) | (static_cast<uint32_t>(id) ^ 0x80000000u);
-}
-}  // namespace
 
 int PhysicsWorld::Fill(std::span<Ref<Collider2D>> results, std::span<Vec3> positions) {
   ListShapeTests(results.size());
   // Point and overlap finds all lie at distance 0: they sort by depth and id alone, as keys.
   fillOrder_.resize(found_.size());
-  for (size_t i = 0; i < found_.size(); ++i) fillOrder_[i] = {DepthIdKey(found_[i].z, found_[i].id), found_[i].slot};
+  bool ordered = true;
+  for (size_t i = 0; i < found_.size(); ++i) {
+    fillOrder_[i] = {DepthIdKey(found_[i].z, found_[i].id), found_[i].slot};
+    if (i > 0 && fillOrder_[i].key < fillOrder_[i - 1].key) ordered = false;
+  }
   size_t n = std::min(found_.size(), results.size());
   auto by = [](const FillKey& a, const FillKey& b) { return a.key < b.key; };
-  if (n < fillOrder_.size())
+  if (ordered) {
+  } else if (n < fillOrder_.size()) {
     std::partial_sort(fillOrder_.begin(), fillOrder_.begin() + n, fillOrder_.end(), by);
-  else
+  } else {
     std::sort(fillOrder_.begin(), fillOrder_.end(), by);
+  }
   for (size_t i = 0; i < n; ++i) results[i] = colliders_[fillOrder_[i].slot].handle;
   if (!positions.empty())
     for (size_t i = 0; i < n; ++i) {
@@ -272,7 +266,7 @@ int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilte
                                   std::span<Ref<Collider2D>> results, std::span<Vec3> positions) {
   Sync();
   FlushParkedMoves(&collider);
-  BeginQuery(results.size());
+  BeginQuery();
   if (collider.physics_ == this && !collider.dirty_ && !collider.fixtures_.empty()) {
     // Just synced, the collider's fixtures are its current shape: query with them where they are.
     // The colliders on the same Box2D body (its own, or its Rigidbody2D's) are left out.
@@ -302,7 +296,7 @@ int PhysicsWorld::OverlapOutline(const ShapeOutline& outline, const ContactFilte
   }
   Sync();
   FlushParkedMoves(nullptr);
-  BeginQuery(results.size());
+  BeginQuery();
   b2Transform identity;
   identity.SetIdentity();
   shapes.ForEach([&](const b2Shape& shape) { ShapeCandidates(shape, identity, filter, nullptr, nullptr, nullptr); });
@@ -315,7 +309,6 @@ void PhysicsWorld::ShapeCandidates(const b2Shape& shape, const b2Transform& xf, 
   shape.ComputeAABB(&box, xf, 0);
   const uint32_t query = static_cast<uint32_t>(queryShapes_.size());
   queryShapes_.push_back({&shape, &xf, AxisBox::Of(shape, xf)});
-  const QueryShape& q = queryShapes_.back();
   ForEachFixture(box, filter, [&](b2Fixture* f, const ParkedShape* parked) {
     // A parked candidate has a body of its own and none of a Rigidbody2D: only its collider can
     // stand for the body skipped, and its entry is known without reading the fixture.
@@ -325,11 +318,7 @@ void PhysicsWorld::ShapeCandidates(const b2Shape& shape, const b2Transform& xf, 
     // The cheap tests of the filter first: most colliders near a dragged object are on other layers.
     if (!PassesKind(e, filter) || !filter.PassesDepth(e.z)) return;
     const AxisBox* candidateBox = parked ? &parked->box : nullptr;
-    if (found_.size() < queryCapacity_ && shapeTests_.empty()) {
-      if (Overlaps(q, *f, candidateBox)) List(e);
-    } else if (e.seenBy != queryStamp_) {
-      shapeTests_.push_back({static_cast<uint32_t>(&e - colliders_.data()), e.z, e.id, f, candidateBox, query});
-    }
+    shapeTests_.push_back({DepthIdKey(e.z, e.id), static_cast<uint32_t>(&e - colliders_.data()), f, candidateBox, query});
   });
 }
 

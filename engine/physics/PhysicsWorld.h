@@ -220,18 +220,17 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     float fraction = 0;
     b2Vec2 point{0, 0}, normal{0, 0};
   };
-  // `capacity`: how many results the caller takes; shape overlaps beyond it wait for their test.
-  void BeginQuery(size_t capacity = SIZE_MAX);
+  // Forgets the last query's finds and waiting candidates.
+  void BeginQuery();
   bool PassesKind(const Entry& e, const ContactFilter2D& filter) const;
   void List(Entry& e, float fraction = 0, b2Vec2 point = {0, 0}, b2Vec2 normal = {0, 0});
   void SortFound();
   int Fill(std::span<Ref<Collider2D>> results, std::span<Vec3> positions = {});
-  // A shape query's candidate that passed the cheap tests once the results were full; its exact
-  // test waits until it is known whether it is near enough to be handed out.
+  // A shape query's candidate that passed the cheap tests; its exact test waits until it is known
+  // whether it is near enough to be handed out.
   struct ShapeTest {
+    uint64_t key;   // depth, then instance id: the order results are handed out in
     uint32_t slot;  // of the candidate's entry
-    float z;
-    int id;
     const b2Fixture* fixture;
     const AxisBox* candidateBox;  // the parked candidate's, or null
     uint32_t query;               // the shape it waits to be tested against, in queryShapes_
@@ -244,7 +243,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   };
   bool Overlaps(const QueryShape& q, const b2Fixture& f, const AxisBox* candidateBox) const;
   // Lists the waiting candidates that pass their exact tests and are among the nearest `wanted`,
-  // testing them in result order.
+  // testing the nearest first.
   void ListShapeTests(size_t wanted);
   template <class F>
   void ForEachFixture(const b2AABB& box, const ContactFilter2D& filter, F&& f);
@@ -299,7 +298,6 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     uint32_t slot;
   };
   std::vector<FillKey> fillOrder_;
-  size_t queryCapacity_ = SIZE_MAX;
   std::vector<const ParkedShape*> parkedFound_;
   uint32_t queryStamp_ = 0;
 };

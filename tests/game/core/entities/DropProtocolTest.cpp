@@ -380,4 +380,61 @@ TEST_F(DropProtocolTest, ALongRunOfCloseDepthsIsOfferedNearestFirstWithTiesAsThe
   }
 }
 
+
+// More candidates than the query hands out: the query keeps the nearest depths (equal depths in the
+// order the candidates were made), and only then are runs of close depths ordered by distance, so a
+// run cut by the query is ordered among what the query kept. A candidate the query leaves out is
+// never asked, however near it stands in space.
+// Disabled until its model is finished: the hub's own colliders take places among the results, and a
+// drop measures distances from where the object is let go (at the drag depth), not where it was made.
+TEST_F(DropProtocolTest, DISABLED_ACrowdLargerThanTheQueryIsCutByDepthBeforeItsRunsAreOrderedByDistance) {
+  constexpr int kCrowd = 130;
+  struct Made {
+    std::string name;
+    float z, distance;
+  };
+  std::vector<Made> made;
+  for (int i = 0; i < kCrowd; ++i) {
+    // Depths in pairs 0.02 apart, with a wider step every 20 pairs so that the crowd falls into runs;
+    // the run around the 100th depth straddles the cut. Positions spread over x in another order.
+    int pair = ((i * 7) % kCrowd) / 2;
+    float z = 1 + 0.02f * static_cast<float>(pair) + 0.1f * static_cast<float>(pair / 20);
+    float x = 0.02f * static_cast<float>((i * 31) % kCrowd) - 1.3f;
+    std::string name = fmt::format("Crowd{}", i);
+    DropTarget* target = AddTarget({name.c_str(), {x, 0, z}, 4});
+    made.push_back({name, target->transform().Position().z,
+                    engine::Vec3::Distance(object->Position(), target->transform().Position())});
+  }
+  // The query: nearest depth first, equal depths in creation order, cut to its capacity.
+  std::stable_sort(made.begin(), made.end(), [](const Made& a, const Made& b) { return a.z < b.z; });
+  made.resize(IObject::CollidersCapacity);
+  // Then each run of close depths, nearest in space first.
+  std::vector<std::string> expected;
+  for (size_t first = 0; first < made.size();) {
+    size_t end = first + 1;
+    while (end < made.size() && made[end].z - made[end - 1].z < IObject::CloseDepth) ++end;
+    std::vector<std::pair<std::string, float>> run;
+    for (size_t k = first; k < end; ++k) run.emplace_back(made[k].name, made[k].distance);
+    for (std::string& name : ExchangeSorted(run)) expected.push_back(name);
+    first = end;
+  }
+  ASSERT_EQ(expected.size(), 100u);
+
+  std::vector<std::string> offered;
+  for (IEntity* e : object->GetCastedInteractors())
+    if (e->Owner().Name().starts_with("Crowd")) offered.push_back(e->Owner().Name());
+  EXPECT_EQ(offered, expected);
+
+  // A drop walks them in that order: each is offered the object, asked for a recipe and whether it is in
+  // the way; nobody takes it, so the main ground does.
+  PickAndDrop();
+  std::vector<std::string> walked;
+  for (const std::string& line : journal)
+    if (line.starts_with("take:Crowd")) walked.push_back(line.substr(5));
+  EXPECT_EQ(walked, expected);
+  EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& line) { return line.find(":Crowd") != std::string::npos; }),
+            3 * static_cast<long>(expected.size()));
+  EXPECT_FLOAT_EQ(object->Position().z, ground->GetZOrder(object->Bottom()));
+}
+
 }  // namespace
