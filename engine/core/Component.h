@@ -86,7 +86,9 @@ class Component : public Object {
   // The per-frame hooks a component type overrides. The world steps a component only in the hooks
   // its type has, so the many components without any (colliders, renderers, most entities) cost
   // nothing per frame. Creators that know the concrete type declare it; others keep all hooks.
-  enum FrameHooks : uint8_t { kFixedStepHook = 1, kFrameHook = 2, kLateFrameHook = 4, kAllFrameHooks = 7 };
+  // Bits from kFirstOwnHook up are free for a derived class's own facts about its types: it declares
+  // a FrameHooksOf of its own that adds them, and reads them back through FrameHooks().
+  enum FrameHooks : uint8_t { kFixedStepHook = 1, kFrameHook = 2, kLateFrameHook = 4, kAllFrameHooks = 7, kFirstOwnHook = 8 };
   template <class T>
   static constexpr uint8_t FrameHooksOf() {
     uint8_t hooks = 0;
@@ -96,6 +98,7 @@ class Component : public Object {
     return hooks;
   }
   void DeclareFrameHooks(uint8_t hooks) { frameHooks_ = hooks; }
+  uint8_t FrameHooks() const { return frameHooks_; }
 
  private:
   friend class SceneObject;

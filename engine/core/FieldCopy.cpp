@@ -1,7 +1,9 @@
 #include "engine/core/FieldCopy.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -16,7 +18,21 @@ namespace engine {
 
 namespace {
 
-using CopyMap = std::unordered_map<const Object*, Object*>;
+// Each original object and component of the tree beside its copy, sorted by the original once the
+// structure is copied: a template holds a few dozen, looked up for every reference field.
+class CopyMap {
+ public:
+  void Add(const Object* original, Object* copy) { pairs_.emplace_back(original, copy); }
+  void Seal() { std::sort(pairs_.begin(), pairs_.end()); }
+  // The copy of an original inside the tree, or nullptr.
+  Object* Find(const Object* original) const {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::pair<const Object*, Object*>(original, nullptr));
+    return it != pairs_.end() && it->first == original ? it->second : nullptr;
+  }
+
+ private:
+  std::vector<std::pair<const Object*, Object*>> pairs_;
+};
 
 // Passes references through as pointers, swapping those inside the original for their copies.
 class PointerCodec final : public RefCodec {
@@ -32,8 +48,8 @@ class PointerCodec final : public RefCodec {
       return nullptr;
     }
     auto* original = reinterpret_cast<Object*>(node["$ptr"].get<uintptr_t>());
-    auto it = map_.find(original);
-    return it == map_.end() ? original : it->second;
+    Object* copy = map_.Find(original);
+    return copy ? copy : original;
   }
 
  private:
@@ -46,14 +62,25 @@ struct StructMark {};
 #define TAPE_ALTERNATIVE(T) T,
 using TapeValue = std::variant<ENGINE_FIELD_VALUE_TYPES(TAPE_ALTERNATIVE) Object*, size_t, StructMark>;
 #undef TAPE_ALTERNATIVE
+// The names live in one text buffer of the tape, so recording a field allocates nothing for its name.
 struct TapeEntry {
-  std::string name;
+  uint32_t nameAt;
+  uint32_t nameSize;
   TapeValue value;
+};
+struct Tape {
+  std::vector<TapeEntry> entries;
+  std::string names;
+  void Clear() {
+    entries.clear();
+    names.clear();
+  }
+  std::string_view NameOf(const TapeEntry& e) const { return std::string_view(names).substr(e.nameAt, e.nameSize); }
 };
 
 class TapeWriter final : public FieldVisitor {
  public:
-  explicit TapeWriter(std::vector<TapeEntry>& tape) : tape_(tape) {}
+  explicit TapeWriter(Tape& tape) : tape_(tape) {}
 #define TAPE_PUT(T) \
   void Field(std::string_view n, T& v) override { Put(n, v); }
   ENGINE_FIELD_VALUE_TYPES(TAPE_PUT)
@@ -72,9 +99,10 @@ class TapeWriter final : public FieldVisitor {
  private:
   template <class T>
   void Put(std::string_view n, const T& v) {
-    tape_.push_back({std::string(n), TapeValue(v)});
+    tape_.entries.push_back({static_cast<uint32_t>(tape_.names.size()), static_cast<uint32_t>(n.size()), TapeValue(v)});
+    tape_.names.append(n);
   }
-  std::vector<TapeEntry>& tape_;
+  Tape& tape_;
 };
 
 // Plays a tape back into a component of the same type, swapping references into the copied tree for
@@ -82,8 +110,8 @@ class TapeWriter final : public FieldVisitor {
 // the playback; Complete() then says false and the caller copies through JSON instead.
 class TapeReader final : public FieldVisitor {
  public:
-  TapeReader(const std::vector<TapeEntry>& tape, const CopyMap& map) : tape_(tape), map_(map) {}
-  bool Complete() const { return ok_ && next_ == tape_.size(); }
+  TapeReader(const Tape& tape, const CopyMap& map) : tape_(tape), map_(map) {}
+  bool Complete() const { return ok_ && next_ == tape_.entries.size(); }
 
 #define TAPE_TAKE(T) \
   void Field(std::string_view n, T& v) override { Take(n, v); }
@@ -92,8 +120,8 @@ class TapeReader final : public FieldVisitor {
   void Reference(std::string_view n, RefSlot& slot) override {
     Object* original = nullptr;
     if (!Take(n, original)) return;
-    auto it = original ? map_.find(original) : map_.end();
-    slot.Set(it == map_.end() ? original : it->second);
+    Object* copy = original ? map_.Find(original) : nullptr;
+    slot.Set(copy ? copy : original);
   }
   void List(std::string_view n, ListSlot& slot) override {
     size_t size = 0;
@@ -109,14 +137,16 @@ class TapeReader final : public FieldVisitor {
  private:
   template <class T>
   bool Take(std::string_view n, T& v) {
-    if (!ok_ || next_ >= tape_.size() || tape_[next_].name != n || !std::holds_alternative<T>(tape_[next_].value)) {
+    const std::vector<TapeEntry>& entries = tape_.entries;
+    if (!ok_ || next_ >= entries.size() || tape_.NameOf(entries[next_]) != n ||
+        !std::holds_alternative<T>(entries[next_].value)) {
       ok_ = false;
       return false;
     }
-    v = std::get<T>(tape_[next_++].value);
+    v = std::get<T>(entries[next_++].value);
     return true;
   }
-  const std::vector<TapeEntry>& tape_;
+  const Tape& tape_;
   const CopyMap& map_;
   size_t next_ = 0;
   bool ok_ = true;
@@ -125,7 +155,7 @@ class TapeReader final : public FieldVisitor {
 std::unique_ptr<SceneObject> CopyStructure(World& world, const SceneObject& src, CopyMap& map,
                                            std::vector<std::pair<Component*, Component*>>& pairs) {
   auto dst = std::make_unique<SceneObject>(world, src.Name());
-  map[&src] = dst.get();
+  map.Add(&src, dst.get());
   dst->SetLayer(src.Layer());
   dst->SetTag(src.Tag());
   dst->SetActiveSelfQuiet(src.ActiveSelf());
@@ -141,7 +171,7 @@ std::unique_ptr<SceneObject> CopyStructure(World& world, const SceneObject& src,
       continue;
     }
     copy->SetEnabled(c->Enabled());
-    map[c.get()] = copy.get();
+    map.Add(c.get(), copy.get());
     pairs.emplace_back(c.get(), copy.get());
     dst->AddComponent(std::move(copy));
   }
@@ -155,10 +185,11 @@ std::unique_ptr<SceneObject> CopyObjectTree(World& world, const SceneObject& ori
   CopyMap map;
   std::vector<std::pair<Component*, Component*>> pairs;
   auto root = CopyStructure(world, original, map, pairs);
+  map.Seal();
   PointerCodec codec(map);
-  std::vector<TapeEntry> tape;
+  Tape tape;
   for (auto& [src, dst] : pairs) {
-    tape.clear();
+    tape.Clear();
     TapeWriter recorder(tape);
     src->VisitFields(recorder);
     TapeReader player(tape, map);

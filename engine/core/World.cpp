@@ -216,7 +216,7 @@ void World::QueueStart(Component& c) {
 }
 
 void World::RegisterComponent(Component& c) {
-  if (c.frameSlot_ != static_cast<size_t>(-1) || c.frameHooks_ == 0) return;
+  if (c.frameSlot_ != static_cast<size_t>(-1) || (c.frameHooks_ & Component::kAllFrameHooks) == 0) return;
   c.frameSlot_ = components_.size();
   components_.push_back(&c);
 }

@@ -22,6 +22,7 @@
 #include "game/core/entities/ID.h"
 #include "game/core/entities/Layer.h"
 #include "game/core/entities/LerpFunction.h"
+#include "game/core/interaction/FrameTable.h"
 #include "game/core/interaction/IInputSystem.h"
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
@@ -41,6 +42,14 @@ namespace Core::Entities {
 using Core::Systems::InteractiveSystem;
 using Core::Systems::SceneFile;
 using QuilletPlugin::Modules::Analytics::AnalyticsManager;
+
+IObject::~IObject() {
+  for (const FrameSeat& seat : frameSeats_) seat.table->Vacate(seat.index);
+}
+
+void IObject::LeaveFrameSeat(Core::Systems::FrameTable* table) {
+  std::erase_if(frameSeats_, [table](const FrameSeat& seat) { return seat.table == table; });
+}
 
 void IObject::VisitFields(engine::FieldVisitor& v) {
   IEntity::VisitFields(v);

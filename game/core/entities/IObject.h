@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -24,6 +25,9 @@ class SpriteRenderer;
 }
 namespace Library {
 class LerpFunction;
+}
+namespace Core::Systems {
+class FrameTable;
 }
 enum class IslandNames;
 
@@ -86,6 +90,18 @@ class IObject : public IEntity {
   float distanceCount = 0;  // squared distance left before the next underwater bubble
   engine::RoutineHandle floatRoutine;
 
+  // Set on the types that keep the base IUpdate, so the hub's pass steps them without a virtual call.
+  static constexpr uint8_t kKeepsBaseStepHook = engine::Component::kFirstOwnHook;
+  template <class T>
+  static constexpr uint8_t FrameHooksOf() {
+    uint8_t hooks = engine::Component::FrameHooksOf<T>();
+    if constexpr (std::is_same_v<decltype(&T::IUpdate), void (IObject::*)()>) hooks |= kKeepsBaseStepHook;
+    return hooks;
+  }
+
+  // Empties the object's slots in the hubs' frame tables.
+  ~IObject() override;
+
   void VisitFields(engine::FieldVisitor& v) override;
 
   // Makes sure the touch and partner colliders exist and records the start position.
@@ -117,6 +133,12 @@ class IObject : public IEntity {
   virtual int CompareTo(IObject& other);
   // Called by the hub every frame: follows the owning pointer and tilts in water.
   virtual void IUpdate();
+  // True when the object's type keeps the base IUpdate (known only for types made by their registered
+  // name or AddComponent<T>; others read false and are stepped through the virtual call).
+  bool KeepsBaseStep() const { return (FrameHooks() & kKeepsBaseStepHook) != 0; }
+  // A hub's frame table seats the object at the index (and unseats it); see FrameTable.
+  void TakeFrameSeat(Core::Systems::FrameTable* table, size_t index) { frameSeats_.push_back({table, index}); }
+  void LeaveFrameSeat(Core::Systems::FrameTable* table);
   // The checks every world-position change passes through (the clamp under the banner); gives the
   // position to apply.
   virtual engine::Vec3 OnPositionUpdate(engine::Vec3 position);
@@ -242,7 +264,13 @@ class IObject : public IEntity {
     bool isLocal = false;
   };
 
+  struct FrameSeat {
+    Core::Systems::FrameTable* table;
+    size_t index;
+  };
+
   engine::RoutineHandle lift_;
+  std::vector<FrameSeat> frameSeats_;  // the frame-table slots holding the object
   std::optional<RecordPose> recordPose_;
   std::optional<RunningMove> runningMove_;  // what moveRoutine is doing
   DropResolver drop_{*this};

@@ -17,7 +17,15 @@
 
 namespace Core::Entities {
 
-bool WaterBehaviour::InsideWaterEntity() const { return dynamic_cast<IEWater*>(object_.Parent()) != nullptr; }
+bool WaterBehaviour::InsideWaterEntity() const {
+  IEntity* parent = object_.Parent();
+  if (!parent) return false;
+  if (parent->InstanceId() != checkedParentId_) {
+    checkedParentId_ = parent->InstanceId();
+    parentIsWater_ = dynamic_cast<IEWater*>(parent) != nullptr;
+  }
+  return parentIsWater_;
+}
 
 float WaterBehaviour::WaterHeight() { return object_.canSink ? 0 : object_.Position().y + object_.waterHeightOffset; }
 

@@ -35,6 +35,10 @@ class WaterBehaviour {
   engine::Routine Float(float height);
 
   IObject& object_;
+  // Whether the parent last asked about is water: the hub asks every frame, and the answer stays the
+  // same while the parent does (matched by instance id, which no later object reuses).
+  mutable int checkedParentId_ = 0;
+  mutable bool parentIsWater_ = false;
 };
 
 }  // namespace Core::Entities

@@ -43,6 +43,12 @@
 
 namespace Core::Systems {
 
+struct InteractiveSystem::ParsedSceneFile {
+  std::string text;
+  nlohmann::json data;
+  std::string problem;
+};
+
 using Core::Entities::IEntity;
 using Core::Entities::IObject;
 using Library::Extensions::TransformExtension;
@@ -212,7 +218,7 @@ void InteractiveSystem::RegisterIObject(IObject* object) {
     // Objects are mostly made one after another, with ever larger keys: the frame table takes the
     // newest at its end, in the table's order, instead of being copied again for each.
     if (!frameObjectsStale_ && !replaced && !inFramePass_ && std::next(it) == iObjects.end())
-      frameObjects_.emplace_back(object);
+      frameObjects_.Add(object);
     else
       frameObjectsStale_ = true;
   }
@@ -247,26 +253,32 @@ IEntity* InteractiveSystem::GetIEntityByInstanceId(int id) const {
 void InteractiveSystem::OnFrame() {
   // The pass runs over a copy of the table, so that objects registering or leaving during it do not
   // disturb it; the copy is made again only after the table changed. Entries of objects destroyed
-  // without unregistering read as empty and are dropped from the table.
+  // without unregistering read as empty and are dropped from the table. The copy is a flat array
+  // whose slots empty themselves when their object goes (see FrameTable), so the pass touches no
+  // life token, and objects keeping the base step are called without the virtual call.
   if (frameObjectsStale_) {
-    frameObjects_.clear();
+    frameObjects_.Clear();
     for (auto it = iObjects.begin(); it != iObjects.end();) {
-      if (!it->second) {
+      IObject* object = it->second.Get();
+      if (!object) {
         it = iObjects.erase(it);
         continue;
       }
-      frameObjects_.push_back(it->second);
+      frameObjects_.Add(object);
       ++it;
     }
     frameObjectsStale_ = false;
   }
   bool lost = false;
   inFramePass_ = true;
-  for (auto& ref : frameObjects_) {
-    if (IObject* object = ref.Get())
-      object->IUpdate();
-    else
+  for (size_t i = 0, n = frameObjects_.Size(); i < n; ++i) {
+    const FrameTable::Slot& slot = frameObjects_[i];
+    if (!slot.object)
       lost = true;
+    else if (slot.baseStep)
+      slot.object->IObject::IUpdate();
+    else
+      slot.object->IUpdate();
   }
   inFramePass_ = false;
   if (lost) frameObjectsStale_ = true;
@@ -352,7 +364,14 @@ engine::Routine InteractiveSystem::ReadSceneFile(std::shared_ptr<nlohmann::json>
   auto read = StorageManager::Read(file, std::string(SceneFile::kDefaultText));
   co_await read->Read();
   std::string problem;
-  *out = SceneFile::Parse(read->data.value_or(std::string(SceneFile::kDefaultText)), problem);
+  std::unique_ptr<ParsedSceneFile> parsed = std::move(parsedSceneFile_);
+  if (parsed && read->data && parsed->text == *read->data) {
+    *out = std::move(parsed->data);
+    problem = std::move(parsed->problem);
+  } else {
+    *out = SceneFile::Parse(read->data.value_or(std::string(SceneFile::kDefaultText)), problem);
+  }
+  parsed.reset();
   if (problem.empty()) co_return;
   std::string kept = StorageManager::KeepCopy(file, ".unreadable", *read->data);
   GetWorld().GetLog().Warningf("Scene file {}: {}; what could not be read is left out and the file is kept as {}",
@@ -362,13 +381,19 @@ engine::Routine InteractiveSystem::ReadSceneFile(std::shared_ptr<nlohmann::json>
 engine::Routine InteractiveSystem::InitializeCameraPosition() {
   // Reads the file without reporting: LoadAll reads it again and reports what it cannot read.
   auto data = std::make_shared<nlohmann::json>(SceneFile::Default());
+  std::unique_ptr<ParsedSceneFile> parsed;
   if (sceneId && !sceneId->empty()) {
     auto read = StorageManager::Read(SceneFileName(*sceneId), std::string(SceneFile::kDefaultText));
     co_await read->Read();
-    std::string ignored;
-    *data = SceneFile::Parse(read->data.value_or(std::string(SceneFile::kDefaultText)), ignored);
+    parsed = std::make_unique<ParsedSceneFile>();
+    parsed->text = read->data.value_or(std::string(SceneFile::kDefaultText));
+    *data = SceneFile::Parse(parsed->text, parsed->problem);
   }
   if (Core::Entities::IOScrollingObject* scroll = ScrollingListner()) scroll->InitializeCameraPosition(*data);
+  if (parsed) {
+    parsed->data = std::move(*data);
+    parsedSceneFile_ = std::move(parsed);
+  }
 }
 
 engine::Routine InteractiveSystem::FetchAll() {
@@ -428,8 +453,9 @@ engine::Routine InteractiveSystem::LoadAll(nlohmann::json configuration) {
     GameManager_2::ShowUpDownButtons(true);
   }
   if (systemHandler_) {
-    co_await gameplay.OnSceneLoaded(configuration, *data);
-    if (systemHandler_ == &creator) co_await creator.OnSceneLoaded(configuration, *data);
+    // The play-mode handler reads no scene data: it is spared a copy of the whole file.
+    co_await gameplay.OnSceneLoaded(configuration, nlohmann::json());
+    if (systemHandler_ == &creator) co_await creator.OnSceneLoaded(configuration, std::move(*data));
   }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/ui/PointerHandlers.h"
 #include "game/core/interaction/CreatorSystemHandler.h"
+#include "game/core/interaction/FrameTable.h"
 #include "game/core/interaction/GameSystemHandler.h"
 #include "game/core/interaction/HubCamera.h"
 
@@ -192,12 +193,16 @@ class InteractiveSystem : public engine::Component,
   engine::Routine ReadSceneFile(std::shared_ptr<nlohmann::json> out);
   std::vector<Core::Entities::IObject*> SortedObjects() const;
 
+  // The scene file as the camera's start read and parsed it, handed to LoadAll's read when that reads
+  // the same text, so a big room is not parsed twice; dropped once LoadAll has read.
+  struct ParsedSceneFile;
+  std::unique_ptr<ParsedSceneFile> parsedSceneFile_;
   std::unique_ptr<IInputSystem> inputSystem_;
   std::unique_ptr<nlohmann::json> configData_;
   Core::Systems::ISystemHandler* systemHandler_ = nullptr;
   HubCamera cameraDrive_{*this};
   engine::RoutineHandle toggle_;
-  std::vector<engine::Ref<Core::Entities::IObject>> frameObjects_;
+  FrameTable frameObjects_;
   bool frameObjectsStale_ = true;
   bool inFramePass_ = false;  // the pass walks frameObjects_: it must not grow under it
 };

@@ -140,6 +140,58 @@ TEST_F(InteractiveSystemTest, ObjectsLeavingDuringThePassDoNotDisturbIt) {
   EXPECT_EQ(std::count(updates.begin(), updates.end(), a->GetTouchableInstanceID()), 2);
 }
 
+// An object destroyed at once by another's step is skipped in the same pass; the rest go on.
+TEST_F(InteractiveSystemTest, AnObjectDestroyedDuringThePassIsNotSteppedAgain) {
+  MakeHub();
+  std::vector<int> updates;
+  HubProbe* a = AddProbe("A", {0, 0, 0});
+  HubProbe* b = AddProbe("B", {1, 0, 0});
+  HubProbe* c = AddProbe("C", {2, 0, 0});
+  const int keyA = a->GetTouchableInstanceID(), keyC = c->GetTouchableInstanceID();
+  for (HubProbe* p : {a, b, c}) {
+    p->updates = &updates;
+    p->SetISystem(hub);
+  }
+  a->onUpdate = [&] {
+    if (b) world().DestroyNow(&b->Owner());
+    b = nullptr;
+  };
+  Step();
+  EXPECT_EQ(updates, (std::vector<int>{keyA, keyC}));
+  updates.clear();
+  Step();
+  EXPECT_EQ(updates, (std::vector<int>{keyA, keyC}));
+}
+
+// Objects keeping the base step are stepped without the virtual call: a held one follows its finger.
+TEST_F(InteractiveSystemTest, AnObjectKeepingTheBaseStepFollowsItsPointer) {
+  MakeHub();
+  auto* plain = AddEntity<Core::Entities::IObject>("Plain", {0, 0, 0});
+  ASSERT_TRUE(plain->KeepsBaseStep());
+  EXPECT_FALSE(AddProbe("Probe", {3, 0, 0})->KeepsBaseStep());
+  plain->SetISystem(hub);
+  Step();
+  plain->draggingPointerId = 0;
+  plain->offset = {5, 5};
+  const engine::Vec3 before = plain->Position();
+  Step();
+  EXPECT_NE(plain->Position(), before) << "the pass moved the held object toward its pointer";
+}
+
+// The hub going first (its components go before its children's) leaves the objects nothing to
+// reach back into, and objects outliving their hub's table are destroyed cleanly.
+TEST_F(InteractiveSystemTest, TheHubCanGoBeforeItsObjects) {
+  MakeHub();
+  HubProbe* a = AddProbe("A", {0, 0, 0});
+  a->SetISystem(hub);
+  Step();
+  world().DestroyNow(hub);
+  Step();
+  world().DestroyNow(&a->Owner());
+  Step();
+  SUCCEED();
+}
+
 TEST_F(InteractiveSystemTest, TheCameraFollowsTheScrollCameraOnlyWhenItMoved) {
   MakeHub();
   Step();
