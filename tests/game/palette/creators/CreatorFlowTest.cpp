@@ -55,6 +55,11 @@ class CreatorFlowTest : public ::testing::Test {
       if (child) names.push_back(child->Name());
     return names;
   }
+  // The shirts' page, through the tab that gathers the tops.
+  void OpenShirts() {
+    Run("click CreatorPanel/CategoryBar/Tops\nexpect log \"Creator: tab Tops opened\"\n"
+        "click CreatorPanel/CategoryBar/Tops/MaleShirt\n");
+  }
   bool NextShown() const { return creator->forwardButton->ActiveSelf(); }
   bool PreviousShown() const { return creator->backwardButton->ActiveSelf(); }
   // A second character, outside the chamber.
@@ -77,7 +82,7 @@ class CreatorFlowTest : public ::testing::Test {
 // A category with fewer options than a page: the next-page button shows on the first page anyway,
 // leads to an empty page with only the previous-page button, and that one leads back.
 TEST_F(CreatorFlowTest, PageButtonsOfAShortCategory) {
-  Run("click CreatorPanel/CategoryBar/MaleShirt\n");
+  OpenShirts();
   const std::vector<std::string> first = Options();
   ASSERT_EQ(first.size(), catalogue->maleShirtAssets.size());
   EXPECT_TRUE(NextShown());
@@ -107,7 +112,7 @@ TEST_F(CreatorFlowTest, PageButtonsOfALongCategoryAndAnOptionOfALaterPage) {
     shirts.back().identifier = fmt::format("extra_shirt_{}", n);
   }
   catalogue->Init();
-  Run("click CreatorPanel/CategoryBar/MaleShirt\n");
+  OpenShirts();
   struct Page {
     const char* press;
     size_t options;
