@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/entities/IOSimple.h"
 #include "game/objects/common/IOHangingObject.h"
 #include "game/objects/common/IOSlidingDoor.h"
 #include "game/objects/common/IOSlidingWindow.h"
@@ -142,6 +143,47 @@ TEST_F(HangingAndSlidingTest, ADoorRecordWithNoTrackInTheRoomIsLoggedAndTheDoorK
     world().DestroyNow(&door->Owner());
     world().DestroyNow(hub->Owner().FindChild("Fittings"));
   }
+}
+
+TEST_F(HangingAndSlidingTest, ADoorsRecordNamesItsPanesAndARebuiltDoorPullsThemAgain) {
+  IOSlidingDoor* door = MakeDoor(0, "Track");
+  engine::SceneObject* panes = world().CreateObject("Panes", hub->Owner().FindChild("Fittings"));
+  auto* left = AddEntity<Core::Entities::IOSimple>("Left", {-1.5f, 0, -0.5f}, panes);
+  auto* right = AddEntity<Core::Entities::IOSimple>("Right", {1.5f, 0, -0.5f}, panes);
+  for (auto* pane : {left, right}) pane->Owner().GetComponent<engine::BoxCollider2D>()->SetSize({2, 3});
+  door->FromJSON(nlohmann::json{{"limitCollider", "Fittings/Track"},
+                                {"leftWindow", "Fittings/Panes/Left"},
+                                {"rightWindow", "Fittings/Panes/Right"}});
+  EXPECT_TRUE(LogHas("Door pulls Fittings/Panes/Left on its left"));
+  EXPECT_TRUE(LogHas("Door pulls Fittings/Panes/Right on its right"));
+  EXPECT_FLOAT_EQ(door->leftThreshold, 1.9f);  // half of each, less the overlap
+  const nlohmann::ordered_json record = door->ToJSON(nlohmann::ordered_json::object());
+  EXPECT_EQ(record["leftWindow"], "Fittings/Panes/Left");
+  EXPECT_EQ(record["rightWindow"], "Fittings/Panes/Right");
+
+  // A copy from the record, well to the right: it pulls its left pane up at once, and slid back
+  // left it pulls the right one along.
+  world().DestroyNow(&door->Owner());
+  IOSlidingDoor* copy = MakeDoor(4);
+  copy->FromJSON(nlohmann::json(record));
+  EXPECT_EQ(copy->leftWindow.Get(), left);
+  EXPECT_EQ(copy->rightWindow.Get(), right);
+  EXPECT_FLOAT_EQ(left->transform().Position().x, 2.1f);
+  copy->SetPosition({-2, 0, -1});
+  EXPECT_FLOAT_EQ(right->transform().Position().x, -0.1f);
+  EXPECT_FLOAT_EQ(left->transform().Position().x, 2.1f);
+  ASSERT_EQ(copy->OnPointerDown({-2, 0}, 0), copy);
+  copy->OnPointerUp({-2, 0}, 0);
+  EXPECT_TRUE(LogHas("Door's left pane Left is at x 2.10"));
+  EXPECT_TRUE(LogHas("Door's right pane Right is at x -0.10"));
+
+  // Paths that name no pane in the room, or the door itself, are logged; the door keeps its panes.
+  log().Clear();
+  copy->FromJSON(nlohmann::json{{"leftWindow", "Fittings/Panes/Nowhere"}, {"rightWindow", "Door"}});
+  EXPECT_TRUE(LogHas("Door: no left pane \"Fittings/Panes/Nowhere\" in the room; it keeps the one it had"));
+  EXPECT_TRUE(LogHas("Door: no right pane \"Door\" in the room; it keeps the one it had"));
+  EXPECT_EQ(copy->leftWindow.Get(), left);
+  EXPECT_EQ(copy->rightWindow.Get(), right);
 }
 
 TEST_F(HangingAndSlidingTest, AWindowPaneSlidesThroughItsOwnWorldCanvasWithinItsFrame) {
