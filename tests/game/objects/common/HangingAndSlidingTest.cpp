@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -33,7 +34,9 @@ class HangingAndSlidingTest : public hub_test::HubTest {
   }
 
   // A lamp hanging from a hinge at its own place, its 1 x 1 shade 2 units below; everything a
-  // trigger, so that the swinging body pushes nothing.
+  // trigger, so that the swinging body pushes nothing. The entity made its touch and interactee
+  // boxes when it was added, from its main box as it was then: they are shaped here, not made
+  // again, or two solid boxes would stay at the hinge and hold the swing off to one side.
   IOHangingObject* MakeLamp(engine::Vec3 at, engine::SceneObject* parent = nullptr, float turned = 0) {
     auto* lamp = AddEntity<IOHangingObject>("Lamp", at, parent);
     // Put together inactive, as content is: its shapes and body take part once whole.
@@ -42,7 +45,12 @@ class HangingAndSlidingTest : public hub_test::HubTest {
     box->SetOffset({0, -2});
     box->SetIsTrigger(true);
     for (const char* name : {"TouchCollider", "InteracteeCollider"}) {
-      auto* part = world().CreateObject(name, &lamp->Owner())->AddComponent<engine::BoxCollider2D>();
+      engine::SceneObject* made = lamp->Owner().FindChild(name);
+      auto* part = made ? made->GetComponent<engine::BoxCollider2D>() : nullptr;
+      if (!part) {
+        ADD_FAILURE() << "the lamp made no " << name;
+        continue;
+      }
       part->SetOffset({0, -2});
       part->SetIsTrigger(true);
     }
@@ -98,6 +106,49 @@ TEST_F(HangingAndSlidingTest, ALampRebuiltTurnedHangsStraight) {
   EXPECT_NEAR(lamp->Angle(), 0, 1e-3f);
   EXPECT_TRUE(lamp->joint->UseLimits());
   EXPECT_FLOAT_EQ(lamp->joint->Limits().min, -15);
+}
+
+TEST_F(HangingAndSlidingTest, ALampLetGoSwingsBackAndHangsStillWithinItsLimits) {
+  // Pushed at once, before any physics step: the hinge still measures from hanging straight.
+  struct Case {
+    const char* name;
+    int framesBefore;
+  };
+  for (const Case& c : {Case{"pushed at once", 0}, Case{"pushed after a second", 60}}) {
+    SCOPED_TRACE(c.name);
+    log().Clear();
+    IOHangingObject* lamp = MakeLamp({0, 4, -1});
+    Step(c.framesBefore);
+    ASSERT_TRUE(lamp->joint->IsBuilt());
+    lamp->OnPointerDown({0, 1.5f}, 0);
+    lamp->OnPointerDrag({2, 1.5f}, 0);
+    lamp->OnPointerUp({2, 1.5f}, 0);
+    float widest = 0;
+    for (int frame = 0; frame < 300 && !LogHas("Lamp hangs still"); ++frame) {
+      Step();
+      widest = std::max(widest, std::abs(lamp->Angle()));
+    }
+    EXPECT_TRUE(LogHas("Lamp hangs still"));
+    EXPECT_LT(std::abs(lamp->Angle()), IOHangingObject::kStillAngle);
+    EXPECT_LE(widest, 15.5f);
+    EXPECT_NEAR(lamp->joint->JointAngle(), lamp->Angle(), 0.01f) << "the hinge measures from hanging straight";
+    world().DestroyNow(&lamp->Owner());
+  }
+
+  // A hard push: a fast spin on the free lamp stays within the hinge's limits.
+  IOHangingObject* lamp = MakeLamp({0, 4, -1});
+  Step();
+  for (float spin : {2000.f, -2000.f}) {
+    SCOPED_TRACE(spin);
+    lamp->self->SetAngularVelocity(spin);
+    float widest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      Step();
+      widest = std::max(widest, std::abs(lamp->Angle()));
+    }
+    EXPECT_LE(widest, 15.5f);
+    EXPECT_GT(widest, 14.f) << "it did reach the limit";
+  }
 }
 
 TEST_F(HangingAndSlidingTest, ADoorsRecordNamesItsTrackAndARebuiltDoorFindsItThere) {
@@ -230,3 +281,4 @@ TEST_F(HangingAndSlidingTest, AWindowPaneSlidesThroughItsOwnWorldCanvasWithinIts
 }
 
 }  // namespace
+
