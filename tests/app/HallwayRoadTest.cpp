@@ -75,6 +75,8 @@ TEST_F(HallwayRoadTest, TheShippedRoadPlaysAndTheDoorComesBackInItsTrackAfterARe
   ASSERT_NE(door, nullptr);
   EXPECT_EQ((*door)["pos_x"], "1.2");
   EXPECT_EQ((*door)["limitCollider"], "DoorTrack");
+  EXPECT_EQ((*door)["leftWindow"], "DoorPanes/LeftPane");
+  EXPECT_EQ((*door)["rightWindow"], "DoorPanes/RightPane");
   EXPECT_EQ(shipped_pack::CountGuid(first, "hall-sliding-door"), 1);
   EXPECT_EQ(shipped_pack::CountGuid(first, "hall-lamp"), 1);
 
@@ -96,6 +98,16 @@ TEST_F(HallwayRoadTest, TheShippedRoadPlaysAndTheDoorComesBackInItsTrackAfterARe
   EXPECT_EQ(rebuilt->limitCollider->Owner().Name(), "DoorTrack");
   EXPECT_NEAR(rebuilt->leftLimit, -3.2f, 1e-4f);
   EXPECT_NEAR(rebuilt->rightLimit, 1.2f, 1e-4f);
+  // It still has both panes and pulls them: slid right, the left pane follows it.
+  ASSERT_NE(rebuilt->leftWindow.Get(), nullptr);
+  ASSERT_NE(rebuilt->rightWindow.Get(), nullptr);
+  EXPECT_EQ(rebuilt->leftWindow->Owner().Name(), "LeftPane");
+  EXPECT_EQ(rebuilt->rightWindow->Owner().Name(), "RightPane");
+  ASSERT_NO_FATAL_FAILURE(Play("drag 0 object SlidingDoor to world 6 2 over 30\n"
+                               "expect log \"SlidingDoor's left pane LeftPane is at x -0.30\"\n"));
+  EXPECT_NEAR(rebuilt->leftWindow->transform().Position().x, -0.3f, 1e-4f);
+  ASSERT_NO_FATAL_FAILURE(Play("drag 0 object SlidingDoor to world -8 -0.3 over 30\n"
+                               "expect log \"SlidingDoor slid to x -3.20\"\n"));
 
   // The rebuilt lamp hangs straight from its hinge at its own place.
   auto* lamp = Find<IOHangingObject>("Lamp");
@@ -105,13 +117,14 @@ TEST_F(HallwayRoadTest, TheShippedRoadPlaysAndTheDoorComesBackInItsTrackAfterARe
   EXPECT_FLOAT_EQ(lamp->joint->ConnectedAnchor().y, 4);
   EXPECT_LT(std::abs(lamp->Angle()), 0.5f);
 
-  // Left again unchanged, the saved door is the same record.
+  // Left again with the door back at the left end, the saved door is the same record.
   ASSERT_NO_FATAL_FAILURE(Play("back\nexpect scene Home_Floor2\n"));
   const nlohmann::json second = SavedHallway();
   const nlohmann::json* again = shipped_pack::RoomItem(second, "SlidingDoor");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ((*again)["pos_x"], "-3.2");
   EXPECT_EQ((*again)["limitCollider"], "DoorTrack");
+  EXPECT_EQ((*again)["leftWindow"], "DoorPanes/LeftPane");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace _Brindlewood::Scripts {
@@ -35,6 +36,10 @@ void IOHangingObject::Init() {
   hinge->SetUseLimits(true);
   hinge->SetLimits({-restrictionAngle / 2, restrictionAngle / 2});
   radius = at.y + hinge->Anchor().y - Bottom();
+  // The hinge measures its angle and limits from the turn it is made at, and it is made at the next
+  // physics update: a push before that would make it at the pushed turn and shift the whole swing.
+  // Made now, it starts from hanging straight.
+  GetWorld().System<engine::Physics2D>().SyncTransforms();
 }
 
 Core::Entities::IObject* IOHangingObject::OnPointerDown(engine::Vec2 point, int pointerId) {

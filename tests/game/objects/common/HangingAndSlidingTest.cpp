@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/entities/IOSimple.h"
 #include "game/objects/common/IOHangingObject.h"
 #include "game/objects/common/IOSlidingDoor.h"
 #include "game/objects/common/IOSlidingWindow.h"
@@ -32,7 +34,9 @@ class HangingAndSlidingTest : public hub_test::HubTest {
   }
 
   // A lamp hanging from a hinge at its own place, its 1 x 1 shade 2 units below; everything a
-  // trigger, so that the swinging body pushes nothing.
+  // trigger, so that the swinging body pushes nothing. The entity made its touch and interactee
+  // boxes when it was added, from its main box as it was then: they are shaped here, not made
+  // again, or two solid boxes would stay at the hinge and hold the swing off to one side.
   IOHangingObject* MakeLamp(engine::Vec3 at, engine::SceneObject* parent = nullptr, float turned = 0) {
     auto* lamp = AddEntity<IOHangingObject>("Lamp", at, parent);
     // Put together inactive, as content is: its shapes and body take part once whole.
@@ -41,7 +45,12 @@ class HangingAndSlidingTest : public hub_test::HubTest {
     box->SetOffset({0, -2});
     box->SetIsTrigger(true);
     for (const char* name : {"TouchCollider", "InteracteeCollider"}) {
-      auto* part = world().CreateObject(name, &lamp->Owner())->AddComponent<engine::BoxCollider2D>();
+      engine::SceneObject* made = lamp->Owner().FindChild(name);
+      auto* part = made ? made->GetComponent<engine::BoxCollider2D>() : nullptr;
+      if (!part) {
+        ADD_FAILURE() << "the lamp made no " << name;
+        continue;
+      }
       part->SetOffset({0, -2});
       part->SetIsTrigger(true);
     }
@@ -99,6 +108,49 @@ TEST_F(HangingAndSlidingTest, ALampRebuiltTurnedHangsStraight) {
   EXPECT_FLOAT_EQ(lamp->joint->Limits().min, -15);
 }
 
+TEST_F(HangingAndSlidingTest, ALampLetGoSwingsBackAndHangsStillWithinItsLimits) {
+  // Pushed at once, before any physics step: the hinge still measures from hanging straight.
+  struct Case {
+    const char* name;
+    int framesBefore;
+  };
+  for (const Case& c : {Case{"pushed at once", 0}, Case{"pushed after a second", 60}}) {
+    SCOPED_TRACE(c.name);
+    log().Clear();
+    IOHangingObject* lamp = MakeLamp({0, 4, -1});
+    Step(c.framesBefore);
+    ASSERT_TRUE(lamp->joint->IsBuilt());
+    lamp->OnPointerDown({0, 1.5f}, 0);
+    lamp->OnPointerDrag({2, 1.5f}, 0);
+    lamp->OnPointerUp({2, 1.5f}, 0);
+    float widest = 0;
+    for (int frame = 0; frame < 300 && !LogHas("Lamp hangs still"); ++frame) {
+      Step();
+      widest = std::max(widest, std::abs(lamp->Angle()));
+    }
+    EXPECT_TRUE(LogHas("Lamp hangs still"));
+    EXPECT_LT(std::abs(lamp->Angle()), IOHangingObject::kStillAngle);
+    EXPECT_LE(widest, 15.5f);
+    EXPECT_NEAR(lamp->joint->JointAngle(), lamp->Angle(), 0.01f) << "the hinge measures from hanging straight";
+    world().DestroyNow(&lamp->Owner());
+  }
+
+  // A hard push: a fast spin on the free lamp stays within the hinge's limits.
+  IOHangingObject* lamp = MakeLamp({0, 4, -1});
+  Step();
+  for (float spin : {2000.f, -2000.f}) {
+    SCOPED_TRACE(spin);
+    lamp->self->SetAngularVelocity(spin);
+    float widest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      Step();
+      widest = std::max(widest, std::abs(lamp->Angle()));
+    }
+    EXPECT_LE(widest, 15.5f);
+    EXPECT_GT(widest, 14.f) << "it did reach the limit";
+  }
+}
+
 TEST_F(HangingAndSlidingTest, ADoorsRecordNamesItsTrackAndARebuiltDoorFindsItThere) {
   IOSlidingDoor* door = MakeDoor(0, "Track");
   door->FromJSON(nlohmann::json{{"limitCollider", "Fittings/Track"}});
@@ -142,6 +194,47 @@ TEST_F(HangingAndSlidingTest, ADoorRecordWithNoTrackInTheRoomIsLoggedAndTheDoorK
     world().DestroyNow(&door->Owner());
     world().DestroyNow(hub->Owner().FindChild("Fittings"));
   }
+}
+
+TEST_F(HangingAndSlidingTest, ADoorsRecordNamesItsPanesAndARebuiltDoorPullsThemAgain) {
+  IOSlidingDoor* door = MakeDoor(0, "Track");
+  engine::SceneObject* panes = world().CreateObject("Panes", hub->Owner().FindChild("Fittings"));
+  auto* left = AddEntity<Core::Entities::IOSimple>("Left", {-1.5f, 0, -0.5f}, panes);
+  auto* right = AddEntity<Core::Entities::IOSimple>("Right", {1.5f, 0, -0.5f}, panes);
+  for (auto* pane : {left, right}) pane->Owner().GetComponent<engine::BoxCollider2D>()->SetSize({2, 3});
+  door->FromJSON(nlohmann::json{{"limitCollider", "Fittings/Track"},
+                                {"leftWindow", "Fittings/Panes/Left"},
+                                {"rightWindow", "Fittings/Panes/Right"}});
+  EXPECT_TRUE(LogHas("Door pulls Fittings/Panes/Left on its left"));
+  EXPECT_TRUE(LogHas("Door pulls Fittings/Panes/Right on its right"));
+  EXPECT_FLOAT_EQ(door->leftThreshold, 1.9f);  // half of each, less the overlap
+  const nlohmann::ordered_json record = door->ToJSON(nlohmann::ordered_json::object());
+  EXPECT_EQ(record["leftWindow"], "Fittings/Panes/Left");
+  EXPECT_EQ(record["rightWindow"], "Fittings/Panes/Right");
+
+  // A copy from the record, well to the right: it pulls its left pane up at once, and slid back
+  // left it pulls the right one along.
+  world().DestroyNow(&door->Owner());
+  IOSlidingDoor* copy = MakeDoor(4);
+  copy->FromJSON(nlohmann::json(record));
+  EXPECT_EQ(copy->leftWindow.Get(), left);
+  EXPECT_EQ(copy->rightWindow.Get(), right);
+  EXPECT_FLOAT_EQ(left->transform().Position().x, 2.1f);
+  copy->SetPosition({-2, 0, -1});
+  EXPECT_FLOAT_EQ(right->transform().Position().x, -0.1f);
+  EXPECT_FLOAT_EQ(left->transform().Position().x, 2.1f);
+  ASSERT_EQ(copy->OnPointerDown({-2, 0}, 0), copy);
+  copy->OnPointerUp({-2, 0}, 0);
+  EXPECT_TRUE(LogHas("Door's left pane Left is at x 2.10"));
+  EXPECT_TRUE(LogHas("Door's right pane Right is at x -0.10"));
+
+  // Paths that name no pane in the room, or the door itself, are logged; the door keeps its panes.
+  log().Clear();
+  copy->FromJSON(nlohmann::json{{"leftWindow", "Fittings/Panes/Nowhere"}, {"rightWindow", "Door"}});
+  EXPECT_TRUE(LogHas("Door: no left pane \"Fittings/Panes/Nowhere\" in the room; it keeps the one it had"));
+  EXPECT_TRUE(LogHas("Door: no right pane \"Door\" in the room; it keeps the one it had"));
+  EXPECT_EQ(copy->leftWindow.Get(), left);
+  EXPECT_EQ(copy->rightWindow.Get(), right);
 }
 
 TEST_F(HangingAndSlidingTest, AWindowPaneSlidesThroughItsOwnWorldCanvasWithinItsFrame) {
@@ -188,3 +281,4 @@ TEST_F(HangingAndSlidingTest, AWindowPaneSlidesThroughItsOwnWorldCanvasWithinIts
 }
 
 }  // namespace
+
