@@ -10,6 +10,8 @@
 #include "support/HubWorld.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/services/Analytics.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IOSimple.h"
@@ -382,18 +384,27 @@ TEST_F(DropProtocolTest, ALongRunOfCloseDepthsIsOfferedNearestFirstWithTiesAsThe
 
 
 // More candidates than the query hands out: the query keeps the nearest depths (equal depths in the
-// order the candidates were made), and only then are runs of close depths ordered by distance, so a
+// order the colliders were made), and only then are runs of close depths ordered by distance, so a
 // run cut by the query is ordered among what the query kept. A candidate the query leaves out is
-// never asked, however near it stands in space.
-// Disabled until its model is finished: the hub's own colliders take places among the results, and a
-// drop measures distances from where the object is let go (at the drag depth), not where it was made.
-TEST_F(DropProtocolTest, DISABLED_ACrowdLargerThanTheQueryIsCutByDepthBeforeItsRunsAreOrderedByDistance) {
+// never asked, however near it stands in space. The hub's own colliders under the object take
+// places among the results like any other, and a drop measures distances from where the object is
+// let go (at the drag depth), not from where it was made.
+TEST_F(DropProtocolTest, ACrowdLargerThanTheQueryIsCutByDepthBeforeItsRunsAreOrderedByDistance) {
   constexpr int kCrowd = 130;
   struct Made {
     std::string name;
-    float z, distance;
+    engine::Vec3 at;
   };
+  // What already lies under the object before the crowd comes (the hub's scene box, its scroll
+  // object...), as an unbounded query sees it, in the order it was made.
   std::vector<Made> made;
+  {
+    std::vector<engine::Ref<engine::Collider2D>> all(4 * kCrowd);
+    int count = world().System<engine::Physics2D>().OverlapCollider(*object->InteracteeCollider(), object->contactFilter, all);
+    ASSERT_LT(count, static_cast<int>(all.size()));
+    for (int i = 0; i < count; ++i) made.push_back({"", all[i]->transform().Position()});
+  }
+  ASSERT_LT(made.size(), static_cast<size_t>(IObject::CollidersCapacity));
   for (int i = 0; i < kCrowd; ++i) {
     // Depths in pairs 0.02 apart, with a wider step every 20 pairs so that the crowd falls into runs;
     // the run around the 100th depth straddles the cut. Positions spread over x in another order.
@@ -402,38 +413,55 @@ TEST_F(DropProtocolTest, DISABLED_ACrowdLargerThanTheQueryIsCutByDepthBeforeItsR
     float x = 0.02f * static_cast<float>((i * 31) % kCrowd) - 1.3f;
     std::string name = fmt::format("Crowd{}", i);
     DropTarget* target = AddTarget({name.c_str(), {x, 0, z}, 4});
-    made.push_back({name, target->transform().Position().z,
-                    engine::Vec3::Distance(object->Position(), target->transform().Position())});
+    made.push_back({name, target->transform().Position()});
   }
-  // The query: nearest depth first, equal depths in creation order, cut to its capacity.
-  std::stable_sort(made.begin(), made.end(), [](const Made& a, const Made& b) { return a.z < b.z; });
+  // The query: nearest depth first, equal depths in the order made, cut to its capacity.
+  std::stable_sort(made.begin(), made.end(), [](const Made& a, const Made& b) { return a.at.z < b.at.z; });
+  // The cut falls inside a run: the first depth left out is close to the last one kept.
+  ASSERT_LT(made[IObject::CollidersCapacity].at.z - made[IObject::CollidersCapacity - 1].at.z, IObject::CloseDepth);
   made.resize(IObject::CollidersCapacity);
-  // Then each run of close depths, nearest in space first.
-  std::vector<std::string> expected;
-  for (size_t first = 0; first < made.size();) {
-    size_t end = first + 1;
-    while (end < made.size() && made[end].z - made[end - 1].z < IObject::CloseDepth) ++end;
-    std::vector<std::pair<std::string, float>> run;
-    for (size_t k = first; k < end; ++k) run.emplace_back(made[k].name, made[k].distance);
-    for (std::string& name : ExchangeSorted(run)) expected.push_back(name);
-    first = end;
-  }
-  ASSERT_EQ(expected.size(), 100u);
-
+  const auto keptOfCrowd = std::count_if(made.begin(), made.end(), [](const Made& m) { return !m.name.empty(); });
+  // Some of the hub's own lie nearer than the crowd and take places of the cut.
+  ASSERT_LT(keptOfCrowd, static_cast<long>(IObject::CollidersCapacity));
+  // Then each run of close depths, nearest in space to where the object stands first; only the
+  // crowd's entries are followed.
+  auto expectedFrom = [&made](engine::Vec3 from) {
+    std::vector<std::string> expected;
+    for (size_t first = 0; first < made.size();) {
+      size_t end = first + 1;
+      while (end < made.size() && made[end].at.z - made[end - 1].at.z < IObject::CloseDepth) ++end;
+      std::vector<std::pair<std::string, float>> run;
+      for (size_t k = first; k < end; ++k) run.emplace_back(made[k].name, engine::Vec3::Distance(from, made[k].at));
+      for (std::string& name : ExchangeSorted(run))
+        if (!name.empty()) expected.push_back(name);
+      first = end;
+    }
+    return expected;
+  };
+  const std::vector<std::string> expectedWhereMade = expectedFrom(object->Position());
+  ASSERT_EQ(expectedWhereMade.size(), static_cast<size_t>(keptOfCrowd));
   std::vector<std::string> offered;
   for (IEntity* e : object->GetCastedInteractors())
     if (e->Owner().Name().starts_with("Crowd")) offered.push_back(e->Owner().Name());
-  EXPECT_EQ(offered, expected);
+  EXPECT_EQ(offered, expectedWhereMade);
 
-  // A drop walks them in that order: each is offered the object, asked for a recipe and whether it is in
-  // the way; nobody takes it, so the main ground does.
-  PickAndDrop();
+  // A drop walks them in the order seen from where it is let go: each is offered the object, asked
+  // for a recipe and whether it is in the way; nobody takes it, so the main ground does.
+  engine::Vec2 screen = ToScreen(object->Position());
+  Press(0, screen);
+  Step();
+  const engine::Vec3 letGo = object->Position();
+  ASSERT_FLOAT_EQ(letGo.z, Core::Systems::InteractiveSystem::DRAG_Z_ORDER);
+  const std::vector<std::string> expectedWhereLetGo = expectedFrom(letGo);
+  ASSERT_NE(expectedWhereLetGo, expectedWhereMade) << "the two orders should differ for the test to tell them apart";
+  Release(0, screen);
+  Step();
   std::vector<std::string> walked;
   for (const std::string& line : journal)
     if (line.starts_with("take:Crowd")) walked.push_back(line.substr(5));
-  EXPECT_EQ(walked, expected);
+  EXPECT_EQ(walked, expectedWhereLetGo);
   EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& line) { return line.find(":Crowd") != std::string::npos; }),
-            3 * static_cast<long>(expected.size()));
+            3 * static_cast<long>(expectedWhereLetGo.size()));
   EXPECT_FLOAT_EQ(object->Position().z, ground->GetZOrder(object->Bottom()));
 }
 
