@@ -37,33 +37,14 @@ expect scene Home_Hallway
 
 // The hallway played through the real device on the shipped pack, on a data folder of its own
 // that a restart keeps.
-class HallwayRoadTest : public ::testing::Test {
+class HallwayRoadTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("tovik-hallway-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    Boot();
-  }
-  void TearDown() override {
-    world.reset();
-    std::filesystem::remove_all(data);
-  }
-  void Boot() {
-    world = shipped_pack::Start(data);
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
-  void Play(const std::string& text) {
-    auto error = shipped_pack::Play(*world, text);
-    ASSERT_FALSE(error) << error->message;
-  }
+  HallwayRoadTest() : RoadTest("tovik-hallway") {}
   nlohmann::json SavedHallway() {
     return nlohmann::json::parse(Text(world->Files().DataRoot() / "Storage" / "Home_Hallway.json"));
   }
   template <class T>
   T* Find(const char* name) { return shipped_pack::Find<T>(*world, name); }
-
-  std::filesystem::path data;
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(HallwayRoadTest, TheShippedRoadPlaysAndTheDoorComesBackInItsTrackAfterARestart) {

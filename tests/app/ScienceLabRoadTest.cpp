@@ -42,34 +42,10 @@ expect scene Home_ScienceLab
 
 // The science lab played through the real device on the shipped pack, on a data folder of its own
 // that a restart keeps.
-class ScienceLabRoadTest : public ::testing::Test {
+class ScienceLabRoadTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("tovik-lab-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    Boot();
-  }
-  void TearDown() override {
-    world.reset();
-    std::filesystem::remove_all(data);
-  }
-  void Boot() {
-    world = shipped_pack::Start(data);
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
-  // The game quits and starts again on the same data folder.
-  void Restart() {
-    world.reset();
-    Boot();
-  }
-  void Play(const std::string& script) {
-    auto error = shipped_pack::Play(*world, script);
-    ASSERT_FALSE(error) << error->message;
-  }
+  ScienceLabRoadTest() : RoadTest("tovik-lab") {}
   int Coins() { return CatDataManager::Instance()->Statistics().Coins; }
-
-  std::filesystem::path data;
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(ScienceLabRoadTest, ABoughtObjectStaysUnlockedAfterARestartAndIsPaidForOnce) {

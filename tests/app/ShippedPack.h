@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+
+#include <unistd.h>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -79,5 +81,40 @@ inline int CountGuid(const nlohmann::json& node, const std::string& guid) {
   }
   return n;
 }
+
+// A road played on the shipped pack through the real device, on a data folder of its own (named
+// after the road and the process) that a restart keeps and the end of the test removes.
+class RoadTest : public ::testing::Test {
+ protected:
+  explicit RoadTest(std::string folder) : folder_(std::move(folder)) {}
+  void SetUp() override {
+    data = std::filesystem::temp_directory_path() / (folder_ + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    Boot();
+  }
+  void TearDown() override {
+    world.reset();
+    std::filesystem::remove_all(data);
+  }
+  void Boot() {
+    world = Start(data);
+    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
+  }
+  // The game quits and starts again on the same data folder.
+  void Restart() {
+    world.reset();
+    Boot();
+  }
+  void Play(const std::string& script) {
+    auto error = shipped_pack::Play(*world, script);
+    ASSERT_FALSE(error) << error->message;
+  }
+
+  std::filesystem::path data;
+  std::unique_ptr<engine::World> world;
+
+ private:
+  std::string folder_;
+};
 
 }  // namespace shipped_pack

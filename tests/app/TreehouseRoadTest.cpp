@@ -34,25 +34,9 @@ expect scene Home_Treehouse
 
 // The tree house played through the real device on the shipped pack, on a data folder of its own
 // that a restart keeps: the garden and the loft are two parts of the room with a hub each.
-class TreehouseRoadTest : public ::testing::Test {
+class TreehouseRoadTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("tovik-treehouse-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    Boot();
-  }
-  void TearDown() override {
-    world.reset();
-    std::filesystem::remove_all(data);
-  }
-  void Boot() {
-    world = shipped_pack::Start(data);
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
-  void Play(const std::string& script) {
-    auto error = shipped_pack::Play(*world, script);
-    ASSERT_FALSE(error) << error->message;
-  }
+  TreehouseRoadTest() : RoadTest("tovik-treehouse") {}
   nlohmann::json Saved(const char* file) { return nlohmann::json::parse(Text(data / "Storage" / file)); }
   // The hub object of the part the named object belongs to.
   std::string PartOf(const char* name) {
@@ -60,9 +44,6 @@ class TreehouseRoadTest : public ::testing::Test {
     Core::Systems::InteractiveSystem* hub = object ? object->GetISystem() : nullptr;
     return hub ? hub->Owner().Name() : "none";
   }
-
-  std::filesystem::path data;
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(TreehouseRoadTest, EachPartKeepsWhatWasSentToItAcrossAVisitAndARestart) {
