@@ -51,10 +51,13 @@ class IObject : public IEntity {
   static constexpr float FallThreshold = 2;
   static constexpr float LowestY = -20;
 
+  // Read by the hub's frame pass on every object: declared first, beside the entity's parent
+  // (IEntity's last field), so that the pass reads one cache line per object.
+  int draggingPointerId = EMPTY;  // run-time state: the owning pointer, EMPTY (-999) when none
   // Content fields (keys as named):
+  bool isStatic = false;  // takes pointers but is never selected, never follows, never runs the drop
   std::string Category;  // category label of the object; characters write it into their record; ""
   bool isWallMount = false;  // hangs on walls: a wall keeps it where it is dropped
-  bool isStatic = false;  // takes pointers but is never selected, never follows, never runs the drop
   float sceneTopAfterBanner = 0;  // highest y (world units) the object may take; recomputed on every move
   bool IsUnlockable = false;  // belongs to the coin-unlockable family ("<guid>_unlockable" preference)
   bool canSink = false;  // in water it sinks with the water's depth instead of floating
@@ -77,7 +80,6 @@ class IObject : public IEntity {
   engine::Vec2 speed;  // the last frame's follow step
   engine::Vec2 prevPos, currPos;  // follow bookkeeping: position before the step, pointer target
   engine::Vec2 touchPoint;  // the latest world point of the owning pointer
-  int draggingPointerId = EMPTY;  // the owning pointer, EMPTY (-999) when none
   std::vector<engine::Ref<engine::Collider2D>> colliders;  // result buffer of the partner query
   engine::RoutineHandle moveRoutine;
   engine::RoutineHandle localRotationRoutine;
@@ -133,6 +135,11 @@ class IObject : public IEntity {
   virtual int CompareTo(IObject& other);
   // Called by the hub every frame: follows the owning pointer and tilts in water.
   virtual void IUpdate();
+  // The base step with its test for an idle object inline: most objects are neither held nor held
+  // by an entity (only those can be in water), so the hub's pass spares them the call.
+  void BaseStep() {
+    if ((!isStatic && IsSelected()) || parent) IObject::IUpdate();
+  }
   // True when the object's type keeps the base IUpdate (known only for types made by their registered
   // name or AddComponent<T>; others read false and are stepped through the virtual call).
   bool KeepsBaseStep() const { return (FrameHooks() & kKeepsBaseStepHook) != 0; }

@@ -276,7 +276,7 @@ void InteractiveSystem::OnFrame() {
     if (!slot.object)
       lost = true;
     else if (slot.baseStep)
-      slot.object->IObject::IUpdate();
+      slot.object->BaseStep();
     else
       slot.object->IUpdate();
   }
