@@ -25,7 +25,13 @@ struct SvgParts {
     if (handle) g_object_unref(handle);
     if (error) g_error_free(error);
   }
-  std::string Reason(const char* fallback) const { return error && error->message ? error->message : fallback; }
+  // librsvg's message on one line, without the line end it may carry.
+  std::string Reason(const char* fallback) const {
+    std::string reason = error && error->message ? error->message : fallback;
+    std::replace(reason.begin(), reason.end(), '\n', ' ');
+    while (!reason.empty() && reason.back() == ' ') reason.pop_back();
+    return reason;
+  }
 };
 
 // One pixel of cairo's ARGB32 (colour multiplied by alpha) as straight-alpha bytes.

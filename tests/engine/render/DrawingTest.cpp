@@ -75,6 +75,7 @@ TEST(RenderSvgTest, RefusesWhatIsNotADrawingWithAReason) {
     std::string error;
     EXPECT_FALSE(engine::RenderSvg(Bytes(c.bytes), c.width, c.height, pixels, error)) << c.bytes;
     EXPECT_FALSE(error.empty()) << c.bytes;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one log line: " << error;
   }
 }
 
