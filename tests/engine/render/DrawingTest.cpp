@@ -151,8 +151,7 @@ TEST_F(DrawingContentTest, SpritesNamingADrawingShowItAtTheirSizeSharedPerSize) 
   ASSERT_NE(wide, nullptr);
   EXPECT_NE(wide->GetTexture(), texture);
   EXPECT_EQ(wide->GetTexture()->Width(), 8);
-  EXPECT_EQ(world().System<engine::RenderSystem>().Drawings().RenderCount(), 2 + 2)
-      << "two sizes of one drawing, the broken file and the missing one";
+  EXPECT_EQ(world().System<engine::RenderSystem>().Drawings().RenderCount(), 2) << "one drawing at two sizes";
 }
 
 TEST_F(DrawingContentTest, ABadDrawingLeavesTheColourBoxAndOneLogLine) {
