@@ -12,6 +12,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMesh.h"
@@ -55,6 +56,20 @@ std::unique_ptr<Texture2D> ReadPicture(AssetLoadContext& ctx) {
   return texture;
 }
 
+// The SVG file a sprite record names as its "drawing" (relative to the content root), drawn at
+// width x height through the world's cache; nullptr (logged) when it cannot be, so that the sprite
+// shows its colour box instead.
+Texture2D* ReadDrawing(AssetLoadContext& ctx, int width, int height) {
+  const std::string file = GetString(ctx.record, "drawing", "");
+  auto resolved = ctx.world.Files().ResolveInside(ctx.contentRoot, file);
+  std::string error = "is not a content path";
+  Texture2D* texture =
+      resolved ? ctx.world.System<RenderSystem>().Drawings().Get(ctx.world.Files(), *resolved, width, height, error)
+               : nullptr;
+  if (!texture) ctx.log.Warningf("{}: drawing '{}' {}; showing its colour box", ctx.label, file, error);
+  return texture;
+}
+
 Object* FindInBundleOrContent(AssetLoadContext& ctx, const std::string& path) {
   return ctx.bundle.Contains(path) ? ctx.bundle.Load(path) : ctx.world.GetContent().FindAsset(path);
 }
@@ -65,7 +80,8 @@ std::unique_ptr<Object> LoadTexture(AssetLoadContext& ctx) {
   return texture;
 }
 
-// A sprite over a picture file, over another texture asset, or of one colour ("color", "size").
+// A sprite over a picture file, over another texture asset, or of one colour ("color", "size"), which
+// an SVG "drawing" replaces when it can be drawn.
 std::unique_ptr<Object> LoadSprite(AssetLoadContext& ctx) {
   std::unique_ptr<Texture2D> own;
   Texture2D* texture = nullptr;
@@ -79,9 +95,13 @@ std::unique_ptr<Object> LoadSprite(AssetLoadContext& ctx) {
   } else if (Color color; ctx.record.contains("color") && FromJson(ctx.record["color"], color)) {
     Vec2 size{100, 100};
     if (ctx.record.contains("size")) FromJson(ctx.record["size"], size);
-    own = std::make_unique<Texture2D>(std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y)));
-    own->Fill(color);
-    texture = own.get();
+    const int width = std::max(1, static_cast<int>(size.x)), height = std::max(1, static_cast<int>(size.y));
+    if (ctx.record.contains("drawing")) texture = ReadDrawing(ctx, width, height);
+    if (!texture) {
+      own = std::make_unique<Texture2D>(width, height);
+      own->Fill(color);
+      texture = own.get();
+    }
   } else {
     ctx.log.Warningf("{}: a sprite needs \"file\", \"texture\" or \"color\"", ctx.label);
   }

@@ -7,6 +7,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
+#include "engine/render/Drawing.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/Texture.h"
 
@@ -65,6 +66,8 @@ class RenderSystem : public EngineSystem {
 
   MaterialProperties& Globals() { return globals_; }
   Material& DefaultMaterial();
+  // The content's drawings as textures, one per drawing and pixel size.
+  DrawingCache& Drawings() { return drawings_; }
 
  private:
   std::vector<std::unique_ptr<Object>> owned_;
@@ -75,6 +78,7 @@ class RenderSystem : public EngineSystem {
   std::vector<std::shared_ptr<ScreenCapture>> captures_;
   MaterialProperties globals_;
   std::unique_ptr<Material> defaultMaterial_;
+  DrawingCache drawings_;
 };
 
 }  // namespace engine
