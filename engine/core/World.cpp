@@ -378,12 +378,16 @@ void World::DestroyObjectNow(SceneObject& object) {
     }
   for (auto& ref : components)
     if (Component* c = ref.Get(); c && c->created_ && !c->destroyed_) c->OnDestroy();
+  // The systems hear of the whole tree at once, each component marked destroyed first.
+  std::vector<Component*> destroyed;
+  destroyed.reserve(components.size());
   for (auto& ref : components)
     if (Component* c = ref.Get()) {
       c->destroyed_ = true;
-      RunSystems([c](EngineSystem& s) { s.OnComponentDestroyed(*c); });
-      UnregisterComponent(*c);
+      destroyed.push_back(c);
     }
+  RunSystems([&destroyed](EngineSystem& s) { s.OnComponentsDestroyed(destroyed); });
+  for (Component* c : destroyed) UnregisterComponent(*c);
   SceneObject* parent = object.parent_;
   auto& list = parent ? parent->children_ : object.scene_->roots_;
   for (auto it = list.begin(); it != list.end(); ++it)
