@@ -248,6 +248,13 @@ nlohmann::json ParseSalvaging(std::string_view text, int keptLevels, std::option
     if (damagedAt) damagedAt = std::min(*damagedAt > 0 ? *damagedAt - 1 : 0, part.size());
     return std::move(builder.root);
   };
+  // Sound text, the common case, goes through the library's own tree builder, which makes the same
+  // tree (the last of repeated keys wins in both) with less work per value.
+  nlohmann::json whole = nlohmann::json::parse(text, nullptr, false);
+  if (!whole.is_discarded()) {
+    damagedAt.reset();
+    return whole;
+  }
   nlohmann::json kept = parse(text);
   // A number that ends a cut-off text may be cut itself ("42" cut to "4"): it is not kept.
   auto inNumber = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'; };
