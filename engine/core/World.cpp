@@ -365,6 +365,9 @@ void World::DestroyObjectNow(SceneObject& object) {
   std::vector<SceneObject*> subtree;
   CollectSubtree(object, subtree);
   std::vector<Ref<Component>> components;
+  size_t count = 0;
+  for (SceneObject* o : subtree) count += o->components_.size();
+  components.reserve(count);
   for (SceneObject* o : subtree) {
     o->destroyed_ = true;
     for (auto& c : o->components_) components.emplace_back(c.get());
