@@ -16,4 +16,6 @@ void AnimatorSystem::OnFrame() {
 
 void AnimatorSystem::OnComponentDestroyed(Component& component) { animators_.Forget(component); }
 
+void AnimatorSystem::OnComponentsDestroyed(std::span<Component* const> components) { animators_.Forget(components); }
+
 }  // namespace engine

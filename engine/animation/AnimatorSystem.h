@@ -18,6 +18,7 @@ class AnimatorSystem final : public EngineSystem {
 
   void OnFrame() override;
   void OnComponentDestroyed(Component& component) override;
+  void OnComponentsDestroyed(std::span<Component* const> components) override;
 
  private:
   ComponentTicker<Animator> animators_;

@@ -44,4 +44,6 @@ void AudioSystem::OnFrame() {
 
 void AudioSystem::OnComponentDestroyed(Component& component) { sources_.Forget(component); }
 
+void AudioSystem::OnComponentsDestroyed(std::span<Component* const> components) { sources_.Forget(components); }
+
 }  // namespace engine

@@ -48,6 +48,7 @@ class AudioSystem final : public EngineSystem {
   void Remove(AudioSource& source);
   void OnFrame() override;
   void OnComponentDestroyed(Component& component) override;
+  void OnComponentsDestroyed(std::span<Component* const> components) override;
 
  private:
   ComponentTicker<AudioSource> sources_;

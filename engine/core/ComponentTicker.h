@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -27,7 +29,18 @@ class ComponentTicker {
 
   // Drops the component if it is one of these (for EngineSystem::OnComponentDestroyed).
   void Forget(Component& component) {
+    if (items_.empty()) return;
     if (auto* c = dynamic_cast<T*>(&component)) Remove(*c);
+  }
+  // Drops the destroyed ones among a tree's components, all marked destroyed already (for
+  // EngineSystem::OnComponentsDestroyed): one pass over the list instead of a cast per component.
+  void Forget(std::span<Component* const> destroyed) {
+    if (items_.empty()) return;
+    if (destroyed.size() < kCastsBeforeAPass) {
+      for (Component* c : destroyed) Forget(*c);
+      return;
+    }
+    std::erase_if(items_, [](const Ref<T>& c) { return !c || !SceneObject::IsLive(*c.Get()); });
   }
 
   template <class Advance>
@@ -39,6 +52,7 @@ class ComponentTicker {
   }
 
  private:
+  static constexpr size_t kCastsBeforeAPass = 8;
   std::vector<Ref<T>> items_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace engine {
 
 class World;
@@ -40,6 +42,11 @@ class EngineSystem {
   virtual void OnLateFrame() {}   // after the components' late hooks
   virtual void OnEndOfFrame() {}  // before end-of-frame routines: the frame's picture is drawn here
   virtual void OnComponentDestroyed(Component&) {}  // just before a component is freed
+  // The same for the components of an object tree destroyed at once, every one of them already
+  // marked destroyed: a system that keeps a list may drop them all in one pass over it.
+  virtual void OnComponentsDestroyed(std::span<Component* const> components) {
+    for (Component* c : components) OnComponentDestroyed(*c);
+  }
   virtual void OnLayerChanged(SceneObject&) {}      // after an object's layer changed
 
  protected:

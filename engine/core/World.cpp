@@ -365,6 +365,9 @@ void World::DestroyObjectNow(SceneObject& object) {
   std::vector<SceneObject*> subtree;
   CollectSubtree(object, subtree);
   std::vector<Ref<Component>> components;
+  size_t count = 0;
+  for (SceneObject* o : subtree) count += o->components_.size();
+  components.reserve(count);
   for (SceneObject* o : subtree) {
     o->destroyed_ = true;
     for (auto& c : o->components_) components.emplace_back(c.get());
@@ -378,12 +381,16 @@ void World::DestroyObjectNow(SceneObject& object) {
     }
   for (auto& ref : components)
     if (Component* c = ref.Get(); c && c->created_ && !c->destroyed_) c->OnDestroy();
+  // The systems hear of the whole tree at once, each component marked destroyed first.
+  std::vector<Component*> destroyed;
+  destroyed.reserve(components.size());
   for (auto& ref : components)
     if (Component* c = ref.Get()) {
       c->destroyed_ = true;
-      RunSystems([c](EngineSystem& s) { s.OnComponentDestroyed(*c); });
-      UnregisterComponent(*c);
+      destroyed.push_back(c);
     }
+  RunSystems([&destroyed](EngineSystem& s) { s.OnComponentsDestroyed(destroyed); });
+  for (Component* c : destroyed) UnregisterComponent(*c);
   SceneObject* parent = object.parent_;
   auto& list = parent ? parent->children_ : object.scene_->roots_;
   for (auto it = list.begin(); it != list.end(); ++it)

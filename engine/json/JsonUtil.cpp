@@ -19,38 +19,50 @@ namespace {
 // Lays out the digits and exponent of a shortest scientific form ("d.ddde+XX" from to_chars) in the
 // general style: plain notation for exponents -4..14, otherwise d.dddE+XX.
 std::string GeneralFromScientific(std::string_view sci) {
+  // Built in place, without a string per part: every position a room saves passes here. Most
+  // results fit the string's own buffer, so no room is reserved.
   std::string out;
   if (!sci.empty() && sci.front() == '-') {
     out.push_back('-');
     sci.remove_prefix(1);
   }
   const size_t e = sci.find('e');
-  const int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
-  std::string digits;
-  for (char c : sci.substr(0, e)) {
-    if (c != '.') digits.push_back(c);
-  }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string_view exponentText = sci.substr(e + 1);
+  const bool negativeExponent = !exponentText.empty() && exponentText.front() == '-';
+  if (!exponentText.empty() && (exponentText.front() == '-' || exponentText.front() == '+')) exponentText.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  if (negativeExponent) exponent = -exponent;
+  std::array<char, 64> digitBuffer;
+  size_t count = 0;
+  for (char c : sci.substr(0, e))
+    if (c != '.' && count < digitBuffer.size()) digitBuffer[count++] = c;
+  while (count > 1 && digitBuffer[count - 1] == '0') --count;
+  const std::string_view digits(digitBuffer.data(), count);
   if (digits == "0") return "0";
-  const int count = static_cast<int>(digits.size());
+  const int n = static_cast<int>(count);
   if (exponent >= 15 || exponent < -4) {
     out.push_back(digits[0]);
-    if (count > 1) {
+    if (n > 1) {
       out.push_back('.');
-      out.append(digits, 1);
+      out.append(digits.substr(1));
     }
-    out += fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
+    out.push_back('E');
+    out.push_back(exponent < 0 ? '-' : '+');
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) out.push_back('0');
+    out += std::to_string(magnitude);
   } else if (exponent < 0) {
     out += "0.";
     out.append(static_cast<size_t>(-exponent - 1), '0');
-    out += digits;
-  } else if (count <= exponent + 1) {
-    out += digits;
-    out.append(static_cast<size_t>(exponent + 1 - count), '0');
+    out.append(digits);
+  } else if (n <= exponent + 1) {
+    out.append(digits);
+    out.append(static_cast<size_t>(exponent + 1 - n), '0');
   } else {
-    out.append(digits, 0, static_cast<size_t>(exponent + 1));
+    out.append(digits.substr(0, static_cast<size_t>(exponent + 1)));
     out.push_back('.');
-    out.append(digits, static_cast<size_t>(exponent + 1));
+    out.append(digits.substr(static_cast<size_t>(exponent + 1)));
   }
   return out;
 }
@@ -248,6 +260,13 @@ nlohmann::json ParseSalvaging(std::string_view text, int keptLevels, std::option
     if (damagedAt) damagedAt = std::min(*damagedAt > 0 ? *damagedAt - 1 : 0, part.size());
     return std::move(builder.root);
   };
+  // Sound text, the common case, goes through the library's own tree builder, which makes the same
+  // tree (the last of repeated keys wins in both) with less work per value.
+  nlohmann::json whole = nlohmann::json::parse(text, nullptr, false);
+  if (!whole.is_discarded()) {
+    damagedAt.reset();
+    return whole;
+  }
   nlohmann::json kept = parse(text);
   // A number that ends a cut-off text may be cut itself ("42" cut to "4"): it is not kept.
   auto inNumber = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'; };

@@ -83,29 +83,47 @@ bool FileSystem::WriteAtomically(const path& file, const char* data, size_t size
   return true;
 }
 
-std::optional<std::string> FileSystem::ReadAllText(const path& file) const {
-  auto bytes = ReadAllBytes(file);
-  if (!bytes) return std::nullopt;
-  return std::string(bytes->begin(), bytes->end());
-}
+namespace {
 
-std::optional<std::vector<uint8_t>> FileSystem::ReadAllBytes(const path& file) const {
+// The whole file in one read (its size asked first) rather than a byte at a time; a file that
+// grows or shrinks meanwhile is read to its end all the same.
+template <class Buffer>
+std::optional<Buffer> ReadWhole(const fs::path& file, Log& log) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) {
-    log_.Warningf("Cannot read \"{}\": no such file", file.string());
+    log.Warningf("Cannot read \"{}\": no such file", file.string());
     return std::nullopt;
   }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    log_.Warningf("Cannot open \"{}\"", file.string());
+    log.Warningf("Cannot open \"{}\"", file.string());
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Buffer bytes;
+  const uintmax_t expected = fs::file_size(file, ec);
+  if (!ec && expected > 0) {
+    bytes.resize(static_cast<size_t>(expected));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+  }
+  if (!in.bad() && !in.eof()) {
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+      bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+  }
   if (in.bad()) {
-    log_.Warningf("Cannot read \"{}\"", file.string());
+    log.Warningf("Cannot read \"{}\"", file.string());
     return std::nullopt;
   }
   return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> FileSystem::ReadAllText(const path& file) const { return ReadWhole<std::string>(file, log_); }
+
+std::optional<std::vector<uint8_t>> FileSystem::ReadAllBytes(const path& file) const {
+  return ReadWhole<std::vector<uint8_t>>(file, log_);
 }
 
 bool FileSystem::Exists(const path& p) const {

@@ -1,7 +1,6 @@
 #include "engine/services/Analytics.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include <stdexcept>
 
@@ -13,13 +12,21 @@ namespace engine {
 
 namespace {
 
-std::string Describe(const AnalyticsParam& p) {
+// Appends `name=value` to line: strings quoted, numbers as the JSON files write them.
+void Describe(const AnalyticsParam& p, std::string& line) {
+  line += p.name;
+  line += '=';
   struct {
-    std::string operator()(const std::string& s) const { return fmt::format("\"{}\"", s); }
-    std::string operator()(int64_t i) const { return std::to_string(i); }
-    std::string operator()(double d) const { return FormatNumber(d); }
-  } text;
-  return p.name + "=" + std::visit(text, p.value);
+    std::string& line;
+    void operator()(const std::string& s) const {
+      line += '"';
+      line += s;
+      line += '"';
+    }
+    void operator()(int64_t i) const { line += std::to_string(i); }
+    void operator()(double d) const { line += FormatNumber(d); }
+  } text{line};
+  std::visit(text, p.value);
 }
 
 constexpr DependencyStatus kStatuses[] = {DependencyStatus::Available, DependencyStatus::UnavailableDisabled,
@@ -55,10 +62,17 @@ void AnalyticsService::CheckAndFixDependencies(std::function<void(DependencyStat
 }
 
 void AnalyticsService::LogEvent(std::string name, std::vector<AnalyticsParam> params) {
-  std::vector<std::string> parts;
-  parts.reserve(params.size());
-  for (const auto& p : params) parts.push_back(Describe(p));
-  GetWorld().GetLog().Infof("Analytics event \"{}\" {{{}}}", name, fmt::join(parts, ", "));
+  // Analytics event "name" {a="text", b=2}: built in one string, as drops send one per object.
+  std::string line = "Analytics event \"";
+  line.reserve(64);
+  line += name;
+  line += "\" {";
+  for (size_t i = 0; i < params.size(); ++i) {
+    if (i > 0) line += ", ";
+    Describe(params[i], line);
+  }
+  line += '}';
+  GetWorld().GetLog().Info(line);
   events_.push_back({std::move(name), std::move(params)});
 }
 

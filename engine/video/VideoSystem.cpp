@@ -63,4 +63,6 @@ void VideoSystem::OnFrame() {
 
 void VideoSystem::OnComponentDestroyed(Component& component) { players_.Forget(component); }
 
+void VideoSystem::OnComponentsDestroyed(std::span<Component* const> components) { players_.Forget(components); }
+
 }  // namespace engine

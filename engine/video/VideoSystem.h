@@ -39,6 +39,7 @@ class VideoSystem final : public EngineSystem {
   void Remove(VideoPlayer& player);
   void OnFrame() override;
   void OnComponentDestroyed(Component& component) override;
+  void OnComponentsDestroyed(std::span<Component* const> components) override;
 
  private:
   struct UrlInfo {

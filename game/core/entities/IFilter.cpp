@@ -2,9 +2,7 @@
 
 namespace Core {
 
-void IFilter::AddInteractors(std::span<const int> ids) {
-  interactors.insert(ids.begin(), ids.end());
-}
+void IFilter::AddInteractors(std::span<const int> ids) { interactors.insert(ids.begin(), ids.end()); }
 
 void IFilter::RemoveInteractors(std::span<const int> ids) {
   for (int id : ids) interactors.erase(id);

@@ -549,6 +549,9 @@ nlohmann::ordered_json IObject::ToJSON(nlohmann::ordered_json node) {
     if (transform().LocalRotationFor(recordPose_->rotation) == transform().LocalRotation()) r = recordPose_->rotation;
   }
   engine::Log& log = GetWorld().GetLog();
+  // Room for the seven keys at once: a growing ordered record copies what it holds.
+  auto& fields = node.get_ref<nlohmann::ordered_json::object_t&>();
+  fields.reserve(fields.size() + 7);
   node["name"] = Owner().Name();
   node["guid"] = templateGuid;
   node["path"] = path;

@@ -529,17 +529,24 @@ engine::Routine InteractiveSystem::SetIsystemAsNull() {
 // --- Saving ---------------------------------------------------------------------------------------
 
 nlohmann::ordered_json InteractiveSystem::ExportJSON() {
-  nlohmann::ordered_json items = nlohmann::ordered_json::array();
+  // The record's keys hold their slots before the items are written into it: an ordered record
+  // that grows copies its values (keys are const), and with them every item. Room is kept for the
+  // creator's walls too.
+  nlohmann::ordered_json data = nlohmann::ordered_json::object();
+  data.get_ref<nlohmann::ordered_json::object_t&>().reserve(4);
+  nlohmann::ordered_json& items = data["items"] = nlohmann::ordered_json::array();
+  data["cameraPosition"] = nullptr;
   SerializeChildren(transform(), items);
   engine::Camera* camera = Camera.Get();
-  return nlohmann::ordered_json{
-      {"items", std::move(items)},
-      {"cameraPosition", SceneFile::WriteNumber(camera ? camera->transform().LocalPosition().x : 0.f, "cameraPosition",
-                                                GetWorld().GetLog())}};
+  data["cameraPosition"] = SceneFile::WriteNumber(camera ? camera->transform().LocalPosition().x : 0.f,
+                                                  "cameraPosition", GetWorld().GetLog());
+  return data;
 }
 
 void InteractiveSystem::SerializeChildren(engine::Transform& parent, nlohmann::ordered_json& array) {
-  for (IObject* object : Utilities::GetImmediateIEntities<IObject>(parent)) {
+  const std::vector<IObject*> objects = Utilities::GetImmediateIEntities<IObject>(parent);
+  if (auto* records = array.get_ptr<nlohmann::ordered_json::array_t*>()) records->reserve(records->size() + objects.size());
+  for (IObject* object : objects) {
     int id = object->id;
     if (id == Core::ID::CHARACTER || id == Core::ID::FOUR_LEGGED || id == Core::ID::NEW_BORN_BABY_CHARACTER) continue;
     if (id == Core::ID::CHILDREN_SERIALIZER) {

@@ -75,9 +75,9 @@ std::optional<fs::path> WritableFileOrAbsolute(engine::World& world, std::string
 }
 
 std::optional<std::string> ReadText(engine::World& world, const fs::path& file) {
-  auto bytes = world.Files().ReadAllBytes(file);
+  auto bytes = world.Files().ReadAllText(file);
   if (!bytes) return std::nullopt;
-  auto text = DecodeStoredText(std::string(bytes->begin(), bytes->end()));
+  auto text = DecodeStoredText(std::move(*bytes));
   if (!text) world.GetLog().Errorf("Stored file \"{}\" has a byte-order mark but bad text", file.string());
   return text;
 }

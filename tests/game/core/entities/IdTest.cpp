@@ -61,6 +61,23 @@ TEST(IFilterTest, AnIdAddedTwiceAndRemovedOnceIsGone) {
   EXPECT_TRUE(filter.IsEmpty());
 }
 
+// Filters built in different orders, or in several calls, hold the same ids; a set of ids
+// compares equal to them in any order and unequal as soon as one id differs.
+TEST(IFilterTest, TheIdsCountNotTheOrderTheyCameIn) {
+  IFilter a, b;
+  a.AddInteractors({ID::WALL, ID::GROUND, ID::BASKET, ID::GROUND});
+  b.AddInteractors({ID::BASKET});
+  b.AddInteractors({ID::GROUND, ID::WALL});
+  EXPECT_EQ(a.interactors, b.interactors);
+  EXPECT_EQ(a.interactors, (std::unordered_set<int>{ID::GROUND, ID::BASKET, ID::WALL}));
+  EXPECT_FALSE(a.interactors == (std::unordered_set<int>{ID::GROUND, ID::BASKET}));
+  EXPECT_FALSE(a.interactors == (std::unordered_set<int>{ID::GROUND, ID::BASKET, ID::CHAIR}));
+  b.RemoveInteractors({ID::WALL});
+  EXPECT_FALSE(a.interactors == b.interactors);
+  for (int id : {ID::GROUND, ID::BASKET}) EXPECT_TRUE(b.IsMatch(id));
+  EXPECT_FALSE(b.IsMatch(ID::WALL));
+}
+
 TEST(IFilterTest, SharedIdsMatchBothNames) {
   IFilter filter;
   filter.AddInteractors({ID::COUNTER_SURFACE, ID::SCARF, ID::CASTLEPIECE, ID::WHEELCHAIR});
