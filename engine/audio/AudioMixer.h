@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class AudioSystem;
+
 // Mono samples from -1 to 1 at the mixer's rate.
 using SoundSamples = std::shared_ptr<const std::vector<float>>;
 
@@ -56,14 +58,17 @@ class AudioMixer {
   void Mix(std::span<float> out);
   // Voices sounding or held after the latest Mix (any thread).
   int ActiveVoices() const { return activeVoices_.load(std::memory_order_relaxed); }
+  // The audio system that feeds the mixer, while one does (game thread).
+  AudioSystem* AttachedTo() const { return attachedTo_; }
 
  private:
+  friend class AudioSystem;  // keeps attachedTo_
   enum class Op { State, Main, OneShot, Stop, Seek, Listener };
   struct Command {
     Op op;
     SourceId source = 0;
-    MixerSourceState state;
-    SoundSamples sound;
+    MixerSourceState state{};
+    SoundSamples sound{};
     double position = 0;  // in samples
     float value = 1;      // a one-shot's volume scale, or the listener volume
   };
@@ -86,6 +91,7 @@ class AudioMixer {
 
   // Game thread only:
   std::unordered_map<SourceId, MixerSourceState> sent_;  // the latest state sent per source
+  AudioSystem* attachedTo_ = nullptr;
 
   std::mutex mutex_;
   std::vector<Command> pending_;  // guarded by mutex_
