@@ -14,14 +14,17 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr size_t kBufferFrames = 1024;
 
-// Looping voices of a one-second tone, each at its own pitch and volume.
+// Looping voices of a one-second tone, each at its own volume; at the sound's own rate (pitch 1, as
+// most game sounds play) or each at its own pitch (resampled).
 void BM_MixOneSecond(benchmark::State& state) {
   engine::AudioMixer mixer(kRate, kChannels);
   auto tone = std::make_shared<std::vector<float>>(kRate);
   for (size_t i = 0; i < tone->size(); ++i) (*tone)[i] = 0.5f * std::sin(0.0627f * static_cast<float>(i));
   const int voices = static_cast<int>(state.range(0));
+  const bool resampled = state.range(1) != 0;
   for (int v = 0; v < voices; ++v) {
-    mixer.SetSource(v, {.volume = 0.5f + 0.03f * v, .pitch = 0.75f + 0.05f * v, .loop = true});
+    const float pitch = resampled ? 0.77f + 0.05f * v : 1.f;
+    mixer.SetSource(v, {.volume = 0.5f + 0.03f * v, .pitch = pitch, .loop = true});
     mixer.PlayMain(v, tone);
   }
   std::vector<float> buffer(kBufferFrames * kChannels);
@@ -34,6 +37,11 @@ void BM_MixOneSecond(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * voices);
 }
-BENCHMARK(BM_MixOneSecond)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixOneSecond)
+    ->ArgNames({"voices", "resampled"})
+    ->Args({1, 0})
+    ->Args({16, 0})
+    ->Args({16, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

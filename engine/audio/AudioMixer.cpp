@@ -18,6 +18,7 @@ float Unit(float value) { return std::isfinite(value) ? std::clamp(value, 0.f, 1
 AudioMixer::AudioMixer(int sampleRate, int channels)
     : sampleRate_(std::max(1, sampleRate)), channels_(std::max(1, channels)) {
   voices_.reserve(64);
+  mono_.resize(4096);
   applying_.reserve(64);
 }
 
@@ -82,41 +83,81 @@ void AudioMixer::Apply(const Command& c) {
   }
 }
 
+namespace {
+
+// Positions in a sound are fixed point, 32 bits of whole samples and 32 of fraction, so a voice
+// steps exactly and the inner loop needs no floating-point index.
+constexpr int kFractionBits = 32;
+constexpr uint64_t kFractionMask = (uint64_t{1} << kFractionBits) - 1;
+constexpr float kFractionScale = 1.f / static_cast<float>(uint64_t{1} << kFractionBits);
+
+// The part of a sample between two positions (a signed conversion: one instruction).
+inline float Fraction(uint64_t position) {
+  return static_cast<float>(static_cast<int64_t>(position & kFractionMask)) * kFractionScale;
+}
+
+// Adds `frames` interpolated samples from `position` on, all of whose next samples lie inside the
+// sound; returns the position after them.
+uint64_t AddRun(const float* samples, uint64_t position, uint64_t step, float gain, float* out, size_t frames) {
+  if ((position & kFractionMask) == 0 && step == (uint64_t{1} << kFractionBits)) {
+    // At the sound's own rate on a whole sample: no interpolation.
+    const float* from = samples + (position >> kFractionBits);
+    for (size_t f = 0; f < frames; ++f) out[f] += gain * from[f];
+    return position + frames * step;
+  }
+  for (size_t f = 0; f < frames; ++f, position += step) {
+    const uint64_t i = position >> kFractionBits;
+    const float fraction = Fraction(position);
+    const float a = samples[i];
+    out[f] += gain * (a + (samples[i + 1] - a) * fraction);
+  }
+  return position;
+}
+
+}  // namespace
+
 bool AudioMixer::MixVoice(Voice& voice, std::span<float> out) const {
   const std::vector<float>& samples = *voice.sound;
-  const double length = static_cast<double>(samples.size());
   if (samples.empty()) return false;
   const bool loop = voice.main && voice.state.loop;
+  const double length = static_cast<double>(samples.size());
   if (voice.position >= length) {
     if (!loop) return false;
     voice.position = std::fmod(voice.position, length);
   }
   if (voice.state.paused) return true;
-  const double step = std::isfinite(voice.state.pitch) ? std::fabs(voice.state.pitch) : 0.0;
+  const double rate = std::isfinite(voice.state.pitch) ? std::fabs(voice.state.pitch) : 0.0;
+  const uint64_t step = static_cast<uint64_t>(std::llround(std::min(rate, 1e6) * static_cast<double>(uint64_t{1} << kFractionBits)));
   if (step == 0) return true;
   const float gain = voice.state.mute ? 0.f : Unit(voice.state.volume) * voice.scale * listenerVolume_;
 
-  const size_t frames = out.size() / channels_;
-  const size_t last = samples.size() - 1;
-  double position = voice.position;
-  for (size_t f = 0; f < frames; ++f) {
-    if (position >= length) {
-      if (!loop) {
-        voice.position = position;
-        return false;
-      }
-      position = std::fmod(position, length);
+  const uint64_t end = static_cast<uint64_t>(samples.size()) << kFractionBits;
+  const uint64_t lastSample = end - (uint64_t{1} << kFractionBits);  // the last sample has no next one
+  uint64_t position = static_cast<uint64_t>(voice.position * static_cast<double>(uint64_t{1} << kFractionBits));
+  const size_t frames = out.size();
+  size_t f = 0;
+  while (f < frames) {
+    if (position >= end) {
+      if (!loop) break;
+      position %= end;
     }
-    const size_t i = static_cast<size_t>(position);
-    const float a = samples[i];
-    const float b = i < last ? samples[i + 1] : (loop ? samples[0] : a);
-    const float value = gain * (a + (b - a) * static_cast<float>(position - static_cast<double>(i)));
-    float* frame = out.data() + f * channels_;
-    for (int c = 0; c < channels_; ++c) frame[c] += value;
-    position += step;
+    float* at = out.data() + f;
+    if (position < lastSample) {
+      const size_t run = std::min<uint64_t>(frames - f, (lastSample - position + step - 1) / step);
+      position = AddRun(samples.data(), position, step, gain, at, run);
+      f += run;
+    } else {
+      // Between the last sample and the end: toward the first sample when looping, else held.
+      const float a = samples.back();
+      const float b = loop ? samples.front() : a;
+      const float fraction = Fraction(position);
+      *at += gain * (a + (b - a) * fraction);
+      position += step;
+      ++f;
+    }
   }
-  voice.position = position;
-  return loop || position < length;
+  voice.position = static_cast<double>(position) / static_cast<double>(uint64_t{1} << kFractionBits);
+  return loop || position < end;
 }
 
 void AudioMixer::Mix(std::span<float> out) {
@@ -127,9 +168,21 @@ void AudioMixer::Mix(std::span<float> out) {
   for (const Command& c : applying_) Apply(c);
   applying_.clear();
 
-  std::fill(out.begin(), out.end(), 0.f);
-  std::erase_if(voices_, [&](Voice& v) { return !MixVoice(v, out); });
-  for (float& s : out) s = std::clamp(s, -1.f, 1.f);
+  // Voices are mono: they are summed once, then spread over the channels.
+  const size_t frames = out.size() / channels_;
+  if (mono_.size() < frames) mono_.resize(frames);
+  const std::span<float> mono(mono_.data(), frames);
+  std::fill(mono.begin(), mono.end(), 0.f);
+  std::erase_if(voices_, [&](Voice& v) { return !MixVoice(v, mono); });
+  if (channels_ == 2) {
+    for (size_t f = 0; f < frames; ++f) out[2 * f] = out[2 * f + 1] = std::clamp(mono[f], -1.f, 1.f);
+  } else {
+    for (size_t f = 0; f < frames; ++f) {
+      const float value = std::clamp(mono[f], -1.f, 1.f);
+      for (int c = 0; c < channels_; ++c) out[f * channels_ + c] = value;
+    }
+  }
+  std::fill(out.begin() + static_cast<std::ptrdiff_t>(frames * channels_), out.end(), 0.f);
   activeVoices_.store(static_cast<int>(voices_.size()), std::memory_order_relaxed);
 }
 

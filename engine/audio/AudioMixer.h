@@ -83,7 +83,7 @@ class AudioMixer {
 
   void Send(Command command);
   void Apply(const Command& command);
-  // Adds the voice into out; false when it has played to its end.
+  // Adds the voice into a mono buffer; false when it has played to its end.
   bool MixVoice(Voice& voice, std::span<float> out) const;
 
   const int sampleRate_;
@@ -99,6 +99,7 @@ class AudioMixer {
   // Audio thread only:
   std::vector<Command> applying_;
   std::vector<Voice> voices_;
+  std::vector<float> mono_;  // the voices' sum before it is spread over the channels
   float listenerVolume_ = 1;
   std::atomic<int> activeVoices_{0};
 };
