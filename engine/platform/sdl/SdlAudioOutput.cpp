@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 
@@ -57,12 +59,28 @@ bool SdlAudioOutput::DecodeWav(std::span<const uint8_t> bytes, int sampleRate, s
     return false;
   }
   SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, sampleRate);
-  bool ok = stream && SDL_AudioStreamPut(stream, pcm, static_cast<int>(length)) == 0 && SDL_AudioStreamFlush(stream) == 0;
-  if (ok) {
-    samples.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(float));
-    const int bytesWanted = static_cast<int>(samples.size() * sizeof(float));
-    ok = SDL_AudioStreamGet(stream, samples.data(), bytesWanted) == bytesWanted;
+  // The resampler keeps the end of its input back even when flushed, so silence follows the sound
+  // through it and the output is cut to the sound's own length.
+  const uint32_t frameBytes = std::max<uint32_t>(1, SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
+  const std::vector<uint8_t> tail(static_cast<size_t>(frameBytes) * 4096, spec.silence);
+  bool ok = stream && SDL_AudioStreamPut(stream, pcm, static_cast<int>(length)) == 0 &&
+            SDL_AudioStreamPut(stream, tail.data(), static_cast<int>(tail.size())) == 0 &&
+            SDL_AudioStreamFlush(stream) == 0;
+  samples.clear();
+  while (ok) {
+    const int available = SDL_AudioStreamAvailable(stream);
+    if (available <= 0) break;
+    const size_t at = samples.size();
+    samples.resize(at + static_cast<size_t>(available) / sizeof(float));
+    const int got = SDL_AudioStreamGet(stream, samples.data() + at, available);
+    ok = got >= 0;
+    samples.resize(at + static_cast<size_t>(std::max(got, 0)) / sizeof(float));
+    if (got == 0) break;
   }
+  const uint64_t frames = length / frameBytes;
+  const auto wanted = static_cast<size_t>((frames * static_cast<uint64_t>(sampleRate) + spec.freq / 2) /
+                                          static_cast<uint64_t>(std::max(1, spec.freq)));
+  if (ok && samples.size() > wanted) samples.resize(wanted);
   if (!ok) error = SDL_GetError();
   if (stream) SDL_FreeAudioStream(stream);
   SDL_FreeWAV(pcm);

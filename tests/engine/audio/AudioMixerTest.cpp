@@ -16,10 +16,10 @@ constexpr int kRate = 1000;
 
 SoundSamples Constant(size_t n, float value) { return std::make_shared<std::vector<float>>(n, value); }
 
-// 0, 0.01, 0.02, ...: every position tells where in the sound a frame came from.
+// 0, 0.005, 0.01, ...: every position tells where in the sound a frame came from.
 SoundSamples Ramp(size_t n) {
   auto samples = std::make_shared<std::vector<float>>(n);
-  for (size_t i = 0; i < n; ++i) (*samples)[i] = static_cast<float>(i) / 100.f;
+  for (size_t i = 0; i < n; ++i) (*samples)[i] = static_cast<float>(i) / 200.f;
   return samples;
 }
 
@@ -64,12 +64,12 @@ TEST(AudioMixerTest, AVoiceLastsItsSoundsLengthOverThePitch) {
   mixer.SetSource(1, {.pitch = 2});
   mixer.PlayMain(1, Ramp(100));
   std::vector<float> fast = Mix(mixer, 50);
-  EXPECT_FLOAT_EQ(fast[10], 0.2f);
+  EXPECT_FLOAT_EQ(fast[10], 0.1f);
   mixer.SetSource(1, {.pitch = 0.5f});
   mixer.PlayMain(1, Ramp(100));
   std::vector<float> slow = Mix(mixer, 200);
-  EXPECT_FLOAT_EQ(slow[20], 0.1f);
-  EXPECT_NEAR(slow[21], 0.105f, 1e-6);
+  EXPECT_FLOAT_EQ(slow[20], 0.05f);
+  EXPECT_NEAR(slow[21], 0.0525f, 1e-6);
 }
 
 TEST(AudioMixerTest, VolumeListenerVolumeAndMuteSetTheLevelOnEveryChannel) {
@@ -111,7 +111,7 @@ TEST(AudioMixerTest, ALoopingMainVoiceRepeatsUntilStoppedAndStopCutsOneShotsToo)
   mixer.PlayOneShot(2, Constant(1000, 0.125f));
   std::vector<float> out = Mix(mixer, 250);
   for (size_t k = 0; k < 150; ++k) ASSERT_FLOAT_EQ(out[k], out[k + 100]) << k;
-  EXPECT_FLOAT_EQ(out[99], 0.99f + 0.25f + 0.125f);
+  EXPECT_FLOAT_EQ(out[99], 0.495f + 0.25f + 0.125f);
   EXPECT_FLOAT_EQ(out[100], 0.25f + 0.125f) << "the loop starts over at its beginning";
   EXPECT_EQ(mixer.ActiveVoices(), 3);
 
@@ -122,12 +122,12 @@ TEST(AudioMixerTest, ALoopingMainVoiceRepeatsUntilStoppedAndStopCutsOneShotsToo)
 
   // A loop switched off mid-play ends the voice at the sound's end; one-shots never loop.
   mixer.SetSource(3, {.loop = true});
-  mixer.PlayOneShot(3, Constant(100, 0.5f));
-  mixer.PlayMain(3, Constant(100, 0.5f));
+  mixer.PlayOneShot(3, Constant(100, 0.25f));
+  mixer.PlayMain(3, Constant(100, 0.25f));
   Mix(mixer, 60);
   mixer.SetSource(3, {.loop = false});
   out = Mix(mixer, 100);
-  EXPECT_FLOAT_EQ(out[39], 0.5f + 0.5f + 0.125f);
+  EXPECT_FLOAT_EQ(out[39], 0.25f + 0.25f + 0.125f);
   EXPECT_FLOAT_EQ(out[40], 0.125f);
 }
 
@@ -140,7 +140,7 @@ TEST(AudioMixerTest, PauseAndPitchZeroHoldTheVoiceSilently) {
     EXPECT_FLOAT_EQ(Peak(Mix(mixer, 500)), 0);
     EXPECT_EQ(mixer.ActiveVoices(), 1);
     mixer.SetSource(1, {});
-    EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0.3f) << "it goes on where it was held";
+    EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0.15f) << "it goes on where it was held";
   }
 }
 
@@ -157,9 +157,9 @@ TEST(AudioMixerTest, ANewMainVoiceCutsTheOldOneAndNoSoundOnlyCuts) {
 
   mixer.PlayMain(2, Ramp(100), 0.05);  // 50 ms in: sample 50
   mixer.Seek(1, 0.5);                  // no main voice on source 1: nothing moves
-  EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0.5f + 0.25f);
+  EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0.25f + 0.25f);
   mixer.Seek(2, 0.09);
-  EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0.9f + 0.25f);
+  EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0.45f + 0.25f);
   mixer.Forget(1);
   mixer.Forget(2);
   EXPECT_FLOAT_EQ(Peak(Mix(mixer, 10)), 0);
