@@ -15,7 +15,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(AudioSystem& audio, Log& lo
     return nullptr;
   }
   // The device starts paused: the callback reaches the output's mixer only once it is unpaused.
-  auto output = std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(0));
+  auto output = std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput());
   SDL_AudioSpec want{};
   want.freq = kSampleRate;
   want.format = AUDIO_F32SYS;
@@ -34,8 +34,8 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(AudioSystem& audio, Log& lo
   return output;
 }
 
-SdlAudioOutput::SdlAudioOutput(uint32_t device)
-    : device_(device), mixer_(kSampleRate, kChannels), bank_(&SdlAudioOutput::DecodeWav, kSampleRate) {}
+SdlAudioOutput::SdlAudioOutput()
+    : mixer_(kSampleRate, kChannels), bank_(&SdlAudioOutput::DecodeWav, kSampleRate) {}
 
 SdlAudioOutput::~SdlAudioOutput() {
   if (AudioSystem* audio = mixer_.AttachedTo()) audio->AttachOutput(nullptr, nullptr);

@@ -38,10 +38,10 @@ class SdlAudioOutput {
   static constexpr int kChannels = 2;
 
  private:
-  explicit SdlAudioOutput(uint32_t device);
+  SdlAudioOutput();
   static void Feed(void* mixer, uint8_t* stream, int bytes);
 
-  uint32_t device_;
+  uint32_t device_ = 0;  // none until the device opens
   AudioMixer mixer_;
   SoundBank bank_;
 };
