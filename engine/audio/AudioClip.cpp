@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/content/AssetKinds.h"
+#include "engine/json/JsonUtil.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ std::unique_ptr<Object> LoadAudioClip(AssetLoadContext& ctx) {
   auto clip = std::make_unique<AudioClip>();
   SetIdentityFromRecord(*clip, ctx.record);
   clip->length = PlayableLengthFromRecord(ctx, "audio clip");
+  clip->file = GetString(ctx.record, "file", "");
   return clip;
 }
 

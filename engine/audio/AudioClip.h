@@ -1,14 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "engine/content/Asset.h"
 
 namespace engine {
 
-// A sound of the content (kind "audio"): {"path", "name", "length": seconds, "file": ignored}.
-// Nothing is decoded; the length is what playback timing needs.
+// A sound of the content (kind "audio"). The headless runner decodes nothing: the length is what
+// playback timing needs; a device output (SoundBank) decodes the file when the clip first plays.
 class AudioClip : public Asset {
  public:
-  float length = 0;  // seconds
+  // Content fields (keys as named):
+  float length = 0;  // "length": seconds, needed (0, logged, when missing)
+  std::string file;  // "file": a WAV file of the content pack, relative to its root; none (silent) by default
 };
 
 }  // namespace engine

@@ -45,6 +45,7 @@ void AudioSource::Play() {
     return;
   }
   main_.Restart(GetWorld().FrameCount());
+  GetWorld().System<AudioSystem>().SendMain(*this, *c);
   GetWorld().System<AudioSystem>().Record(
       {c->Name(), Owner().Name(), volume, false, loop, mute, GetWorld().FrameCount()});
 }
@@ -56,6 +57,7 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     return;
   }
   oneShots_.push_back({oneShot->length, GetWorld().FrameCount()});
+  GetWorld().System<AudioSystem>().SendOneShot(*this, *oneShot, volumeScale);
   GetWorld().System<AudioSystem>().Record(
       {oneShot->Name(), Owner().Name(), volume * volumeScale, true, false, mute, GetWorld().FrameCount()});
 }
@@ -63,17 +65,26 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
 void AudioSource::Stop() {
   main_.Stop();
   oneShots_.clear();
+  if (auto* system = GetWorld().FindSystem<AudioSystem>()) system->SendStop(*this);
 }
 
 void AudioSource::Pause() {
-  if (IsPlaying()) main_.Pause();
+  if (!IsPlaying()) return;
+  main_.Pause();
+  GetWorld().System<AudioSystem>().SendState(*this);
 }
 
-void AudioSource::UnPause() { main_.Resume(); }
+void AudioSource::UnPause() {
+  main_.Resume();
+  if (auto* system = GetWorld().FindSystem<AudioSystem>()) system->SendState(*this);
+}
 
 bool AudioSource::IsPlaying() const { return !main_.Paused() && (main_.Running() || !oneShots_.empty()); }
 
-void AudioSource::SetTime(float seconds) { main_.SetTime(seconds, clip ? clip->length : 0); }
+void AudioSource::SetTime(float seconds) {
+  main_.SetTime(seconds, clip ? clip->length : 0);
+  if (auto* system = GetWorld().FindSystem<AudioSystem>()) system->SendSeek(*this, main_.Time());
+}
 
 float AudioSource::AudibleVolume() const {
   if (mute) return 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 #include "engine/core/PlaybackClock.h"
 #include "engine/core/Ref.h"
@@ -47,6 +48,11 @@ class AudioSource : public Component {
   void SetTime(float seconds);
   // What the listener hears: 0 when muted, else volume times the listener volume.
   float AudibleVolume() const;
+
+  // True while the main clip runs (paused or not), one-shots aside.
+  bool MainRunning() const { return main_.Running(); }
+  // What a mixer hears the source's voices with.
+  MixerSourceState MixerState() const { return {volume, pitch, loop, mute, main_.Paused()}; }
 
   // Advances by seconds of real time; the audio system calls it every frame.
   void Advance(double seconds);

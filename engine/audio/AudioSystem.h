@@ -11,7 +11,9 @@
 namespace engine {
 
 class AudioClip;
+class AudioMixer;
 class AudioSource;
+class SoundBank;
 
 // One sound started, as tests and the runner see it.
 struct AudioPlay {
@@ -26,10 +28,13 @@ struct AudioPlay {
 
 // The world's sound output: advances every enabled audio source by the unscaled frame time (sound
 // does not slow down with the time scale), keeps the listener volume (1 by default) and records every
-// play. Clips are found by name across the loaded bundles.
+// play. Clips are found by name across the loaded bundles. The headless runner hears nothing; a
+// device output attaches its mixer, and what the sources do (plays, stops, pauses, seeks, and their
+// volume, pitch, loop and mute every frame) reaches it as voices of the clips' sound files.
 class AudioSystem final : public EngineSystem {
  public:
   explicit AudioSystem(World& world) : EngineSystem(world, SystemPhase::Audio) {}
+  ~AudioSystem() override;
 
   // The audio clip with that path or name in the first loaded bundle that has one; logged when none.
   AudioClip* FindClip(std::string_view name) const;
@@ -44,6 +49,18 @@ class AudioSystem final : public EngineSystem {
   void Record(AudioPlay play);
   static constexpr size_t kMaxPlays = 10000;
 
+  // The mixer and the bank that decodes for it, while a device output is open (none detaches; a
+  // world that ends first detaches it). Main clips already playing join the mixer where they are.
+  void AttachOutput(AudioMixer* mixer, SoundBank* bank);
+  AudioMixer* Mixer() const { return mixer_; }
+
+  // What a source does, for the attached mixer (nothing without one).
+  void SendState(AudioSource& source);
+  void SendMain(AudioSource& source, const AudioClip& clip);
+  void SendOneShot(AudioSource& source, const AudioClip& clip, float volumeScale);
+  void SendStop(AudioSource& source);
+  void SendSeek(AudioSource& source, double seconds);
+
   void Add(AudioSource& source);
   void Remove(AudioSource& source);
   void OnFrame() override;
@@ -54,6 +71,8 @@ class AudioSystem final : public EngineSystem {
   ComponentTicker<AudioSource> sources_;
   std::deque<AudioPlay> plays_;
   float listenerVolume_ = 1;
+  AudioMixer* mixer_ = nullptr;
+  SoundBank* bank_ = nullptr;
 };
 
 }  // namespace engine
