@@ -5,7 +5,7 @@ packages=(g++ cmake ninja-build pkg-config
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libsqlitecpp-dev libpugixml-dev
   libcpp-httplib-dev libtweeny-dev libstb-dev libdeflate-dev libcli11-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales-all)
+  locales-all libsdl2-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -45,11 +45,25 @@ bool SdlGameWindow::Open(const WindowSettings& settings, std::string& error) {
   settings_ = settings;
   settings_.screenWidth = std::clamp(settings.screenWidth, 1, Texture::kMaxSize);
   settings_.screenHeight = std::clamp(settings.screenHeight, 1, Texture::kMaxSize);
+  // Without a display SDL falls back to drivers that draw nowhere; they serve only when asked for.
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!asked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set: run it on a desktop or "
+            "under Xvfb)";
+    return false;
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = fmt::format("no display to open a window on ({})", SDL_GetError());
     return false;
   }
   sdlStarted_ = true;
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    error = fmt::format("no display to open a window on (SDL found only its '{}' video driver: set DISPLAY to a "
+                        "desktop or an Xvfb server)",
+                        driver);
+    return false;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   int width = 0, height = 0;
   FirstWindowSize(settings_, width, height);
