@@ -233,7 +233,7 @@ TEST_F(WindowTest, EscapeAndTheMouseBackButtonAreTheBackKey) {
   }
 }
 
-TEST_F(WindowTest, FingersDriveTheirOwnPointerSlotsAndTheBarsTakeNoPress) {
+TEST_F(WindowTest, FingersDriveTheirOwnPointerSlotsTheBarsTakeNoPressAndF3ShowsTheFigures) {
   // A picture of 270 x 480 in a 540 x 480 window: shown one to one between 135-pixel bars.
   ASSERT_NO_FATAL_FAILURE(Start(false, kWidth, kHeight, 2 * kWidth, kHeight));
   engine::Input& input = world->System<engine::Input>();
@@ -268,6 +268,15 @@ TEST_F(WindowTest, FingersDriveTheirOwnPointerSlotsAndTheBarsTakeNoPress) {
   Finger(SDL_FINGERDOWN, 503, 0.95f, 0.5f);
   ASSERT_NO_FATAL_FAILURE(Frames(1));
   EXPECT_FALSE(input.AnyPressed());
+
+  // F3 shows the figures overlay and hides it again; it is no back key.
+  Key(SDLK_F3);
+  ASSERT_NO_FATAL_FAILURE(Frames(1));
+  EXPECT_TRUE(window->OverlayShown());
+  EXPECT_FALSE(input.BackKeyDown());
+  Key(SDLK_F3);
+  ASSERT_NO_FATAL_FAILURE(Frames(1));
+  EXPECT_FALSE(window->OverlayShown());
 }
 
 }  // namespace
