@@ -45,7 +45,8 @@ bool SdlGameWindow::Open(const WindowSettings& settings, std::string& error) {
   settings_ = settings;
   settings_.screenWidth = std::clamp(settings.screenWidth, 1, Texture::kMaxSize);
   settings_.screenHeight = std::clamp(settings.screenHeight, 1, Texture::kMaxSize);
-  // Without a display SDL falls back to drivers that draw nowhere; they serve only when asked for.
+  // Without a display SDL falls back to drivers that draw nowhere (offscreen, dummy): those serve
+  // only when asked for by name, as the benchmark does.
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (!asked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
     error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set: run it on a desktop or "
