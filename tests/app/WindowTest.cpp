@@ -9,6 +9,9 @@
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "ShippedPack.h"
 #include "app/lib/LiveWindow.h"
@@ -25,6 +28,19 @@
 namespace {
 
 using shipped_pack::Text;
+
+// SDL's video, started once for the whole test program and kept to its end, so that the display
+// libraries it loads stay loaded. What those libraries keep for good when they start (their display
+// connection, their D-Bus link) is theirs, not a leak of the window's.
+bool HoldSdlVideo() {
+  static const bool started = [] {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler systemLibraries;
+#endif
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }();
+  return started;
+}
 
 constexpr const char* kToBedroom = R"(expect scene HomeScreen01
 tap object Tile_Home
@@ -44,6 +60,7 @@ class WindowTest : public ::testing::Test {
   void SetUp() override {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY: the window tests run under Xvfb (see .ci/run)";
+    ASSERT_TRUE(HoldSdlVideo()) << SDL_GetError();
     data = std::filesystem::temp_directory_path() / ("tovik-window-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
   }

@@ -38,7 +38,10 @@ SdlGameWindow::~SdlGameWindow() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  if (sdlStarted_) SDL_Quit();
+  if (!sdlStarted_) return;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL as a whole stops with its last part: another user (the audio output, a test) may hold one.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool SdlGameWindow::Open(const WindowSettings& settings, std::string& error) {
@@ -53,7 +56,7 @@ bool SdlGameWindow::Open(const WindowSettings& settings, std::string& error) {
             "under Xvfb)";
     return false;
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = fmt::format("no display to open a window on ({})", SDL_GetError());
     return false;
   }
