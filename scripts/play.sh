@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the optimised runner and plays the demo session. Extra arguments go to the runner; the
-# paths in them are taken from the current folder.
+# Builds the optimised runner (with its window module) and plays the demo session, or with --window
+# the game live in a window. Extra arguments go to the runner; the paths in them are taken from the
+# current folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"

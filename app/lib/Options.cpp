@@ -36,13 +36,18 @@ std::optional<int> ParseOptions(int argc, char** argv, RunnerOptions& options) {
   cli.add_option("--data", options.data,
                  "The app's data folder (default $XDG_DATA_HOME/tovik-world or ~/.local/share/tovik-world)")
       ->type_name("DIR");
-  cli.add_option("--script", options.script, "Play script to run (one command per line)")->type_name("FILE");
+  auto* script = cli.add_option("--script", options.script, "Play script to run (one command per line)")->type_name("FILE");
   cli.add_option("--services", options.services,
                  "Outcomes of the outside services (network, consent, ads, remote configuration) as JSON")
       ->type_name("FILE");
-  cli.add_option("--frames", options.frames, "Frames to play after the script, or alone in place of the demo session")
-      ->type_name("N")
-      ->check(WholeNumber("frames", 10000000));
+  auto* frames =
+      cli.add_option("--frames", options.frames, "Frames to play after the script, or alone in place of the demo session")
+          ->type_name("N")
+          ->check(WholeNumber("frames", 10000000));
+  cli.add_flag("--window", options.window,
+               "Play live in a window (mouse, touch, Escape for back, F3 for the figures); needs a desktop or Xvfb")
+      ->excludes(script)
+      ->excludes(frames);
   cli.add_flag("--log", options.echoLog, "Print the engine log in the demo session too");
   cli.add_option("--seed", options.seed, "Seed of the random source")
       ->type_name("N")

@@ -13,6 +13,7 @@ struct RunnerOptions {
   std::filesystem::path services; // outside-service outcomes (JSON); empty: the script's, else the data folder's
   std::optional<int> frames;      // frames to play after the script (or alone)
   bool echoLog = false;           // print the engine log while playing (always with a script or --frames)
+  bool window = false;            // play live in a window in place of the demo session
   uint64_t seed = 1;
 };
 

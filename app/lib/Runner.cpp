@@ -12,11 +12,13 @@
 #include "app/lib/DataFolder.h"
 #include "app/lib/DemoSession.h"
 #include "app/lib/EngineDevice.h"
+#include "app/lib/LiveWindow.h"
 #include "app/lib/PlayScript.h"
 #include "app/lib/ScriptRunner.h"
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DeviceProfile.h"
 #include "engine/services/OutsideServices.h"
 
 namespace runner {
@@ -116,6 +118,21 @@ int Play(engine::World& world, const RunnerOptions& options, const ParsedScript&
   return 0;
 }
 
+// Plays live in the open window until it is closed (the scene is saved then) or the game quits.
+int PlayInWindow(engine::World& world, engine::GameWindow& window) {
+  const int64_t startFrame = world.FrameCount();
+  const double startTime = world.Time();
+  const engine::WindowSettings settings = LiveWindowSettings();
+  Say(fmt::format("playing in the window: the game is drawn at {} x {}{}; close the window to save and quit",
+                  settings.screenWidth, settings.screenHeight, settings.scaledUp ? " and scaled up to the window" : ""));
+  window.Play(world, [&world] {
+    Say(SaveSceneOnClose(world) ? "the window was closed: the scene was left and saved as on leaving it"
+                                : "the window was closed before the scene could be left and saved (see the log)");
+  });
+  Summarise(world, startFrame, startTime);
+  return 0;
+}
+
 }  // namespace
 
 int Run(const RunnerOptions& options) {
@@ -153,13 +170,26 @@ int Run(const RunnerOptions& options) {
   if (!services.empty() && !fs::is_regular_file(services, ec))
     return Fail(fmt::format("service outcomes file '{}' does not exist", services.string()));
 
+  // The window opens before the world starts, so that a machine without a display is told at once.
+  std::unique_ptr<engine::GameWindow> window;
+  const engine::WindowSettings windowSettings = LiveWindowSettings();
+  if (options.window) {
+    window = LoadGameWindow(error);
+    if (!window) return Fail(fmt::format("--window: {}", error));
+    if (!window->Open(windowSettings, error)) return Fail(fmt::format("--window: {}", error));
+  }
+
   engine::WorldOptions worldOptions;
   worldOptions.contentRoot = content;
   worldOptions.dataRoot = data;
   worldOptions.seed = options.seed;
-  worldOptions.echoLog = options.echoLog || !scriptFile.empty() || options.frames;
+  worldOptions.echoLog = options.echoLog || !scriptFile.empty() || options.frames || options.window;
   Say(fmt::format("Tovik World: content {}, data {}, seed {}", content.string(), data.string(), options.seed));
   engine::World world(worldOptions);
+  if (window) {
+    world.Device().screenWidth = windowSettings.screenWidth;
+    world.Device().screenHeight = windowSettings.screenHeight;
+  }
   // The local clock starts at the real time and then moves with the frames played, not with the
   // machine's pace, so that two runs of one script log the same durations.
   world.LocalClock().FollowFrames();
@@ -171,7 +201,7 @@ int Run(const RunnerOptions& options) {
   LoadContent(world);
 
   const fs::path logFile = data / "tovik-world.log";
-  const int code = Play(world, options, script, scriptFile, data, logFile);
+  const int code = window ? PlayInWindow(world, *window) : Play(world, options, script, scriptFile, data, logFile);
   if (!WriteLog(world, logFile)) return Fail(fmt::format("cannot write the engine log '{}'", logFile.string()));
   return code;
 }

@@ -72,6 +72,7 @@ TEST_F(RunnerTest, UsageErrorsSayWhatIsWrongInPlainWords) {
       {{"--frames", "1.5"}, "'1.5' is not a number of frames"},
       {{"--frames", "20000000"}, "'20000000' is not a number of frames"},
       {{"--seed", "x"}, "'x' is not a number of the seed"},
+      {{"--window", "--frames", "3"}, "--frames excludes --window"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -100,6 +101,8 @@ TEST_F(RunnerTest, FileErrorsNameTheFullPath) {
       {{"--data", "a-file/d"}, "cannot use '" + here + "/a-file/d' as the data folder"},
       // A folder that exists but takes no files is refused at the start, not when the first save comes.
       {{"--data", "/proc"}, "the data folder '/proc' cannot be written; give a writable one with --data DIR"},
+      // The test program has no window module beside it.
+      {{"--data", "d", "--window"}, "--window: the window module could not be loaded"},
   };
   if (::geteuid() != 0)
     cases.push_back({{"--data", "readonly"}, "the data folder '" + here + "/readonly' cannot be written"});

@@ -1,0 +1,6 @@
+#include "engine/platform/sdl/SdlGameWindow.h"
+
+// The window module's one entry point, found by name once the runner has loaded the module.
+extern "C" __attribute__((visibility("default"))) engine::GameWindow* TovikCreateGameWindow() {
+  return new engine::SdlGameWindow();
+}
