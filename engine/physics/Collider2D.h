@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,6 +48,9 @@ class Collider2D : public Component {
  protected:
   // The shape in the object's local space, offset included; a problem is written to the outline.
   virtual void BuildOutline(ShapeOutline& out) const = 0;
+  // The same shape where it is a plain box with no problem: its corners in the object's local space
+  // (in BuildOutline's order) and its edge radius. False where only BuildOutline describes it.
+  virtual bool BoxCorners(Vec2 (&corners)[4], float& edgeRadius) const;
   // Called after a shape field changed: the physics shape is rebuilt before the next query or step.
   void ShapeChanged();
 
@@ -66,6 +70,7 @@ class Collider2D : public Component {
   Rigidbody2D* body_ = nullptr;         // the Rigidbody2D whose body holds the fixtures
   std::vector<b2Fixture*> fixtures_;
   std::vector<int> parkedProxies_;      // while parked: the fixtures' proxies in the parked tree
+  uint64_t parkedKey_ = 0;              // while parked: the key (depth, then id) they were placed by
   Affine2 built_;                       // collider-to-body map the fixtures were built with
   bool dirty_ = false;
   bool parkedMoved_ = false;            // parked, and moved since its proxies were placed
