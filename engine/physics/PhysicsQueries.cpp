@@ -8,10 +8,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeOutline.h"
 
-// Point, shape and ray queries. Candidates come from Box2D's broad-phase tree and the tree of
+// Point, shape and ray queries. Candidates come from Box2D's broad-phase tree and the trees of
 // parked colliders, are filtered on their entries, tested exactly against each fixture, and sorted
 // nearest first so that results do not depend on the trees' layout. Shape overlaps are tested in
-// result order and only until the results are full.
+// result order and only until the results are full; their parked candidates are gathered band by
+// band, nearest first, only until no band left can change the results.
 
 namespace engine {
 

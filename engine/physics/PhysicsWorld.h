@@ -206,7 +206,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
 
   // Colliders without a Rigidbody2D ("bodiless") are parked while no dynamic body is registered:
   // Box2D makes contacts only where a dynamic body takes part, so until one comes their bodies are
-  // switched off in Box2D (no pair search over them) and queries find them in a tree of our own.
+  // switched off in Box2D (no pair search over them) and queries find them in trees of our own.
   void SetParked(bool parked);
   void Park(Collider2D& c);
   void Unpark(Collider2D& c);
