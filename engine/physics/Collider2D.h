@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -70,7 +69,6 @@ class Collider2D : public Component {
   Rigidbody2D* body_ = nullptr;         // the Rigidbody2D whose body holds the fixtures
   std::vector<b2Fixture*> fixtures_;
   std::vector<int> parkedProxies_;      // while parked: the fixtures' proxies in the parked tree
-  uint64_t parkedKey_ = 0;              // while parked: the key (depth, then id) they were placed by
   Affine2 built_;                       // collider-to-body map the fixtures were built with
   bool dirty_ = false;
   bool parkedMoved_ = false;            // parked, and moved since its proxies were placed

@@ -8,11 +8,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeOutline.h"
 
-// Point, shape and ray queries. Candidates come from Box2D's broad-phase tree and the trees of
+// Point, shape and ray queries. Candidates come from Box2D's broad-phase tree and the tree of
 // parked colliders, are filtered on their entries, tested exactly against each fixture, and sorted
 // nearest first so that results do not depend on the trees' layout. Shape overlaps are tested in
-// result order and only until the results are full; their parked candidates are gathered band by
-// band, nearest first, only until no band left can change the results.
+// result order and only until the results are full.
 
 namespace engine {
 
@@ -22,6 +21,14 @@ namespace {
 constexpr float kMaxRayDistance = 1e5f;
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Depth, then instance id, as one number that orders the same way.
+uint64_t DepthIdKey(float z, int id) {
+  if (z == 0) z = 0;  // -0 and 0 are one depth
+  uint32_t bits = std::bit_cast<uint32_t>(z);
+  bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+  return (uint64_t{bits} << 32) | (static_cast<uint32_t>(id) ^ 0x80000000u);
+}
 
 template <class F>
 struct WorldQuery final : b2QueryCallback {
@@ -108,9 +115,8 @@ bool PhysicsWorld::Overlaps(const QueryShape& q, const b2Fixture& f, const AxisB
   return b2TestOverlap(q.shape, 0, f.GetShape(), 0, *q.xf, f.GetBody()->GetTransform());
 }
 
-void PhysicsWorld::NoteParkedShape(ParkedBand& band, int proxy, b2Fixture* fixture, uint32_t slot,
-                                   const b2Transform& xf) {
-  auto& shapes = band.shapes;
+void PhysicsWorld::NoteParkedShape(int tree, int proxy, b2Fixture* fixture, uint32_t slot, const b2Transform& xf) {
+  auto& shapes = parkedShapes_[tree];
   if (static_cast<size_t>(proxy) >= shapes.size()) shapes.resize(static_cast<size_t>(proxy) + 1);
   shapes[static_cast<size_t>(proxy)] = {fixture, slot, AxisBox::Of(*fixture->GetShape(), xf)};
 }
@@ -118,9 +124,7 @@ void PhysicsWorld::NoteParkedShape(ParkedBand& band, int proxy, b2Fixture* fixtu
 template <class F>
 void PhysicsWorld::ForEachParkedTree(const ContactFilter2D& filter, F&& f) {
   for (int tree = 0; tree < kParkedTrees; ++tree)
-    if (parkedLayers_[tree].count > 0 && (!filter.useLayerMask || filter.PassesLayer(tree)))
-      for (auto& band : parkedLayers_[tree].bands)
-        if (band->count > 0) f(*band);
+    if (parkedCounts_[tree] > 0 && (!filter.useLayerMask || filter.PassesLayer(tree))) f(tree);
 }
 
 template <class F>
@@ -133,21 +137,17 @@ void PhysicsWorld::ForEachFixture(const b2AABB& box, const ContactFilter2D& filt
   }
   // Results are ordered once gathered: the order the trees are walked in does not show.
   parkedFound_.clear();
-  ForEachParkedTree(filter, [&](ParkedBand& band) {
-    ParkedQuery<ParkedShape> parked{&parkedFound_, &band.shapes};
-    band.tree.Query(&parked, box);
+  ForEachParkedTree(filter, [&](int tree) {
+    ParkedQuery<ParkedShape> parked{&parkedFound_, &parkedShapes_[tree]};
+    parkedTrees_[tree].Query(&parked, box);
   });
   for (const ParkedShape* shape : parkedFound_) f(shape->fixture, shape);
 }
 
 void PhysicsWorld::BeginQuery() {
+  found_.clear();
   shapeTests_.clear();
   queryShapes_.clear();
-  ForgetFinds();
-}
-
-void PhysicsWorld::ForgetFinds() {
-  found_.clear();
   if (++queryStamp_ == 0) {
     // The stamp went round: forget every old one.
     for (Entry& e : colliders_) e.seenBy = 0;
@@ -272,7 +272,6 @@ int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilte
     // The colliders on the same Box2D body (its own, or its Rigidbody2D's) are left out.
     for (const b2Fixture* f : collider.fixtures_)
       ShapeCandidates(*f->GetShape(), f->GetBody()->GetTransform(), filter, f->GetBody(), &collider, nullptr);
-    ParkedShapeCandidates(filter, &collider, results.size());
     return Fill(results, positions);
   }
   // Not taking part in physics: its shape is made from its transform as it stands.
@@ -285,7 +284,6 @@ int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilte
   const Rigidbody2D* own = collider.AttachedRigidbody();
   shapes.ForEach(
       [&](const b2Shape& shape) { ShapeCandidates(shape, identity, filter, nullptr, &collider, own); });
-  ParkedShapeCandidates(filter, &collider, results.size());
   return Fill(results, positions);
 }
 
@@ -302,7 +300,6 @@ int PhysicsWorld::OverlapOutline(const ShapeOutline& outline, const ContactFilte
   b2Transform identity;
   identity.SetIdentity();
   shapes.ForEach([&](const b2Shape& shape) { ShapeCandidates(shape, identity, filter, nullptr, nullptr, nullptr); });
-  ParkedShapeCandidates(filter, nullptr, results.size());
   return Fill(results);
 }
 
@@ -311,68 +308,18 @@ void PhysicsWorld::ShapeCandidates(const b2Shape& shape, const b2Transform& xf, 
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
   const uint32_t query = static_cast<uint32_t>(queryShapes_.size());
-  queryShapes_.push_back({&shape, &xf, AxisBox::Of(shape, xf), box});
-  // The parked candidates follow, band by band, once every shape of the query is known.
-  if (b2_.GetProxyCount() == 0) return;
-  auto inBox2D = [&](b2Fixture* f) {
-    Entry& e = EntryOf(f);
-    if (f->GetBody() == skip) return;
-    if (e.collider == querying || (own && e.collider->body_ == own)) return;
+  queryShapes_.push_back({&shape, &xf, AxisBox::Of(shape, xf)});
+  ForEachFixture(box, filter, [&](b2Fixture* f, const ParkedShape* parked) {
+    // A parked candidate has a body of its own and none of a Rigidbody2D: only its collider can
+    // stand for the body skipped, and its entry is known without reading the fixture.
+    Entry& e = parked ? colliders_[parked->slot] : EntryOf(f);
+    if (!parked && f->GetBody() == skip) return;
+    if (e.collider == querying || (own && !parked && e.collider->body_ == own)) return;
     // The cheap tests of the filter first: most colliders near a dragged object are on other layers.
     if (!PassesKind(e, filter) || !filter.PassesDepth(e.z)) return;
-    shapeTests_.push_back({DepthIdKey(e.z, e.id), static_cast<uint32_t>(&e - colliders_.data()), f, nullptr, query});
-  };
-  WorldQuery<decltype(inBox2D)> inWorld;
-  inWorld.f = &inBox2D;
-  b2_.QueryAABB(&inWorld, box);
-}
-
-void PhysicsWorld::ParkedCandidate(b2Fixture* f, const ParkedShape& parked, const ContactFilter2D& filter,
-                                   const Collider2D* querying, uint32_t query) {
-  // A parked candidate has a body of its own and none of a Rigidbody2D: only its collider can
-  // stand for the querying one, and its entry is known without reading the fixture.
-  Entry& e = colliders_[parked.slot];
-  if (e.collider == querying) return;
-  if (!PassesKind(e, filter) || !filter.PassesDepth(e.z)) return;
-  shapeTests_.push_back({DepthIdKey(e.z, e.id), parked.slot, f, &parked.box, query});
-}
-
-bool PhysicsWorld::ParkedShapeCandidates(const ContactFilter2D& filter, const Collider2D* querying, size_t wanted) {
-  bandCursors_.clear();
-  for (int tree = 0; tree < kParkedTrees; ++tree)
-    if (parkedLayers_[tree].count > 0 && (!filter.useLayerMask || filter.PassesLayer(tree)))
-      bandCursors_.push_back({&parkedLayers_[tree], 0});
-  auto from = [](const std::pair<const ParkedLayer*, size_t>& cursor) {
-    return cursor.first->bands[cursor.second]->from;
-  };
-  // True when the nearest `wanted` that pass are among the candidates so far and all nearer than
-  // `bound`, which no candidate still in the trees is nearer than: they are then listed.
-  auto known = [&](uint64_t bound) {
-    size_t nearer = 0;
-    for (const ShapeTest& t : shapeTests_) nearer += t.key < bound;
-    if (nearer < wanted) return false;
-    ListShapeTests(wanted);
-    bool all = found_.size() == wanted && std::all_of(found_.begin(), found_.end(), [&](const Found& f) {
-                 return DepthIdKey(f.z, f.id) < bound;
-               });
-    if (!all) ForgetFinds();
-    return all;
-  };
-  while (true) {
-    std::pair<const ParkedLayer*, size_t>* next = nullptr;
-    for (auto& cursor : bandCursors_)
-      if (cursor.second < cursor.first->bands.size() && (!next || from(cursor) < from(*next))) next = &cursor;
-    if (!next) return false;
-    if (shapeTests_.size() >= wanted && known(from(*next))) return true;
-    const ParkedBand& band = *next->first->bands[next->second++];
-    if (band.count == 0) continue;
-    for (uint32_t q = 0; q < queryShapes_.size(); ++q) {
-      parkedFound_.clear();
-      ParkedQuery<ParkedShape> parked{&parkedFound_, &band.shapes};
-      band.tree.Query(&parked, queryShapes_[q].aabb);
-      for (const ParkedShape* shape : parkedFound_) ParkedCandidate(shape->fixture, *shape, filter, querying, q);
-    }
-  }
+    const AxisBox* candidateBox = parked ? &parked->box : nullptr;
+    shapeTests_.push_back({DepthIdKey(e.z, e.id), static_cast<uint32_t>(&e - colliders_.data()), f, candidateBox, query});
+  });
 }
 
 int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,
@@ -411,9 +358,9 @@ int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, const 
     input.p1 = from;
     input.p2 = to;
     input.maxFraction = 1;
-    ForEachParkedTree(filter, [&](ParkedBand& band) {
-      ParkedRay parked{&band.tree, &callback};
-      band.tree.RayCast(&parked, input);
+    ForEachParkedTree(filter, [&](int tree) {
+      ParkedRay parked{&parkedTrees_[tree], &callback};
+      parkedTrees_[tree].RayCast(&parked, input);
     });
   }
   SortFound();

@@ -81,9 +81,7 @@ void PhysicsWorld::RemoveEntry(Collider2D& c) {
   Collider2D& moved = *colliders_[slot].collider;
   moved.slot_ = slot;
   for (b2Fixture* f : moved.fixtures_) f->GetUserData().pointer = slot;
-  if (moved.parkedProxies_.empty()) return;
-  const ParkedLayer& layer = parkedLayers_[ParkedTreeOf(colliders_[slot].layer)];
-  auto& shapes = layer.bands[layer.BandAt(moved.parkedKey_)]->shapes;
+  auto& shapes = parkedShapes_[ParkedTreeOf(colliders_[slot].layer)];
   for (int proxy : moved.parkedProxies_) shapes[static_cast<size_t>(proxy)].slot = static_cast<uint32_t>(slot);
 }
 

@@ -102,8 +102,6 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     if (FromB2(body.GetPosition()) != pose.position || body.GetAngle() != pose.angle) {
       body.SetTransform(ToB2(pose.position), pose.angle);
       if (parked_) NoteParkedMove(c);
-    } else if (!c.parkedProxies_.empty() && DepthIdKey(z, entry.id) != c.parkedKey_) {
-      NoteParkedMove(c);  // a new depth may place it in another band
     }
     if (!(BodyFrame(body) * world).NearlyEquals(c.built_, kShapeTolerance)) ShapeChanged(c);
     return;
@@ -150,82 +148,17 @@ void PhysicsWorld::Park(Collider2D& c) {
   PlaceParkedProxies(c);
 }
 
-size_t PhysicsWorld::ParkedLayer::BandAt(uint64_t key) const {
-  auto after = std::upper_bound(bands.begin() + 1, bands.end(), key,
-                                [](uint64_t k, const std::unique_ptr<ParkedBand>& b) { return k < b->from; });
-  return static_cast<size_t>(after - bands.begin()) - 1;
-}
-
 void PhysicsWorld::PlaceParkedProxies(Collider2D& c) {
-  const Entry& entry = colliders_[c.slot_];
   const b2Transform& xf = c.ownBody_->GetTransform();
-  ParkedLayer& layer = parkedLayers_[ParkedTreeOf(entry.layer)];
-  c.parkedKey_ = DepthIdKey(entry.z, entry.id);
-  const size_t index = layer.BandAt(c.parkedKey_);
-  ParkedBand& band = *layer.bands[index];
+  const int tree = ParkedTreeOf(colliders_[c.slot_].layer);
   for (b2Fixture* f : c.fixtures_) {
     b2AABB box;
     f->GetShape()->ComputeAABB(&box, xf, 0);
-    int proxy = band.tree.CreateProxy(box, f);
-    NoteParkedShape(band, proxy, f, static_cast<uint32_t>(c.slot_), xf);
+    int proxy = parkedTrees_[tree].CreateProxy(box, f);
+    NoteParkedShape(tree, proxy, f, static_cast<uint32_t>(c.slot_), xf);
     c.parkedProxies_.push_back(proxy);
+    ++parkedCounts_[tree];
   }
-  const int added = static_cast<int>(c.fixtures_.size());
-  band.count += added;
-  layer.count += added;
-  if (band.count > kParkedBandMax) SplitBand(layer, index, c);
-}
-
-void PhysicsWorld::SplitBand(ParkedLayer& layer, size_t index, const Collider2D& placed) {
-  ParkedBand& band = *layer.bands[index];
-  std::vector<Collider2D*> members;
-  for (const ParkedShape& s : band.shapes)
-    if (s.fixture) members.push_back(colliders_[s.slot].collider);
-  std::sort(members.begin(), members.end(),
-            [](const Collider2D* a, const Collider2D* b) { return a->parkedKey_ < b->parkedKey_; });
-  members.erase(std::unique(members.begin(), members.end()), members.end());
-  const size_t n = members.size();
-  if (n < 2) return;  // one collider of many fixtures: it stays whole
-  // Props are mostly made in the order of their keys: where the one just placed lies at an end of
-  // the band, the few at that end move, so that the next ones join them rather than split again.
-  const size_t at = static_cast<size_t>(
-      std::lower_bound(members.begin(), members.end(), placed.parkedKey_,
-                       [](const Collider2D* c, uint64_t key) { return c->parkedKey_ < key; }) -
-      members.begin());
-  const size_t few = n / 8;
-  size_t first = n / 2, last = n;  // the members that move
-  bool below = false;
-  if (n - at <= few) {
-    first = at;
-  } else if (at + 1 <= few) {
-    first = 0;
-    last = at + 1;
-    below = true;
-  }
-  std::vector<Collider2D*> moving(members.begin() + static_cast<std::ptrdiff_t>(first),
-                                  members.begin() + static_cast<std::ptrdiff_t>(last));
-  // Taken out here rather than through DropParkedProxies: a waiting move stays listed, as the
-  // list may be being walked.
-  for (Collider2D* c : moving) {
-    for (int proxy : c->parkedProxies_) {
-      band.tree.DestroyProxy(proxy);
-      band.shapes[static_cast<size_t>(proxy)].fixture = nullptr;
-    }
-    band.count -= static_cast<int>(c->parkedProxies_.size());
-    layer.count -= static_cast<int>(c->parkedProxies_.size());
-    c->parkedProxies_.clear();
-  }
-  auto added = std::make_unique<ParkedBand>();
-  if (below) {
-    // The new band takes the lower end of this one's range.
-    added->from = band.from;
-    band.from = members[last]->parkedKey_;
-    layer.bands.insert(layer.bands.begin() + static_cast<std::ptrdiff_t>(index), std::move(added));
-  } else {
-    added->from = members[first]->parkedKey_;
-    layer.bands.insert(layer.bands.begin() + static_cast<std::ptrdiff_t>(index) + 1, std::move(added));
-  }
-  for (Collider2D* c : moving) PlaceParkedProxies(*c);
 }
 
 void PhysicsWorld::Unpark(Collider2D& c) {
@@ -234,20 +167,10 @@ void PhysicsWorld::Unpark(Collider2D& c) {
 }
 
 void PhysicsWorld::DropParkedProxies(Collider2D& c) {
-  if (!c.parkedProxies_.empty()) {
-    ParkedLayer& layer = parkedLayers_[ParkedTreeOf(colliders_[c.slot_].layer)];
-    const size_t index = layer.BandAt(c.parkedKey_);
-    ParkedBand& band = *layer.bands[index];
-    for (int proxy : c.parkedProxies_) {
-      band.tree.DestroyProxy(proxy);
-      band.shapes[static_cast<size_t>(proxy)].fixture = nullptr;
-    }
-    const int dropped = static_cast<int>(c.parkedProxies_.size());
-    band.count -= dropped;
-    layer.count -= dropped;
-    if (band.count == 0 && index > 0) layer.bands.erase(layer.bands.begin() + static_cast<std::ptrdiff_t>(index));
-    c.parkedProxies_.clear();
-  }
+  const int tree = ParkedTreeOf(colliders_[c.slot_].layer);
+  for (int proxy : c.parkedProxies_) parkedTrees_[tree].DestroyProxy(proxy);
+  parkedCounts_[tree] -= static_cast<int>(c.parkedProxies_.size());
+  c.parkedProxies_.clear();
   if (c.parkedMoved_) parkedMoves_.erase(std::remove(parkedMoves_.begin(), parkedMoves_.end(), &c), parkedMoves_.end());
   c.parkedMoved_ = false;
 }
@@ -266,23 +189,13 @@ void PhysicsWorld::FlushParkedMoves(const Collider2D* querying) {
       continue;
     }
     c->parkedMoved_ = false;
-    const Entry& entry = colliders_[c->slot_];
-    ParkedLayer& layer = parkedLayers_[ParkedTreeOf(entry.layer)];
-    const uint64_t key = DepthIdKey(entry.z, entry.id);
-    if (key != c->parkedKey_ && layer.BandAt(key) != layer.BandAt(c->parkedKey_)) {
-      // A new depth that belongs in another band.
-      DropParkedProxies(*c);
-      PlaceParkedProxies(*c);
-      continue;
-    }
-    c->parkedKey_ = key;
-    ParkedBand& band = *layer.bands[layer.BandAt(key)];
     const b2Transform& xf = c->ownBody_->GetTransform();
+    const int tree = ParkedTreeOf(colliders_[c->slot_].layer);
     for (size_t i = 0; i < c->fixtures_.size(); ++i) {
       b2AABB box;
       c->fixtures_[i]->GetShape()->ComputeAABB(&box, xf, 0);
-      band.tree.MoveProxy(c->parkedProxies_[i], box, b2Vec2_zero);
-      NoteParkedShape(band, c->parkedProxies_[i], c->fixtures_[i], static_cast<uint32_t>(c->slot_), xf);
+      parkedTrees_[tree].MoveProxy(c->parkedProxies_[i], box, b2Vec2_zero);
+      NoteParkedShape(tree, c->parkedProxies_[i], c->fixtures_[i], static_cast<uint32_t>(c->slot_), xf);
     }
   }
   parkedMoves_.resize(kept);

@@ -6,10 +6,8 @@
 #include <box2d/box2d.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -31,15 +29,6 @@ class Rigidbody2D;
 class SceneObject;
 class World;
 struct ShapeOutline;
-
-// Depth, then instance id, as one number that orders the same way: the order queries hand out
-// their finds in.
-inline uint64_t DepthIdKey(float z, int id) {
-  if (z == 0) z = 0;  // -0 and 0 are one depth
-  uint32_t bits = std::bit_cast<uint32_t>(z);
-  bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
-  return (uint64_t{bits} << 32) | (static_cast<uint32_t>(id) ^ 0x80000000u);
-}
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
@@ -206,7 +195,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
 
   // Colliders without a Rigidbody2D ("bodiless") are parked while no dynamic body is registered:
   // Box2D makes contacts only where a dynamic body takes part, so until one comes their bodies are
-  // switched off in Box2D (no pair search over them) and queries find them in trees of our own.
+  // switched off in Box2D (no pair search over them) and queries find them in a tree of our own.
   void SetParked(bool parked);
   void Park(Collider2D& c);
   void Unpark(Collider2D& c);
@@ -234,8 +223,6 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   };
   // Forgets the last query's finds and waiting candidates.
   void BeginQuery();
-  // Forgets the finds only: the waiting candidates may be listed anew.
-  void ForgetFinds();
   bool PassesKind(const Entry& e, const ContactFilter2D& filter) const;
   void List(Entry& e, float fraction = 0, b2Vec2 point = {0, 0}, b2Vec2 normal = {0, 0});
   void SortFound();
@@ -254,7 +241,6 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     const b2Shape* shape;
     const b2Transform* xf;
     AxisBox box;
-    b2AABB aabb;  // what candidates are looked for in
   };
   bool Overlaps(const QueryShape& q, const b2Fixture& f, const AxisBox* candidateBox) const;
   // Lists the waiting candidates that pass their exact tests and are among the nearest `wanted`,
@@ -279,44 +265,23 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   std::vector<Ref<SceneObject>> changed_;  // the sync's list of moved objects, kept for its buffer
   int dynamicBodies_ = 0;
   bool parked_ = true;
-  // The parked colliders' fixtures, by layer (and one set for layers out of the mask's range), so
-  // that a query walks only the layers its filter takes. Each layer's fixtures lie in bands by their
-  // collider's key (depth, then id), one tree per band: a query that hands out only the nearest few
-  // walks the bands nearest first and stops once no later band can hold a nearer one.
+  // The parked colliders' fixtures, one tree per layer (and one for layers out of the mask's
+  // range), so that a query walks only the layers its filter takes.
   static constexpr int kParkedTrees = 33;
   static int ParkedTreeOf(int layer) { return layer >= 0 && layer < 32 ? layer : 32; }
+  std::array<b2DynamicTree, kParkedTrees> parkedTrees_;
   // What a query asks of a parked fixture, kept densely by proxy beside each tree, so that a walk
   // over crowded props reads neither the fixture, its shape nor its body for most candidates.
   struct ParkedShape {
-    b2Fixture* fixture = nullptr;  // null where the proxy is gone
+    b2Fixture* fixture = nullptr;
     uint32_t slot = 0;  // of its collider's entry
     AxisBox box;        // its world box, where it is a box along the axes
   };
-  struct ParkedBand {
-    uint64_t from = 0;  // the least key it may hold; the next band's `from` bounds it above
-    b2DynamicTree tree;
-    std::vector<ParkedShape> shapes;  // by proxy
-    int count = 0;                    // proxies in the tree
-  };
-  struct ParkedLayer {
-    std::vector<std::unique_ptr<ParkedBand>> bands;  // by `from`; the first starts at 0
-    int count = 0;                                   // proxies in all its bands
-    ParkedLayer() { bands.push_back(std::make_unique<ParkedBand>()); }
-    size_t BandAt(uint64_t key) const;
-  };
-  // A band splits in two above this many proxies.
-  static constexpr int kParkedBandMax = 1024;
-  std::array<ParkedLayer, kParkedTrees> parkedLayers_;
-  void NoteParkedShape(ParkedBand& band, int proxy, b2Fixture* fixture, uint32_t slot, const b2Transform& xf);
-  // Parts the band in two once it holds too many proxies; `placed` is the collider just placed.
-  void SplitBand(ParkedLayer& layer, size_t index, const Collider2D& placed);
+  std::array<std::vector<ParkedShape>, kParkedTrees> parkedShapes_;
+  void NoteParkedShape(int tree, int proxy, b2Fixture* fixture, uint32_t slot, const b2Transform& xf);
+  std::array<int, kParkedTrees> parkedCounts_{};  // proxies in each tree
   template <class F>
   void ForEachParkedTree(const ContactFilter2D& filter, F&& f);
-  // Lists the parked candidates of the query shapes, nearest bands first, until the nearest
-  // `wanted` that pass are known (then listed, true) or every band is walked (false).
-  bool ParkedShapeCandidates(const ContactFilter2D& filter, const Collider2D* querying, size_t wanted);
-  void ParkedCandidate(b2Fixture* f, const ParkedShape& parked, const ContactFilter2D& filter,
-                       const Collider2D* querying, uint32_t query);
   std::vector<Collider2D*> parkedMoves_;
   bool attachmentsDirty_ = false;
   bool jointsDirty_ = false;
@@ -335,7 +300,6 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   };
   std::vector<FillKey> fillOrder_;
   std::vector<const ParkedShape*> parkedFound_;
-  std::vector<std::pair<const ParkedLayer*, size_t>> bandCursors_;  // a banded walk's next band per layer
   uint32_t queryStamp_ = 0;
 };
 
