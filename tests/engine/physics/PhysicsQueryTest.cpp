@@ -441,9 +441,9 @@ TEST_F(PhysicsQueryTest, OverlapColliderGivesEachResultsPositionAsItsTransformRe
 
 namespace {
 
-// A crowd far larger than one of the parked index's runs, on two layers, made in key order rising,
-// in key order falling and scattered, then partly moved in depth and partly destroyed: a capped query still hands
-// out exactly the nearest colliders that overlap, as a walk over every collider would.
+// Thousands of crowded colliders on two layers, made in depth order rising, falling and scattered,
+// then partly moved in depth and partly destroyed: a capped query still hands out exactly the
+// nearest colliders that overlap, as a walk over every collider would.
 class PhysicsCrowdQueryTest : public physics_test::PhysicsTest {
  protected:
   struct Member {
