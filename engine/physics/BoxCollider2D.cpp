@@ -36,13 +36,25 @@ void BoxCollider2D::VisitFields(FieldVisitor& v) {
 }
 
 void BoxCollider2D::BuildOutline(ShapeOutline& out) const {
-  if (!(size_.x > 0 && size_.y > 0 && std::isfinite(size_.x) && std::isfinite(size_.y))) {
+  Vec2 corners[4];
+  float radius = 0;
+  if (!BoxCorners(corners, radius)) {
     out.problem = fmt::format("has a size of zero or less ({}, {})", size_.x, size_.y);
     return;
   }
+  out.areas.push_back({corners[0], corners[1], corners[2], corners[3]});
+  out.edgeRadius = radius;
+}
+
+bool BoxCollider2D::BoxCorners(Vec2 (&corners)[4], float& edgeRadius) const {
+  if (!(size_.x > 0 && size_.y > 0 && std::isfinite(size_.x) && std::isfinite(size_.y))) return false;
   Vec2 h = size_ * 0.5f, o = Offset();
-  out.areas.push_back({{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}});
-  out.edgeRadius = std::isfinite(edgeRadius_) && edgeRadius_ > 0 ? edgeRadius_ : 0;
+  corners[0] = {o.x - h.x, o.y - h.y};
+  corners[1] = {o.x + h.x, o.y - h.y};
+  corners[2] = {o.x + h.x, o.y + h.y};
+  corners[3] = {o.x - h.x, o.y + h.y};
+  edgeRadius = std::isfinite(edgeRadius_) && edgeRadius_ > 0 ? edgeRadius_ : 0;
+  return true;
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ class BoxCollider2D : public Collider2D {
 
  protected:
   void BuildOutline(ShapeOutline& out) const override;
+  bool BoxCorners(Vec2 (&corners)[4], float& edgeRadius) const override;
 
  private:
   // Content fields (keys as named):

@@ -83,6 +83,8 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
   return nullptr;
 }
 
+bool Collider2D::BoxCorners(Vec2 (&)[4], float&) const { return false; }
+
 void Collider2D::CopyShapeFrom(const Collider2D& other) { SetOffset(other.offset_); }
 
 void Collider2D::VisitFields(FieldVisitor& v) {

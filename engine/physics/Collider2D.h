@@ -47,6 +47,9 @@ class Collider2D : public Component {
  protected:
   // The shape in the object's local space, offset included; a problem is written to the outline.
   virtual void BuildOutline(ShapeOutline& out) const = 0;
+  // The same shape where it is a plain box with no problem: its corners in the object's local space
+  // (in BuildOutline's order) and its edge radius. False where only BuildOutline describes it.
+  virtual bool BoxCorners(Vec2 (&corners)[4], float& edgeRadius) const;
   // Called after a shape field changed: the physics shape is rebuilt before the next query or step.
   void ShapeChanged();
 

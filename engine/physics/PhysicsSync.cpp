@@ -112,6 +112,23 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   if (!(BodyFrame(*rb->body_) * world).NearlyEquals(c.built_, kShapeTolerance)) ShapeChanged(c);
 }
 
+// Most colliders are boxes that stay convex quadrilaterals on their bodies: their one polygon is made
+// here as BuildShapes makes it, without the outline's allocations. False for every other shape.
+bool PhysicsWorld::PlainBox(const Collider2D& c, const Affine2& toBody, b2PolygonShape& out) {
+  Vec2 local[4], mapped[4], piece[4];
+  float edgeRadius = 0;
+  if (!c.BoxCorners(local, edgeRadius)) return false;
+  for (int i = 0; i < 4; ++i) mapped[i] = toBody.Apply(local[i]);
+  if (!shape::PlainQuad(mapped, piece)) return false;
+  b2Vec2 corners[4];
+  for (int i = 0; i < 4; ++i) corners[i] = ToB2(piece[i]);
+  out.Set(corners, 4);
+  float rounding = edgeRadius * toBody.RadiusScale();
+  rounding = std::isfinite(rounding) && rounding > 0 ? rounding : 0;
+  out.m_radius = std::max(rounding, b2_polygonRadius);
+  return true;
+}
+
 // --- Parking ---------------------------------------------------------------------------------------
 
 void PhysicsWorld::SetParked(bool parked) {
@@ -239,21 +256,28 @@ void PhysicsWorld::Rebuild(Collider2D& c) {
     Report(c, "has a position or scale that is not a number; it takes no part in physics", c.problem_);
     return;
   }
-  ShapeOutline local;
-  c.BuildOutline(local);
-  BuiltShapes shapes = BuildShapes(local.Mapped(toBody));
-  Report(c, shapes.problem.empty() ? "" : shapes.problem + "; that shape takes no part in physics", c.problem_);
-
   b2FixtureDef def;
   def.friction = c.friction_;
   def.restitution = c.bounciness_;
   def.isSensor = c.isTrigger_;
   def.density = 1;
   def.userData.pointer = c.slot_;
-  shapes.ForEach([&](const b2Shape& shape) {
-    def.shape = &shape;
+  b2PolygonShape box;
+  if (PlainBox(c, toBody, box)) {
+    // The shape the outline below would build, made without building the outline.
+    Report(c, "", c.problem_);
+    def.shape = &box;
     c.fixtures_.push_back(body->CreateFixture(&def));
-  });
+  } else {
+    ShapeOutline local;
+    c.BuildOutline(local);
+    BuiltShapes shapes = BuildShapes(local.Mapped(toBody));
+    Report(c, shapes.problem.empty() ? "" : shapes.problem + "; that shape takes no part in physics", c.problem_);
+    shapes.ForEach([&](const b2Shape& shape) {
+      def.shape = &shape;
+      c.fixtures_.push_back(body->CreateFixture(&def));
+    });
+  }
   if (!rb && parked_) PlaceParkedProxies(c);
   if (rb) {
     c.body_ = rb;

@@ -185,6 +185,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   void SyncBody(Rigidbody2D& rb);
   void SyncCollider(Collider2D& c);
   void Rebuild(Collider2D& c);
+  static bool PlainBox(const Collider2D& c, const Affine2& toBody, b2PolygonShape& out);
   void DestroyFixtures(Collider2D& c);
   void ApplyMass(Rigidbody2D& rb);
   void BuildJoints();

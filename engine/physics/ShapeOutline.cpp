@@ -41,6 +41,12 @@ bool SegmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
          (o4 == 0 && OnSegment(c, d, b));
 }
 
+// The middle of three corners lies on the straight line through its neighbours.
+bool Straight(Vec2 prev, Vec2 at, Vec2 next) {
+  Vec2 e1 = at - prev, e2 = next - at;
+  return std::fabs(Cross(e1, e2)) <= 1e-7f * e1.Length() * e2.Length() && Vec2::Dot(e1, e2) > 0;
+}
+
 // Drops repeated points (closer than the minimum edge) and points on a straight line.
 std::vector<Vec2> Cleaned(const std::vector<Vec2>& path) {
   std::vector<Vec2> out;
@@ -52,8 +58,7 @@ std::vector<Vec2> Cleaned(const std::vector<Vec2>& path) {
     removed = false;
     for (size_t i = 0; i < out.size() && out.size() >= 3; ++i) {
       Vec2 prev = out[(i + out.size() - 1) % out.size()], next = out[(i + 1) % out.size()];
-      Vec2 e1 = out[i] - prev, e2 = next - out[i];
-      if (std::fabs(Cross(e1, e2)) <= 1e-7f * e1.Length() * e2.Length() && Vec2::Dot(e1, e2) > 0) {
+      if (Straight(prev, out[i], next)) {
         out.erase(out.begin() + static_cast<long>(i));
         removed = true;
       }
@@ -66,7 +71,7 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   return Orient(a, b, p) >= 0 && Orient(b, c, p) >= 0 && Orient(c, a, p) >= 0;
 }
 
-bool ConvexCcw(const std::vector<Vec2>& pts) {
+bool ConvexCcw(std::span<const Vec2> pts) {
   for (size_t i = 0; i < pts.size(); ++i)
     if (Orient(pts[i], pts[(i + 1) % pts.size()], pts[(i + 2) % pts.size()]) <= 0) return false;
   return true;
@@ -95,19 +100,19 @@ void MergeTriangle(const std::vector<Vec2>& pts, const int tri[3], std::vector<s
 
 }  // namespace
 
-bool AllFinite(const std::vector<Vec2>& points) {
+bool AllFinite(std::span<const Vec2> points) {
   for (Vec2 p : points)
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
   return true;
 }
 
-float SignedArea(const std::vector<Vec2>& path) {
+float SignedArea(std::span<const Vec2> path) {
   float twice = 0;
   for (size_t i = 0; i < path.size(); ++i) twice += Cross(path[i], path[(i + 1) % path.size()]);
   return twice * 0.5f;
 }
 
-bool SelfCrossing(const std::vector<Vec2>& path) {
+bool SelfCrossing(std::span<const Vec2> path) {
   size_t n = path.size();
   for (size_t i = 0; i < n; ++i)
     for (size_t j = i + 2; j < n; ++j) {
@@ -117,12 +122,26 @@ bool SelfCrossing(const std::vector<Vec2>& path) {
   return false;
 }
 
-bool UsablePiece(const std::vector<Vec2>& piece) {
+bool UsablePiece(std::span<const Vec2> piece) {
   if (piece.size() < 3 || piece.size() > static_cast<size_t>(kMaxPieceVertices) || !AllFinite(piece)) return false;
   for (size_t i = 0; i < piece.size(); ++i)
     for (size_t j = i + 1; j < piece.size(); ++j)
       if (Vec2::Distance(piece[i], piece[j]) < kMinEdge) return false;
   return std::fabs(SignedArea(piece)) >= kMinArea;
+}
+
+bool PlainQuad(const Vec2 (&path)[4], Vec2 (&piece)[4]) {
+  if (!AllFinite(path)) return false;
+  // Cleaned would keep every corner: no two neighbours closer than the minimum edge, none straight.
+  for (int i = 0; i < 4; ++i) {
+    if (Vec2::Distance(path[(i + 3) & 3], path[i]) < kMinEdge) return false;
+    if (Straight(path[(i + 3) & 3], path[i], path[(i + 1) & 3])) return false;
+  }
+  if (SelfCrossing(path)) return false;
+  float area = SignedArea(path);
+  if (std::fabs(area) < kMinArea) return false;
+  for (int i = 0; i < 4; ++i) piece[i] = path[area < 0 ? 3 - i : i];
+  return ConvexCcw(piece) && UsablePiece(piece);
 }
 
 bool ConvexPieces(const std::vector<Vec2>& path, std::vector<std::vector<Vec2>>& out, std::string& problem) {

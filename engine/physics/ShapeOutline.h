@@ -3,6 +3,7 @@
 // Collider geometry before it becomes Box2D shapes: checked and split into convex pieces here so
 // that Box2D never sees a shape it would assert on. Internal to the physics module.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,15 +35,18 @@ inline constexpr float kMinEdge = 0.005f;
 inline constexpr float kMinArea = 1e-5f;
 inline constexpr int kMaxPieceVertices = 8;
 
-bool AllFinite(const std::vector<Vec2>& points);
-float SignedArea(const std::vector<Vec2>& path);
+bool AllFinite(std::span<const Vec2> points);
+float SignedArea(std::span<const Vec2> path);
 // Two non-neighbouring edges cross or touch.
-bool SelfCrossing(const std::vector<Vec2>& path);
+bool SelfCrossing(std::span<const Vec2> path);
 // Convex pieces of a simple polygon, each with at most kMaxPieceVertices corners, none degenerate.
 // Returns false (and says why) when the path is not a usable polygon.
 bool ConvexPieces(const std::vector<Vec2>& path, std::vector<std::vector<Vec2>>& out, std::string& problem);
 // True when a convex piece is safe to give Box2D: enough distinct corners and area.
-bool UsablePiece(const std::vector<Vec2>& piece);
+bool UsablePiece(std::span<const Vec2> piece);
+// The one convex piece ConvexPieces makes of a four-cornered path that needs no cleaning or
+// splitting, without allocating: false where ConvexPieces has more to do (the caller then asks it).
+bool PlainQuad(const Vec2 (&path)[4], Vec2 (&piece)[4]);
 
 }  // namespace shape
 }  // namespace engine
