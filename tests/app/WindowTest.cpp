@@ -24,6 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/core/entities/IEGroundSurface.h"
 #include "game/core/entities/IObject.h"
+#include "game/core/scenes/SceneBuilder.h"
 
 namespace {
 
@@ -248,6 +249,35 @@ TEST_F(WindowTest, EscapeAndTheMouseBackButtonAreTheBackKey) {
     EXPECT_TRUE(std::filesystem::exists(data / "Storage" / "Home_Floor1.json")) << c.what << ": the room was saved";
     ASSERT_NO_FATAL_FAILURE(Play("tap object Tile_Bedroom\nexpect scene Home_Floor1\n"));
   }
+}
+
+// The window closed in the middle of a scene change: the change runs to its end, then the scene it
+// led to is left as on going back; the room that was left keeps its save, its ball in it once.
+TEST_F(WindowTest, ClosingTheWindowDuringASceneChangeLetsItFinishAndLosesNothing) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  ASSERT_NO_FATAL_FAILURE(Play(kToBedroom));
+  ASSERT_NO_FATAL_FAILURE(Frames(30));
+  // Back, then close once the scene selection has begun to load.
+  Key(SDLK_ESCAPE);
+  for (int i = 0; i < 240 && !SceneBuilder::Instance()->IsSceneLoading(); ++i) ASSERT_NO_FATAL_FAILURE(Frames(1));
+  ASSERT_TRUE(SceneBuilder::Instance()->IsSceneLoading());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  bool loadingAtClose = false;
+  bool saved = false;
+  window->Play(*world, [&] {
+    loadingAtClose = SceneBuilder::Instance() && SceneBuilder::Instance()->IsSceneLoading();
+    saved = runner::SaveSceneOnClose(*world);
+  });
+  EXPECT_TRUE(window->Closed());
+  EXPECT_TRUE(loadingAtClose) << "the close came while the scene selection was loading";
+  EXPECT_TRUE(saved);
+  ASSERT_NE(SceneBuilder::Instance(), nullptr);
+  EXPECT_FALSE(SceneBuilder::Instance()->IsSceneLoading());
+  const nlohmann::json room = nlohmann::json::parse(Text(data / "Storage" / "Home_Floor1.json"), nullptr, false);
+  ASSERT_FALSE(room.is_discarded()) << "the room's save is whole";
+  EXPECT_EQ(shipped_pack::CountGuid(room, "demo-ball"), 1) << room.dump();
 }
 
 TEST_F(WindowTest, FingersDriveTheirOwnPointerSlotsTheBarsTakeNoPressAndF3ShowsTheFigures) {
