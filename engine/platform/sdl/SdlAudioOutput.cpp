@@ -51,18 +51,19 @@ void SdlAudioOutput::Feed(void* mixer, uint8_t* stream, int bytes) {
 bool SdlAudioOutput::DecodeWav(std::span<const uint8_t> bytes, int sampleRate, std::vector<float>& samples,
                                std::string& error) {
   SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   uint8_t* pcm = nullptr;
   uint32_t length = 0;
-  if (!file || !SDL_LoadWAV_RW(file, 1, &spec, &pcm, &length)) {
+  if (!file || !SDL_LoadWAV_RW(file, 1, &wavFormat, &pcm, &length)) {
     error = SDL_GetError();
     return false;
   }
-  SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, sampleRate);
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 1, sampleRate);
   // The resampler keeps the end of its input back even when flushed, so silence follows the sound
   // through it and the output is cut to the sound's own length.
-  const uint32_t frameBytes = std::max<uint32_t>(1, SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
-  const std::vector<uint8_t> tail(static_cast<size_t>(frameBytes) * 4096, spec.silence);
+  const uint32_t frameBytes = std::max<uint32_t>(1, SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels);
+  const std::vector<uint8_t> tail(static_cast<size_t>(frameBytes) * 4096, wavFormat.silence);
   bool ok = stream && SDL_AudioStreamPut(stream, pcm, static_cast<int>(length)) == 0 &&
             SDL_AudioStreamPut(stream, tail.data(), static_cast<int>(tail.size())) == 0 &&
             SDL_AudioStreamFlush(stream) == 0;
@@ -78,8 +79,8 @@ bool SdlAudioOutput::DecodeWav(std::span<const uint8_t> bytes, int sampleRate, s
     if (got == 0) break;
   }
   const uint64_t frames = length / frameBytes;
-  const auto wanted = static_cast<size_t>((frames * static_cast<uint64_t>(sampleRate) + spec.freq / 2) /
-                                          static_cast<uint64_t>(std::max(1, spec.freq)));
+  const auto wanted = static_cast<size_t>((frames * static_cast<uint64_t>(sampleRate) + wavFormat.freq / 2) /
+                                          static_cast<uint64_t>(std::max(1, wavFormat.freq)));
   if (ok && samples.size() > wanted) samples.resize(wanted);
   if (!ok) error = SDL_GetError();
   if (stream) SDL_FreeAudioStream(stream);
