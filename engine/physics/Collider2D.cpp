@@ -45,9 +45,7 @@ void Collider2D::ShapeChanged() {
 }
 
 Bounds2D Collider2D::Bounds() const {
-  ShapeOutline local;
-  BuildOutline(local);
-  ShapeOutline outline = local.Mapped(Affine2::FromMatrix(transform().LocalToWorld()));
+  const Affine2 toWorld = Affine2::FromMatrix(transform().LocalToWorld());
   Vec2 centre = transform().Position().xy();
   bool any = false;
   Bounds2D b{centre, centre};
@@ -62,6 +60,17 @@ Bounds2D Collider2D::Bounds() const {
     b.min = {std::min(b.min.x, around.min.x), std::min(b.min.y, around.min.y)};
     b.max = {std::max(b.max.x, around.max.x), std::max(b.max.y, around.max.y)};
   };
+  // Plain boxes, most colliders, are mapped corner by corner without building an outline.
+  Vec2 corners[4];
+  float edgeRadius = 0;
+  if (BoxCorners(corners, edgeRadius)) {
+    const float r = std::max(0.0f, edgeRadius * toWorld.RadiusScale());
+    for (Vec2 p : corners) add(toWorld.Apply(p), r);
+    return b;
+  }
+  ShapeOutline local;
+  BuildOutline(local);
+  ShapeOutline outline = local.Mapped(toWorld);
   float r = std::max(0.0f, outline.edgeRadius);
   for (const auto& path : outline.areas)
     for (Vec2 p : path) add(p, r);

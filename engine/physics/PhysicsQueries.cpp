@@ -22,12 +22,15 @@ constexpr float kMaxRayDistance = 1e5f;
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-// Depth, then instance id, as one number that orders the same way.
-uint64_t DepthIdKey(float z, int id) {
-  if (z == 0) z = 0;  // -0 and 0 are one depth
-  uint32_t bits = std::bit_cast<uint32_t>(z);
-  bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
-  return (uint64_t{bits} << 32) | (static_cast<uint32_t>(id) ^ 0x80000000u);
+// Shape queries take grid candidates whose boxes come this close to theirs (world units), far more
+// than Box2D's overlap test lets shapes stand apart, so that no overlap the exact test finds is
+// left out of the candidates.
+constexpr float kGridReach = 0.01f;
+
+b2AABB Grown(b2AABB box, float by) {
+  box.lowerBound -= b2Vec2(by, by);
+  box.upperBound += b2Vec2(by, by);
+  return box;
 }
 
 template <class F>
@@ -65,6 +68,14 @@ struct ParkedRay {
 };
 
 }  // namespace
+
+// Depth, then instance id, as one number that orders the same way.
+uint64_t PhysicsWorld::DepthIdKey(float z, int id) {
+  if (z == 0) z = 0;  // -0 and 0 are one depth
+  uint32_t bits = std::bit_cast<uint32_t>(z);
+  bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+  return (uint64_t{bits} << 32) | (static_cast<uint32_t>(id) ^ 0x80000000u);
+}
 
 AxisBox AxisBox::Of(const b2Shape& shape, const b2Transform& xf) {
   AxisBox out;
@@ -118,7 +129,31 @@ bool PhysicsWorld::Overlaps(const QueryShape& q, const b2Fixture& f, const AxisB
 void PhysicsWorld::NoteParkedShape(int tree, int proxy, b2Fixture* fixture, uint32_t slot, const b2Transform& xf) {
   auto& shapes = parkedShapes_[tree];
   if (static_cast<size_t>(proxy) >= shapes.size()) shapes.resize(static_cast<size_t>(proxy) + 1);
-  shapes[static_cast<size_t>(proxy)] = {fixture, slot, AxisBox::Of(*fixture->GetShape(), xf)};
+  ParkedShape& shape = shapes[static_cast<size_t>(proxy)];
+  b2AABB aabb;
+  fixture->GetShape()->ComputeAABB(&aabb, xf, 0);
+  const Entry& e = colliders_[slot];
+  const ParkedGrid::Item item{DepthIdKey(e.z, e.id), proxy, aabb};
+  ParkedGrid& grid = parkedGrids_[tree];
+  if (!shape.inGrid)
+    grid.Insert(item);
+  else
+    grid.Update({shape.key, proxy, shape.aabb}, item);
+  shape.fixture = fixture;
+  shape.slot = slot;
+  shape.box = AxisBox::Of(*fixture->GetShape(), xf);
+  shape.aabb = aabb;
+  shape.key = item.key;
+  shape.inGrid = true;
+}
+
+void PhysicsWorld::ForgetParkedShape(int tree, int proxy) {
+  auto& shapes = parkedShapes_[tree];
+  if (static_cast<size_t>(proxy) >= shapes.size()) return;
+  ParkedShape& shape = shapes[static_cast<size_t>(proxy)];
+  if (!shape.inGrid) return;
+  parkedGrids_[tree].Erase({shape.key, proxy, shape.aabb});
+  shape.inGrid = false;
 }
 
 template <class F>
@@ -270,8 +305,8 @@ int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilte
   if (collider.physics_ == this && !collider.dirty_ && !collider.fixtures_.empty()) {
     // Just synced, the collider's fixtures are its current shape: query with them where they are.
     // The colliders on the same Box2D body (its own, or its Rigidbody2D's) are left out.
-    for (const b2Fixture* f : collider.fixtures_)
-      ShapeCandidates(*f->GetShape(), f->GetBody()->GetTransform(), filter, f->GetBody(), &collider, nullptr);
+    for (const b2Fixture* f : collider.fixtures_) AddQueryShape(*f->GetShape(), f->GetBody()->GetTransform());
+    ShapeCandidates(filter, collider.fixtures_.front()->GetBody(), &collider, nullptr, results.size());
     return Fill(results, positions);
   }
   // Not taking part in physics: its shape is made from its transform as it stands.
@@ -282,8 +317,8 @@ int PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilte
   b2Transform identity;
   identity.SetIdentity();
   const Rigidbody2D* own = collider.AttachedRigidbody();
-  shapes.ForEach(
-      [&](const b2Shape& shape) { ShapeCandidates(shape, identity, filter, nullptr, &collider, own); });
+  shapes.ForEach([&](const b2Shape& shape) { AddQueryShape(shape, identity); });
+  ShapeCandidates(filter, nullptr, &collider, own, results.size());
   return Fill(results, positions);
 }
 
@@ -299,27 +334,108 @@ int PhysicsWorld::OverlapOutline(const ShapeOutline& outline, const ContactFilte
   BeginQuery();
   b2Transform identity;
   identity.SetIdentity();
-  shapes.ForEach([&](const b2Shape& shape) { ShapeCandidates(shape, identity, filter, nullptr, nullptr, nullptr); });
+  shapes.ForEach([&](const b2Shape& shape) { AddQueryShape(shape, identity); });
+  ShapeCandidates(filter, nullptr, nullptr, nullptr, results.size());
   return Fill(results);
 }
 
-void PhysicsWorld::ShapeCandidates(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter,
-                                   const b2Body* skip, const Collider2D* querying, const Rigidbody2D* own) {
+void PhysicsWorld::AddQueryShape(const b2Shape& shape, const b2Transform& xf) {
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
-  const uint32_t query = static_cast<uint32_t>(queryShapes_.size());
-  queryShapes_.push_back({&shape, &xf, AxisBox::Of(shape, xf)});
-  ForEachFixture(box, filter, [&](b2Fixture* f, const ParkedShape* parked) {
-    // A parked candidate has a body of its own and none of a Rigidbody2D: only its collider can
-    // stand for the body skipped, and its entry is known without reading the fixture.
-    Entry& e = parked ? colliders_[parked->slot] : EntryOf(f);
-    if (!parked && f->GetBody() == skip) return;
-    if (e.collider == querying || (own && !parked && e.collider->body_ == own)) return;
-    // The cheap tests of the filter first: most colliders near a dragged object are on other layers.
-    if (!PassesKind(e, filter) || !filter.PassesDepth(e.z)) return;
-    const AxisBox* candidateBox = parked ? &parked->box : nullptr;
-    shapeTests_.push_back({DepthIdKey(e.z, e.id), static_cast<uint32_t>(&e - colliders_.data()), f, candidateBox, query});
+  queryShapes_.push_back({&shape, &xf, AxisBox::Of(shape, xf), box});
+}
+
+void PhysicsWorld::ShapeCandidates(const ContactFilter2D& filter, const b2Body* skip, const Collider2D* querying,
+                                   const Rigidbody2D* own, size_t wanted) {
+  if (queryShapes_.empty() || wanted == 0) return;
+  // Parked colliders come from the grids where they can serve the query, else from the trees.
+  const bool fromGrids = GatherParkedGrids(filter);
+  for (uint32_t query = 0; query < queryShapes_.size(); ++query) {
+    auto test = [&](b2Fixture* f, const ParkedShape* parked) {
+      // A parked candidate has a body of its own and none of a Rigidbody2D: only its collider can
+      // stand for the body skipped, and its entry is known without reading the fixture.
+      Entry& e = parked ? colliders_[parked->slot] : EntryOf(f);
+      if (!parked && f->GetBody() == skip) return;
+      if (e.collider == querying || (own && !parked && e.collider->body_ == own)) return;
+      // The cheap tests of the filter first: most colliders near a dragged object are on other layers.
+      if (!PassesKind(e, filter) || !filter.PassesDepth(e.z)) return;
+      const AxisBox* candidateBox = parked ? &parked->box : nullptr;
+      shapeTests_.push_back(
+          {DepthIdKey(e.z, e.id), static_cast<uint32_t>(&e - colliders_.data()), f, candidateBox, query});
+    };
+    const b2AABB& box = queryShapes_[query].aabb;
+    if (fromGrids) {
+      if (b2_.GetProxyCount() > 0) {
+        auto inBox2D = [&test](b2Fixture* fixture) { test(fixture, nullptr); };
+        WorldQuery<decltype(inBox2D)> inWorld;
+        inWorld.f = &inBox2D;
+        b2_.QueryAABB(&inWorld, box);
+      }
+    } else {
+      ForEachFixture(box, filter, test);
+    }
+  }
+  if (!fromGrids) return;
+  // The others' nearest first, then as many of the parked: the nearest `wanted` of all are among them.
+  ListShapeTests(wanted);
+  shapeTests_.clear();
+  WalkParkedGrids(filter, querying, wanted);
+}
+
+bool PhysicsWorld::GatherParkedGrids(const ContactFilter2D& filter) {
+  b2AABB around = queryShapes_.front().aabb;
+  for (const QueryShape& q : queryShapes_) around.Combine(q.aabb);
+  gridAround_ = around = Grown(around, kGridReach);
+  gridLists_.clear();
+  gridListTrees_.clear();
+  bool served = true;
+  ForEachParkedTree(filter, [&](int tree) {
+    if (!served || parkedGrids_[tree].Size() == 0) return;
+    served = parkedGrids_[tree].Gather(around, gridLists_);
+    gridListTrees_.resize(gridLists_.size(), tree);
   });
+  return served;
+}
+
+void PhysicsWorld::WalkParkedGrids(const ContactFilter2D& filter, const Collider2D* querying, size_t wanted) {
+  const b2AABB& around = gridAround_;
+  // Merges the lists nearest first: the first `wanted` that pass are the nearest of all that would.
+  // The lists' next keys stand side by side, so picking the least is one short scan.
+  gridCursors_.clear();
+  gridKeys_.clear();
+  for (size_t i = 0; i < gridLists_.size(); ++i) {
+    gridCursors_.push_back({gridLists_[i].data(), gridLists_[i].data() + gridLists_[i].size(), gridListTrees_[i]});
+    gridKeys_.push_back(gridLists_[i].front().key);
+  }
+  size_t listed = 0;
+  while (!gridKeys_.empty() && listed < wanted) {
+    size_t least = 0;
+    for (size_t i = 1; i < gridKeys_.size(); ++i)
+      if (gridKeys_[i] < gridKeys_[least]) least = i;
+    GridCursor& cursor = gridCursors_[least];
+    const ParkedGrid::Item& item = *cursor.at;
+    const int tree = cursor.tree;
+    if (++cursor.at == cursor.end) {
+      cursor = gridCursors_.back();
+      gridCursors_.pop_back();
+      gridKeys_[least] = gridKeys_.back();
+      gridKeys_.pop_back();
+    } else {
+      gridKeys_[least] = cursor.at->key;
+    }
+    if (!b2TestOverlap(item.box, around)) continue;
+    const ParkedShape& shape = parkedShapes_[tree][static_cast<size_t>(item.proxy)];
+    Entry& e = colliders_[shape.slot];
+    if (e.seenBy == queryStamp_ || e.collider == querying) continue;
+    if (!PassesKind(e, filter) || !filter.PassesDepth(e.z)) continue;
+    for (const QueryShape& q : queryShapes_) {
+      const bool near = queryShapes_.size() == 1 || b2TestOverlap(item.box, Grown(q.aabb, kGridReach));
+      if (!near || !Overlaps(q, *shape.fixture, &shape.box)) continue;
+      List(e);
+      ++listed;
+      break;
+    }
+  }
 }
 
 int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, const ContactFilter2D& filter,

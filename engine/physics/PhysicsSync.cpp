@@ -95,6 +95,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   }
   Affine2 world = Affine2::FromMatrix(c.transform().LocalToWorld());
   if (!rb) {
+    const float wasZ = z;
     Pose2 pose = PoseOf(c.Owner(), z);
     entry.xy = pose.position;
     if (!pose.IsFinite() || !c.ownBody_) return ShapeChanged(c);
@@ -102,6 +103,9 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     if (FromB2(body.GetPosition()) != pose.position || body.GetAngle() != pose.angle) {
       body.SetTransform(ToB2(pose.position), pose.angle);
       if (parked_) NoteParkedMove(c);
+    } else if (parked_ && DepthIdKey(wasZ, entry.id) != DepthIdKey(z, entry.id)) {
+      // Only its depth changed: the grids hold it by depth.
+      NoteParkedMove(c);
     }
     if (!(BodyFrame(body) * world).NearlyEquals(c.built_, kShapeTolerance)) ShapeChanged(c);
     return;
@@ -168,7 +172,10 @@ void PhysicsWorld::Unpark(Collider2D& c) {
 
 void PhysicsWorld::DropParkedProxies(Collider2D& c) {
   const int tree = ParkedTreeOf(colliders_[c.slot_].layer);
-  for (int proxy : c.parkedProxies_) parkedTrees_[tree].DestroyProxy(proxy);
+  for (int proxy : c.parkedProxies_) {
+    ForgetParkedShape(tree, proxy);
+    parkedTrees_[tree].DestroyProxy(proxy);
+  }
   parkedCounts_[tree] -= static_cast<int>(c.parkedProxies_.size());
   c.parkedProxies_.clear();
   if (c.parkedMoved_) parkedMoves_.erase(std::remove(parkedMoves_.begin(), parkedMoves_.end(), &c), parkedMoves_.end());

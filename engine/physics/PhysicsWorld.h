@@ -17,6 +17,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/physics/Affine2.h"
 #include "engine/physics/ContactFilter2D.h"
+#include "engine/physics/ParkedGrid.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
@@ -241,6 +242,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     const b2Shape* shape;
     const b2Transform* xf;
     AxisBox box;
+    b2AABB aabb;  // around the shape where it is placed
   };
   bool Overlaps(const QueryShape& q, const b2Fixture& f, const AxisBox* candidateBox) const;
   // Lists the waiting candidates that pass their exact tests and are among the nearest `wanted`,
@@ -249,9 +251,20 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   template <class F>
   void ForEachFixture(const b2AABB& box, const ContactFilter2D& filter, F&& f);
   void PointCandidates(b2Vec2 p, const ContactFilter2D& filter);
-  // Lists the colliders whose fixtures overlap the shape placed at xf, but for those on `skip`.
-  void ShapeCandidates(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& filter,
-                       const b2Body* skip, const Collider2D* querying, const Rigidbody2D* own);
+  // A shape query: each shape is added where it is placed (xf must outlive the query), then
+  // ShapeCandidates lists the nearest `wanted` colliders whose fixtures overlap any of them, but for
+  // those on `skip`, the querying collider and those of the `own` Rigidbody2D.
+  void AddQueryShape(const b2Shape& shape, const b2Transform& xf);
+  void ShapeCandidates(const ContactFilter2D& filter, const b2Body* skip, const Collider2D* querying,
+                       const Rigidbody2D* own, size_t wanted);
+  // Gathers the parked grids' lists around the query shapes; false where the grids cannot serve the
+  // query's box (it spans too many cells), so the trees must.
+  bool GatherParkedGrids(const ContactFilter2D& filter);
+  // Lists the nearest `wanted` parked colliders that overlap a query shape, from the lists gathered,
+  // testing them in result order.
+  void WalkParkedGrids(const ContactFilter2D& filter, const Collider2D* querying, size_t wanted);
+  // A parked fixture's depth and id key, as queries order results and the grids hold it.
+  static uint64_t DepthIdKey(float z, int id);
 
   World& world_;
   b2World b2_;
@@ -276,9 +289,17 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     b2Fixture* fixture = nullptr;
     uint32_t slot = 0;  // of its collider's entry
     AxisBox box;        // its world box, where it is a box along the axes
+    b2AABB aabb{};      // around it, as its tree's grid holds it
+    uint64_t key = 0;   // its depth and id key, as the grid holds it
+    bool inGrid = false;
   };
   std::array<std::vector<ParkedShape>, kParkedTrees> parkedShapes_;
+  // The same fixtures as each tree, in cells and result order, for shape queries.
+  std::array<ParkedGrid, kParkedTrees> parkedGrids_;
+  // Notes a proxy just made or moved in a tree, and places it in the tree's grid.
   void NoteParkedShape(int tree, int proxy, b2Fixture* fixture, uint32_t slot, const b2Transform& xf);
+  // Takes a proxy about to be destroyed out of its tree's grid.
+  void ForgetParkedShape(int tree, int proxy);
   std::array<int, kParkedTrees> parkedCounts_{};  // proxies in each tree
   template <class F>
   void ForEachParkedTree(const ContactFilter2D& filter, F&& f);
@@ -300,6 +321,17 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   };
   std::vector<FillKey> fillOrder_;
   std::vector<const ParkedShape*> parkedFound_;
+  // A grid walk's lists, each with its tree, and the merge's cursors.
+  std::vector<std::span<const ParkedGrid::Item>> gridLists_;
+  std::vector<int> gridListTrees_;
+  struct GridCursor {
+    const ParkedGrid::Item* at;
+    const ParkedGrid::Item* end;
+    int tree;
+  };
+  std::vector<GridCursor> gridCursors_;
+  std::vector<uint64_t> gridKeys_;  // each cursor's next key
+  b2AABB gridAround_{};  // the box around the query shapes the lists were gathered for
   uint32_t queryStamp_ = 0;
 };
 

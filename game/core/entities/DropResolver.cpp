@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/core/entities/ExchangeOrder.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/interaction/IComboSystem.h"
@@ -21,14 +22,37 @@ namespace Core::Entities {
 using Core::Systems::InteractiveSystem;
 using QuilletPlugin::Modules::Analytics::AnalyticsManager;
 
+namespace {
+
+// Scratch of the query's ordering, shared by every object's drops: each object drops only now and
+// then (a rebuilt room drops each object once), so scratch of its own would be made anew each time.
+// The query and the ordering run no game code, so no other drop can use it while one reads it.
+struct DropScratch {
+  std::vector<engine::Vec3> positions;  // the results' positions as the query saw them
+  std::vector<float> depths, distances;
+  std::vector<int> order;
+  ExchangeOrder exchangeOrder;
+  std::vector<engine::Ref<engine::Collider2D>> sorted;
+};
+
+DropScratch& Scratch() {
+  thread_local DropScratch scratch;
+  return scratch;
+}
+
+}  // namespace
+
 int DropResolver::CastColliders() {
   engine::Collider2D* own = object_.InteracteeCollider();
   if (!own) return 0;
   auto& colliders = object_.colliders;
   if (colliders.size() != IObject::CollidersCapacity) colliders.resize(IObject::CollidersCapacity);
-  // The results' positions as the query saw them. The query runs no game code, so no other drop can
-  // use this scratch while this one reads it.
-  thread_local std::vector<engine::Vec3> positions;
+  DropScratch& scratch = Scratch();
+  std::vector<engine::Vec3>& positions = scratch.positions;
+  std::vector<float>& depths = scratch.depths;
+  std::vector<float>& distances = scratch.distances;
+  std::vector<int>& order = scratch.order;
+  std::vector<engine::Ref<engine::Collider2D>>& sorted = scratch.sorted;
   positions.resize(colliders.size());
   int count = object_.GetWorld().System<engine::Physics2D>().OverlapCollider(*own, object_.contactFilter, colliders,
                                                                               positions);
@@ -36,33 +60,33 @@ int DropResolver::CastColliders() {
   // Depths and distances are read once; each run is then ordered over plain indices and floats,
   // as the exchange sort orders it (ties included), and the results are moved once at the end.
   engine::Vec3 me = object_.Position();
-  depths_.resize(count);
-  distances_.resize(count);
-  order_.resize(count);
+  depths.resize(count);
+  distances.resize(count);
+  order.resize(count);
   for (int i = 0; i < count; ++i) {
     engine::Vec3 at = positions[i];
-    depths_[i] = at.z;
-    distances_[i] = engine::Vec3::Distance(me, at);
-    order_[i] = i;
+    depths[i] = at.z;
+    distances[i] = engine::Vec3::Distance(me, at);
+    order[i] = i;
   }
   bool moved = false;
   auto sortRun = [&](int first, int last) {  // [first, last]
     const size_t length = static_cast<size_t>(last - first + 1);
-    if (length > 1 && exchangeOrder_.Sort(std::span(distances_).subspan(first, length),
-                                          std::span(order_).subspan(first, length)))
+    if (length > 1 && scratch.exchangeOrder.Sort(std::span(distances).subspan(first, length),
+                                                 std::span(order).subspan(first, length)))
       moved = true;
   };
   int runStart = 0;
   for (int i = 1; i < count; ++i) {
-    if (depths_[i] - depths_[i - 1] < IObject::CloseDepth) continue;
+    if (depths[i] - depths[i - 1] < IObject::CloseDepth) continue;
     sortRun(runStart, i - 1);
     runStart = i;
   }
   sortRun(runStart, count - 1);
   if (moved) {
-    sorted_.resize(count);
-    for (int i = 0; i < count; ++i) sorted_[i] = std::move(colliders[order_[i]]);
-    for (int i = 0; i < count; ++i) colliders[i] = std::move(sorted_[i]);
+    sorted.resize(count);
+    for (int i = 0; i < count; ++i) sorted[i] = std::move(colliders[order[i]]);
+    for (int i = 0; i < count; ++i) colliders[i] = std::move(sorted[i]);
   }
   return count;
 }

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/Ref.h"
-#include "game/core/entities/ExchangeOrder.h"
 
 namespace engine {
 class Collider2D;
@@ -35,11 +33,6 @@ class DropResolver {
 
  private:
   IObject& object_;
-  // Scratch of the query's ordering, kept between drops.
-  std::vector<float> depths_, distances_;
-  std::vector<int> order_;
-  ExchangeOrder exchangeOrder_;
-  std::vector<engine::Ref<engine::Collider2D>> sorted_;
 };
 
 }  // namespace Core::Entities

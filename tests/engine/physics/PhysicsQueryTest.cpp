@@ -500,3 +500,73 @@ TEST_F(PhysicsCrowdQueryTest, ACappedQueryAmongThousandsHandsOutExactlyTheNeares
 }
 
 }  // namespace
+
+namespace {
+
+// The same question asked of colliders in every kind of place: in one cell and across cells, wider
+// than any cell (a ground), held by a body of their own (not parked), and by a probe whose reach
+// spans more cells than a query walks (left to the trees): the nearest that overlap, in order.
+class PhysicsCrowdPlacesTest : public physics_test::PhysicsTest {
+ protected:
+  struct Member {
+    float z;
+    int id;
+    std::string name;
+    bool operator<(const Member& o) const { return z != o.z ? z < o.z : id < o.id; }
+  };
+  std::vector<std::string> Expected(std::vector<engine::SceneObject*> members, size_t cap) {
+    std::vector<Member> ordered;
+    for (engine::SceneObject* o : members)
+      ordered.push_back({o->transform().Position().z, o->GetComponent<Collider2D>()->InstanceId(), o->Name()});
+    std::sort(ordered.begin(), ordered.end());
+    std::vector<std::string> names;
+    for (size_t i = 0; i < ordered.size() && i < cap; ++i) names.push_back(ordered[i].name);
+    return names;
+  }
+  std::vector<std::string> Asked(Collider2D& probe, size_t cap) {
+    std::vector<Ref<Collider2D>> results(cap);
+    return Names(results, physics().OverlapCollider(probe, {}, results));
+  }
+};
+
+TEST_F(PhysicsCrowdPlacesTest, CellsGroundsBodiesAndTallProbesAllGiveTheNearestThatOverlap) {
+  std::vector<engine::SceneObject*> under;  // what the probe overlaps
+  // 300 small boxes around the origin, straddling cell borders, depths mixed.
+  for (int i = 0; i < 300; ++i) {
+    Vec3 at{-1.9f + 0.0127f * static_cast<float>(i), -1.5f + 0.01f * static_cast<float>(i % 97),
+            0.05f * static_cast<float>((i * 37) % 113) - 2};
+    under.push_back(Box(fmt::format("S{}", i), at, {0.5f, 0.5f}));
+  }
+  // A ground wider than any cell, and boxes held by kinematic bodies, among the same depths.
+  under.push_back(Box("Ground", {0, -1, -1.05f}, {40, 3}));
+  for (int i = 0; i < 20; ++i) {
+    auto* held = Box(fmt::format("K{}", i), {-1 + 0.1f * static_cast<float>(i), 0, 0.2f * static_cast<float>(i) - 2});
+    Body(held, engine::BodyType2D::Kinematic);
+    under.push_back(held);
+  }
+  // A column far off, reached only by a probe taller than the cells a query walks.
+  std::vector<engine::SceneObject*> column;
+  for (int i = 0; i < 40; ++i)
+    column.push_back(Box(fmt::format("C{}", i), {100, -19.5f + static_cast<float>(i), 0.1f * static_cast<float>((i * 13) % 17)},
+                         {0.5f, 0.5f}));
+  auto* probe = Box("Probe", {0, -0.5f, 0}, {4.5f, 4})->GetComponent<Collider2D>();
+  auto* tall = Box("Tall", {100, 0, 5}, {0.5f, 60})->GetComponent<Collider2D>();
+  for (size_t cap : {1u, 13u, 100u, 1000u}) {
+    EXPECT_EQ(Asked(*probe, cap), Expected(under, cap)) << "a probe over few cells, cap " << cap;
+    EXPECT_EQ(Asked(*tall, cap), Expected(column, cap)) << "a probe over many cells, cap " << cap;
+  }
+
+  // Moved across cells and in depth, some gone: the same answer as a walk over all.
+  for (size_t i = 0; i < 300; i += 3) {
+    engine::Transform& t = under[i]->transform();
+    t.SetPosition({-t.Position().x * 0.9f, t.Position().y + 0.4f, i % 2 ? 3.0f : -3.0f + 0.001f * static_cast<float>(i)});
+  }
+  for (size_t i = 1; i < 300; i += 10) world().DestroyNow(under[i]);
+  std::vector<engine::SceneObject*> left;
+  for (size_t i = 0; i < under.size(); ++i)
+    if (i >= 300 || i % 10 != 1) left.push_back(under[i]);
+  for (size_t cap : {1u, 13u, 100u, 1000u})
+    EXPECT_EQ(Asked(*probe, cap), Expected(left, cap)) << "after the moves, cap " << cap;
+}
+
+}  // namespace
