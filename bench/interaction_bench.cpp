@@ -103,25 +103,35 @@ void SaveAndRebuild(benchmark::State& state, Layout layout) {
   HubWorld w(static_cast<int>(state.range(0)), layout);
   const std::string file = "BenchRoom.json";
   std::vector<engine::SceneObject*> rebuilt;
-  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
-  for (auto _ : state) {
-    nlohmann::json data;
-    timer.Work([&] {
-      data = w.hub->ExportJSON();
-      StorageManager::Write(file, data.dump());
-      std::string problem;
-      nlohmann::json read = Core::Systems::SceneFile::Parse(StorageManager::ReadNow(file, "{}"), problem);
-      for (const nlohmann::json& record : read["items"])
-        if (auto* object = w.hub->GenerateIObject(record)) rebuilt.push_back(&object->Owner());
-    });
-    timer.Floor([&] {
-      nlohmann::json parsed = nlohmann::json::parse(data.dump());
-      benchmark::DoNotOptimize(parsed);
-    });
-    // Between visits frames pass: the rebuilt copies go and the world's queues drain.
+  nlohmann::json data;
+  auto saveAndRebuild = [&] {
+    data = w.hub->ExportJSON();
+    StorageManager::Write(file, data.dump());
+    std::string problem;
+    nlohmann::json read = Core::Systems::SceneFile::Parse(StorageManager::ReadNow(file, "{}"), problem);
+    for (const nlohmann::json& record : read["items"])
+      if (auto* object = w.hub->GenerateIObject(record)) rebuilt.push_back(&object->Owner());
+  };
+  // Between visits frames pass: the rebuilt copies go and the world's queues drain.
+  auto leave = [&] {
     for (engine::SceneObject* o : rebuilt) w.world->Destroy(o);
     rebuilt.clear();
     w.world->Step();
+  };
+  // One visit first, untimed, as a player's room has been visited before: the big sizes run one
+  // timed visit only, which would otherwise also pay for the process's first touch of its memory.
+  auto floor = [&] {
+    nlohmann::json parsed = nlohmann::json::parse(data.dump());
+    benchmark::DoNotOptimize(parsed);
+  };
+  saveAndRebuild();
+  floor();
+  leave();
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
+  for (auto _ : state) {
+    timer.Work(saveAndRebuild);
+    timer.Floor(floor);
+    leave();
   }
   timer.Report();
   state.SetItemsProcessed(state.iterations() * state.range(0));
