@@ -21,6 +21,20 @@ bool ExchangeOrder::Sort(std::span<float> keys, std::span<int> values) {
             [](const Item& a, const Item& b) { return a.key < b.key || (!(b.key < a.key) && a.at < b.at); });
 
   const int n = static_cast<int>(items_.size());
+  bool moved = false;
+  auto put = [&](int slot, const Item& item) {
+    int i = places_[slot];
+    if (values[i] != item.value) moved = true;
+    keys[i] = item.key;
+    values[i] = item.value;
+  };
+  // Without equal keys there is one ascending order, whichever sort makes it.
+  bool ties = false;
+  for (int k = 1; k < n && !ties; ++k) ties = !(items_[k - 1].key < items_[k].key);
+  if (!ties) {
+    for (int k = 0; k < n; ++k) put(k, items_[k]);
+    return moved;
+  }
   smaller_.assign(n + 1, 0);
   auto countBefore = [this](int at) {
     int count = 0;
@@ -29,13 +43,6 @@ bool ExchangeOrder::Sort(std::span<float> keys, std::span<int> values) {
   };
   auto place = [this, n](int at) {
     for (int i = at + 1; i <= n; i += i & -i) ++smaller_[i];
-  };
-  bool moved = false;
-  auto put = [&](int slot, const Item& item) {
-    int i = places_[slot];
-    if (values[i] != item.value) moved = true;
-    keys[i] = item.key;
-    values[i] = item.value;
   };
   // Groups of equal keys, smallest first; items_ is read for a group before its slots are written,
   // so the results go into the caller's spans and items_ stays as sorted.
