@@ -78,6 +78,8 @@ TEST(ExchangeOrderTest, GivesTheExchangeSortsOrderOnTablesWithTies) {
       {2, kNaN, 1, 2, kNaN, 1, 0, kNaN, 2},
       {kNaN, kNaN},
       {1, kNaN, 2},
+      {5, 1, 4, 2, 3},                 // no ties at all
+      {kNaN, 3, 1, kNaN, 2, 0, kNaN},  // no ties, keys that are not numbers among them
   };
   ExchangeOrder order;  // one sorter for all: its scratch must not carry over
   for (size_t t = 0; t < tables.size(); ++t) ExpectSame(order, tables[t], "table " + std::to_string(t));
