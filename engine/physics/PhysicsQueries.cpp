@@ -133,11 +133,12 @@ void PhysicsWorld::NoteParkedShape(int tree, int proxy, b2Fixture* fixture, uint
   b2AABB aabb;
   fixture->GetShape()->ComputeAABB(&aabb, xf, 0);
   const Entry& e = colliders_[slot];
-  const ParkedGrid::Item item{DepthIdKey(e.z, e.id), proxy, tree, aabb};
+  const ParkedGrid::Item item{DepthIdKey(e.z, e.id), proxy, aabb};
+  ParkedGrid& grid = parkedGrids_[tree];
   if (!shape.inGrid)
-    parkedGrid_.Insert(item);
+    grid.Insert(item);
   else
-    parkedGrid_.Update({shape.key, proxy, tree, shape.aabb}, item);
+    grid.Update({shape.key, proxy, shape.aabb}, item);
   shape.fixture = fixture;
   shape.slot = slot;
   shape.box = AxisBox::Of(*fixture->GetShape(), xf);
@@ -151,7 +152,7 @@ void PhysicsWorld::ForgetParkedShape(int tree, int proxy) {
   if (static_cast<size_t>(proxy) >= shapes.size()) return;
   ParkedShape& shape = shapes[static_cast<size_t>(proxy)];
   if (!shape.inGrid) return;
-  parkedGrid_.Erase({shape.key, proxy, tree, shape.aabb});
+  parkedGrids_[tree].Erase({shape.key, proxy, shape.aabb});
   shape.inGrid = false;
 }
 
@@ -386,9 +387,14 @@ bool PhysicsWorld::GatherParkedGrids(const ContactFilter2D& filter) {
   for (const QueryShape& q : queryShapes_) around.Combine(q.aabb);
   gridAround_ = around = Grown(around, kGridReach);
   gridLists_.clear();
-  bool any = false;
-  ForEachParkedTree(filter, [&](int) { any = true; });
-  return !any || parkedGrid_.Gather(around, gridLists_);
+  gridListTrees_.clear();
+  bool served = true;
+  ForEachParkedTree(filter, [&](int tree) {
+    if (!served || parkedGrids_[tree].Size() == 0) return;
+    served = parkedGrids_[tree].Gather(around, gridLists_);
+    gridListTrees_.resize(gridLists_.size(), tree);
+  });
+  return served;
 }
 
 void PhysicsWorld::WalkParkedGrids(const ContactFilter2D& filter, const Collider2D* querying, size_t wanted) {
@@ -397,9 +403,9 @@ void PhysicsWorld::WalkParkedGrids(const ContactFilter2D& filter, const Collider
   // The lists' next keys stand side by side, so picking the least is one short scan.
   gridCursors_.clear();
   gridKeys_.clear();
-  for (const auto& list : gridLists_) {
-    gridCursors_.push_back({list.data(), list.data() + list.size()});
-    gridKeys_.push_back(list.front().key);
+  for (size_t i = 0; i < gridLists_.size(); ++i) {
+    gridCursors_.push_back({gridLists_[i].data(), gridLists_[i].data() + gridLists_[i].size(), gridListTrees_[i]});
+    gridKeys_.push_back(gridLists_[i].front().key);
   }
   size_t listed = 0;
   while (!gridKeys_.empty() && listed < wanted) {
@@ -408,6 +414,7 @@ void PhysicsWorld::WalkParkedGrids(const ContactFilter2D& filter, const Collider
       if (gridKeys_[i] < gridKeys_[least]) least = i;
     GridCursor& cursor = gridCursors_[least];
     const ParkedGrid::Item& item = *cursor.at;
+    const int tree = cursor.tree;
     if (++cursor.at == cursor.end) {
       cursor = gridCursors_.back();
       gridCursors_.pop_back();
@@ -417,9 +424,7 @@ void PhysicsWorld::WalkParkedGrids(const ContactFilter2D& filter, const Collider
       gridKeys_[least] = cursor.at->key;
     }
     if (!b2TestOverlap(item.box, around)) continue;
-    // Layers the filter leaves out are passed by on what the item holds: its tree is its layer's.
-    if (filter.useLayerMask && item.tree < 32 && !filter.PassesLayer(item.tree)) continue;
-    const ParkedShape& shape = parkedShapes_[item.tree][static_cast<size_t>(item.proxy)];
+    const ParkedShape& shape = parkedShapes_[tree][static_cast<size_t>(item.proxy)];
     Entry& e = colliders_[shape.slot];
     if (e.seenBy == queryStamp_ || e.collider == querying) continue;
     if (!PassesKind(e, filter) || !filter.PassesDepth(e.z)) continue;

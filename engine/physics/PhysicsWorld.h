@@ -294,9 +294,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     bool inGrid = false;
   };
   std::array<std::vector<ParkedShape>, kParkedTrees> parkedShapes_;
-  // The same fixtures as the trees, in cells and result order, for shape queries: one grid for all
-  // layers, so that a query merges the lists of few cells.
-  ParkedGrid parkedGrid_;
+  // The same fixtures as each tree, in cells and result order, for shape queries.
+  std::array<ParkedGrid, kParkedTrees> parkedGrids_;
   // Notes a proxy just made or moved in a tree, and places it in the tree's grid.
   void NoteParkedShape(int tree, int proxy, b2Fixture* fixture, uint32_t slot, const b2Transform& xf);
   // Takes a proxy about to be destroyed out of its tree's grid.
@@ -322,11 +321,13 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   };
   std::vector<FillKey> fillOrder_;
   std::vector<const ParkedShape*> parkedFound_;
-  // A grid walk's lists and the merge's cursors.
+  // A grid walk's lists, each with its tree, and the merge's cursors.
   std::vector<std::span<const ParkedGrid::Item>> gridLists_;
+  std::vector<int> gridListTrees_;
   struct GridCursor {
     const ParkedGrid::Item* at;
     const ParkedGrid::Item* end;
+    int tree;
   };
   std::vector<GridCursor> gridCursors_;
   std::vector<uint64_t> gridKeys_;  // each cursor's next key
