@@ -1,5 +1,8 @@
 #include "game/core/util/TransformExtension.h"
 
+#include <bit>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
@@ -23,6 +26,13 @@ std::vector<engine::Transform*> TransformExtension::FindAllDeepChildren(engine::
     out.insert(out.end(), below.begin(), below.end());
   }
   return out;
+}
+
+void TransformExtension::SetLocalPositionIfChanged(engine::Transform& transform, engine::Vec3 position) {
+  const engine::Vec3 current = transform.LocalPosition();
+  auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+  if (same(current.x, position.x) && same(current.y, position.y) && same(current.z, position.z)) return;
+  transform.SetLocalPosition(position);
 }
 
 engine::SceneObject* TransformExtension::FindOrCreateChild(engine::Transform& parent, std::string_view name) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
@@ -125,6 +128,34 @@ TEST_F(ExtensionsTest, TransformRecordsRoundTrip) {
   EXPECT_EQ(b->transform().LocalPosition(), a->transform().LocalPosition());
   EXPECT_EQ(b->transform().LocalScale(), a->transform().LocalScale());
   EXPECT_NEAR(b->transform().LocalEulerAngles().z, 30, 1e-3);
+}
+
+// A transform set to the very value it holds raises no change; any other value, a zero of the other
+// sign included, is set and raises one.
+TEST_F(ExtensionsTest, SetLocalPositionIfChangedSkipsOnlyTheSameBits) {
+  struct Case {
+    const char* name;
+    engine::Vec3 start, set;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"the same value", {1, 2, 3}, {1, 2, 3}, false},
+      {"one axis moved", {1, 2, 3}, {1, 2.5f, 3}, true},
+      {"a float step away", {1, 2, 3}, {1, 2, std::nextafter(3.f, 4.f)}, true},
+      {"zero of the other sign", {0, 0, 0}, {-0.f, 0, 0}, true},
+  };
+  world().TrackTransformChanges();
+  std::vector<engine::Ref<engine::SceneObject>> changed;
+  for (const Case& c : cases) {
+    engine::SceneObject* object = world().CreateObject("Moved");
+    object->transform().SetLocalPosition(c.start);
+    world().TakeChangedTransforms(changed);
+    TransformExtension::SetLocalPositionIfChanged(object->transform(), c.set);
+    world().TakeChangedTransforms(changed);
+    EXPECT_EQ(!changed.empty(), c.changes) << c.name;
+    EXPECT_EQ(std::signbit(object->transform().LocalPosition().x), std::signbit(c.set.x)) << c.name;
+    EXPECT_EQ(object->transform().LocalPosition(), c.set) << c.name;
+  }
 }
 
 TEST_F(ExtensionsTest, InvokeContinuousRunsTimesPlusOne) {
