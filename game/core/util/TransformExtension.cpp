@@ -28,11 +28,25 @@ std::vector<engine::Transform*> TransformExtension::FindAllDeepChildren(engine::
   return out;
 }
 
+namespace {
+
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(engine::Vec3 a, engine::Vec3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+bool SameBits(engine::Quat a, engine::Quat b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+
+}  // namespace
+
 void TransformExtension::SetLocalPositionIfChanged(engine::Transform& transform, engine::Vec3 position) {
-  const engine::Vec3 current = transform.LocalPosition();
-  auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
-  if (same(current.x, position.x) && same(current.y, position.y) && same(current.z, position.z)) return;
-  transform.SetLocalPosition(position);
+  if (!SameBits(transform.LocalPosition(), position)) transform.SetLocalPosition(position);
+}
+
+void TransformExtension::SetPoseIfChanged(engine::Transform& transform, engine::Vec3 position, engine::Quat rotation) {
+  if (SameBits(transform.LocalPositionFor(position), transform.LocalPosition()) &&
+      SameBits(transform.LocalRotationFor(rotation), transform.LocalRotation()))
+    return;
+  transform.SetPose(position, rotation);
 }
 
 engine::SceneObject* TransformExtension::FindOrCreateChild(engine::Transform& parent, std::string_view name) {

@@ -158,6 +158,36 @@ TEST_F(ExtensionsTest, SetLocalPositionIfChangedSkipsOnlyTheSameBits) {
   }
 }
 
+// Under a turned and scaled parent: the pose the transform already holds raises no change; any other
+// ends exactly as SetPose leaves a twin.
+TEST_F(ExtensionsTest, SetPoseIfChangedSkipsThePoseHeldAndOtherwiseActsAsSetPose) {
+  world().TrackTransformChanges();
+  engine::SceneObject* parent = world().CreateObject("Parent");
+  parent->transform().SetLocalPosition({3, -1, 2});
+  parent->transform().SetLocalEulerAngles({0, 0, 37});
+  parent->transform().SetLocalScale({1.5f, 0.5f, 1});
+  engine::SceneObject* hand = world().CreateObject("Hand", parent);
+  engine::SceneObject* twin = world().CreateObject("Twin", parent);
+  const engine::Vec3 at{0.3f, 1.7f, -0.2f};
+  const engine::Quat turn = engine::Quat::Euler(0, 0, 12);
+  hand->transform().SetPose(at, turn);
+  std::vector<engine::Ref<engine::SceneObject>> changed;
+  world().TakeChangedTransforms(changed);
+
+  TransformExtension::SetPoseIfChanged(hand->transform(), at, turn);
+  world().TakeChangedTransforms(changed);
+  EXPECT_TRUE(changed.empty()) << "the pose it holds";
+
+  const engine::Vec3 moved{0.3f, 1.8f, -0.2f};
+  const engine::Quat turned = engine::Quat::Euler(0, 0, 13);
+  TransformExtension::SetPoseIfChanged(hand->transform(), moved, turned);
+  twin->transform().SetPose(moved, turned);
+  world().TakeChangedTransforms(changed);
+  EXPECT_FALSE(changed.empty());
+  EXPECT_EQ(hand->transform().LocalPosition(), twin->transform().LocalPosition());
+  EXPECT_EQ(hand->transform().LocalRotation(), twin->transform().LocalRotation());
+}
+
 TEST_F(ExtensionsTest, InvokeContinuousRunsTimesPlusOne) {
   struct Case {
     int times, expected;
