@@ -19,6 +19,7 @@
 #include "game/core/entities/IObject.h"
 #include "game/core/entities/LerpFunction.h"
 #include "game/core/storage/AssetLoader.h"
+#include "game/core/util/TransformExtension.h"
 #include "game/objects/common/RestPoint.h"
 #include "game/palette/AnimationSelector.h"
 #include "game/palette/CharacterPalette.h"
@@ -76,8 +77,10 @@ void CharacterHand::ApplyLayerWeight() {
 
 void CharacterHand::IEUpdate() {
   IEntity::IEUpdate();
+  // An idle character's hand stays on its bone: it is not set where it is.
   if (engine::SceneObject* bone = followHand.Get())
-    transform().SetPose(bone->transform().Position(), bone->transform().Rotation() * rotationalOffsetQuaternion);
+    Library::Extensions::TransformExtension::SetPoseIfChanged(
+        transform(), bone->transform().Position(), bone->transform().Rotation() * rotationalOffsetQuaternion);
   bool animating = objectAnimationRoutine && GetWorld().Routines().IsRunning(objectAnimationRoutine);
   if (child && layerWeight < 1 && !animating) {
     layerWeight = std::clamp(layerWeight + 0.2f, 0.0f, 1.0f);

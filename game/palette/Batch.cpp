@@ -10,6 +10,7 @@
 #include "engine/platform/Random.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/storage/AssetLoader.h"
+#include "game/core/util/TransformExtension.h"
 #include "game/palette/BatchPaletteContent.h"
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/CharacterPalette.h"
@@ -85,7 +86,8 @@ void Batch::UpdatePositions(bool lerp) {
     float y = transform().InverseTransformPoint(slot->PositionAfterSettingBottom(line)).y - (shown ? 0.0f : 1.0f);
     engine::Vec3 target{gap * static_cast<float>(j + 1) - width / 2, y, zOrder};
     engine::Vec3 local = slot->LocalPosition();
-    slot->SetLocalPosition(lerp ? local + (target - local) * 0.2f : target);
+    Library::Extensions::TransformExtension::SetLocalPositionIfChanged(slot->transform(),
+                                                                       lerp ? local + (target - local) * 0.2f : target);
   }
 }
 

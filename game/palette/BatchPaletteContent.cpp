@@ -16,6 +16,7 @@
 #include "game/characters/CharacterBehaviour.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/scenes/SceneBuilder.h"
+#include "game/core/util/TransformExtension.h"
 #include "game/palette/Batch.h"
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/CharacterPalette.h"
@@ -172,7 +173,8 @@ void BatchPaletteContent::UpdatePositions(bool lerp) {
   const float a = !lerp ? 1.0f : (dragging ? 1.0f : 0.3f);
   engine::Vec3 local = transform().LocalPosition();
   local.x = std::clamp(local.x + (targetPosition - local.x) * a, leftLimit, rightLimit);
-  transform().SetLocalPosition(local);
+  // At rest the strip would be set where it is every frame, and with it every character on it.
+  Library::Extensions::TransformExtension::SetLocalPositionIfChanged(transform(), local);
 }
 
 float BatchPaletteContent::PaletteLocalX(engine::Vec2 point) const {

@@ -16,6 +16,7 @@
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/scenes/LoadScene.h"
+#include "game/core/util/TransformExtension.h"
 #include "game/palette/AnimationSelector.h"
 #include "game/palette/BatchPaletteContent.h"
 #include "game/palette/CharacterDatabase.h"
@@ -180,7 +181,8 @@ void CharacterPalette::UpdatePositions() {
   visibility += (target - visibility) * step;
   engine::Vec3 local = transform().LocalPosition();
   local.y = hiddenPositionY + (shownPositionY - hiddenPositionY) * visibility;
-  transform().SetLocalPosition(local);
+  // Shown or hidden for good, the palette stays put: it is not set where it is (with all it carries).
+  Library::Extensions::TransformExtension::SetLocalPositionIfChanged(transform(), local);
   camOffsetY = cameraHiddenOffset + (cameraShownOffset - cameraHiddenOffset) * std::clamp(visibility, 0.0f, 1.0f);
 }
 

@@ -30,9 +30,14 @@ void IEGround::Init() {
 }
 
 bool IEGround::OnHandleInteractee(IObject* interactee) {
-  if (!interactee || interactee->Bottom() < Bottom()) return false;
+  if (!interactee) return false;
+  // Each lower edge is measured once (a collider's box is not cheap): nothing moves before the depth
+  // is set.
+  const float bottom = interactee->Bottom();
+  const float groundBottom = Bottom();
+  if (bottom < groundBottom) return false;
   engine::Vec3 p = interactee->Position();
-  interactee->SetPosition({p.x, p.y, GetZOrder(interactee->Bottom())});
+  interactee->SetPosition({p.x, p.y, ZOrder(bottom, groundBottom)});
   return true;
 }
 
@@ -51,9 +56,11 @@ bool IEGround::OnHandleInteracteeFromTop(IObject* interactee, engine::Vec2 point
   return true;
 }
 
-float IEGround::GetZOrder(float bottom) {
+float IEGround::GetZOrder(float bottom) { return ZOrder(bottom, Bottom()); }
+
+float IEGround::ZOrder(float bottom, float groundBottom) const {
   float h = height != 0 ? height : 1;
-  return startZ + depth * ((bottom - Bottom()) / h);
+  return startZ + depth * ((bottom - groundBottom) / h);
 }
 
 }  // namespace Core::Entities

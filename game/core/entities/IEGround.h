@@ -25,6 +25,10 @@ class IEGround : public IEGroundSurface {
   bool OnHandleInteracteeFromTop(IObject* interactee, engine::Vec2 point) override;
   // startZ + depth * ((bottom - ground bottom) / height).
   float GetZOrder(float bottom);
+
+ protected:
+  // GetZOrder with the ground's lower edge already measured.
+  float ZOrder(float bottom, float groundBottom) const;
 };
 
 }  // namespace Core::Entities

@@ -33,15 +33,17 @@ bool IEMainGround::OnHandleInteractee(IObject* interactee) {
   IEGround::OnHandleInteractee(interactee);
 
   engine::Vec3 target = interactee->Position();
-  bool belowScene = interactee->Bottom() < bottomLimit;
+  // The object's box is measured once, where the depth left it: nothing moves it before the end.
+  const engine::Bounds2D box = interactee->MainBounds();
+  bool belowScene = box.min.y < bottomLimit;
   if (belowScene) target = interactee->PositionAfterSettingBottom(bottomLimit);
   bool outside = true;
-  if (interactee->Left() < leftLimit) target.x = leftLimit + interactee->Width() / 2;
-  else if (interactee->Right() > rightLimit) target.x = rightLimit - interactee->Width() / 2;
+  if (box.min.x < leftLimit) target.x = leftLimit + box.Size().x / 2;
+  else if (box.max.x > rightLimit) target.x = rightLimit - box.Size().x / 2;
   else outside = false;
   if (!belowScene && !outside) return true;
 
-  interactee->MoveTo(target.x, target.y, GetZOrder(interactee->Bottom()), nullptr, false);
+  interactee->MoveTo(target.x, target.y, GetZOrder(box.min.y), nullptr, false);
   return true;
 }
 

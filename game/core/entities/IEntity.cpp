@@ -74,7 +74,10 @@ void IEntity::SetParent(IEntity* newParent, engine::Transform* parentTransform) 
   }
   if (IEntity* old = parent.Get()) old->OnChildRemoved(this);
   parent = newParent;
-  if (newParent) newParent->OnChildAttached(this);
+  if (newParent) {
+    OnParentAttached();
+    newParent->OnChildAttached(this);
+  }
 }
 
 engine::Vec2 IEntity::ColliderOffset() {
@@ -130,6 +133,10 @@ int IEntity::GetInstanceID() {
   return c ? c->InstanceId() : EMPTY;
 }
 
+engine::Bounds2D IEntity::MainBounds() {
+  auto* c = MainCollider();
+  return c ? c->Bounds() : engine::Bounds2D{};
+}
 float IEntity::Bottom() {
   auto* c = MainCollider();
   return c ? c->Bounds().min.y : 0.f;
@@ -156,7 +163,9 @@ float IEntity::Height() {
 }
 
 bool IEntity::IsOverlapAABB(IEntity& other) {
-  return other.Left() < Right() && other.Right() > Left() && other.Top() > Bottom() && other.Bottom() < Top();
+  const engine::Bounds2D mine = MainBounds(), theirs = other.MainBounds();
+  return theirs.min.x < mine.max.x && theirs.max.x > mine.min.x && theirs.max.y > mine.min.y &&
+         theirs.min.y < mine.max.y;
 }
 
 bool IEntity::IsOverlapPoint(engine::Vec2 point) {

@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/physics/Bounds2D.h"
 #include "game/core/entities/IFilter.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ class IEntity : public engine::Component {
 
   engine::Ref<Core::Systems::InteractiveSystem> iSystem;
   IFilter onReleaseFilter;
-  engine::Ref<IEntity> parent;
+  engine::Ref<IEntity> parent;  // set through SetParent, which tells an object it is held (OnParentAttached)
 
   void VisitFields(engine::FieldVisitor& v) override;
 
@@ -76,6 +77,8 @@ class IEntity : public engine::Component {
   virtual engine::Vec3 PositionAfterSettingBottom(float y);
   virtual void OnChildAttached(IEntity* /*child*/) {}
   virtual void OnChildRemoved(IEntity* /*child*/) {}
+  // Called on the entity itself once SetParent gave it a parent entity.
+  virtual void OnParentAttached() {}
   // The entity's record in the scene file; the base gives the node back unchanged.
   virtual nlohmann::ordered_json ToJSON(nlohmann::ordered_json node);
   virtual void FromJSON(const nlohmann::json& node);
@@ -92,6 +95,9 @@ class IEntity : public engine::Component {
   // The instance id of the main collider: the entity's key in its hub; -999 without a collider.
   int GetInstanceID();
 
+  // The main collider's world box, measured once for callers that read several of its edges; an
+  // empty box at the origin without a collider (the edges below read 0 then).
+  engine::Bounds2D MainBounds();
   float Bottom();
   float Top();
   float Left();

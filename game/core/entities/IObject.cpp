@@ -51,6 +51,18 @@ void IObject::LeaveFrameSeat(Core::Systems::FrameTable* table) {
   std::erase_if(frameSeats_, [table](const FrameSeat& seat) { return seat.table == table; });
 }
 
+void IObject::WakeFrameSeats() {
+  for (const FrameSeat& seat : frameSeats_) seat.table->Wake(seat.index);
+}
+
+IObject::PointerOwner& IObject::PointerOwner::operator=(int pointerId) {
+  id_ = pointerId;
+  if (pointerId != EMPTY) object_.WakeFrameSeats();
+  return *this;
+}
+
+void IObject::OnParentAttached() { WakeFrameSeats(); }
+
 void IObject::VisitFields(engine::FieldVisitor& v) {
   IEntity::VisitFields(v);
   ENGINE_FIELD(v, Category);

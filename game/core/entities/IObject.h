@@ -51,9 +51,24 @@ class IObject : public IEntity {
   static constexpr float FallThreshold = 2;
   static constexpr float LowestY = -20;
 
+  // The pointer owning an object, read as an int (EMPTY when none). A pointer taking the object wakes
+  // its frame seats: the hub's pass lets idle objects sleep (see FrameTable).
+  class PointerOwner {
+   public:
+    explicit PointerOwner(IObject& object) : object_(object) {}
+    PointerOwner(const PointerOwner&) = delete;
+    PointerOwner& operator=(const PointerOwner&) = delete;
+    PointerOwner& operator=(int pointerId);
+    operator int() const { return id_; }  // NOLINT: reads as the id it holds
+
+   private:
+    IObject& object_;
+    int id_ = EMPTY;
+  };
+
   // Read by the hub's frame pass on every object: declared first, beside the entity's parent
   // (IEntity's last field), so that the pass reads one cache line per object.
-  int draggingPointerId = EMPTY;  // run-time state: the owning pointer, EMPTY (-999) when none
+  PointerOwner draggingPointerId{*this};  // run-time state: the owning pointer, EMPTY (-999) when none
   // Content fields (keys as named):
   bool isStatic = false;  // takes pointers but is never selected, never follows, never runs the drop
   std::string Category;  // category label of the object; characters write it into their record; ""
@@ -108,6 +123,8 @@ class IObject : public IEntity {
 
   // Makes sure the touch and partner colliders exist and records the start position.
   void OnCreate() override;
+  // A held object is stepped every frame: its frame seats wake.
+  void OnParentAttached() override;
   void InitInCreateMode() override {}
   // Frees the object's copy of the water material.
   void OnDestroy() override;
@@ -137,8 +154,11 @@ class IObject : public IEntity {
   virtual void IUpdate();
   // The base step with its test for an idle object inline: most objects are neither held nor held
   // by an entity (only those can be in water), so the hub's pass spares them the call.
-  void BaseStep() {
+  // False when the object is idle (neither held by a pointer nor by an entity): its base step does
+  // nothing until one takes it, which wakes its frame seats.
+  bool BaseStep() {
     if ((!isStatic && IsSelected()) || parent) IObject::IUpdate();
+    return IsSelected() || parent;
   }
   // True when the object's type keeps the base IUpdate (known only for types made by their registered
   // name or AddComponent<T>; others read false and are stepped through the virtual call).
@@ -146,6 +166,8 @@ class IObject : public IEntity {
   // A hub's frame table seats the object at the index (and unseats it); see FrameTable.
   void TakeFrameSeat(Core::Systems::FrameTable* table, size_t index) { frameSeats_.push_back({table, index}); }
   void LeaveFrameSeat(Core::Systems::FrameTable* table);
+  // Marks the object's frame seats to be stepped again (the pass lets idle objects sleep).
+  void WakeFrameSeats();
   // The checks every world-position change passes through (the clamp under the banner); gives the
   // position to apply.
   virtual engine::Vec3 OnPositionUpdate(engine::Vec3 position);

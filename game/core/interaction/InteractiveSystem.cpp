@@ -255,7 +255,8 @@ void InteractiveSystem::OnFrame() {
   // disturb it; the copy is made again only after the table changed. Entries of objects destroyed
   // without unregistering read as empty and are dropped from the table. The copy is a flat array
   // whose slots empty themselves when their object goes (see FrameTable), so the pass touches no
-  // life token, and objects keeping the base step are called without the virtual call.
+  // life token, objects keeping the base step are called without the virtual call, and idle ones
+  // sleep until a pointer or an entity takes them.
   if (frameObjectsStale_) {
     frameObjects_.Clear();
     for (auto it = iObjects.begin(); it != iObjects.end();) {
@@ -271,15 +272,15 @@ void InteractiveSystem::OnFrame() {
   }
   bool lost = false;
   inFramePass_ = true;
-  for (size_t i = 0, n = frameObjects_.Size(); i < n; ++i) {
+  frameObjects_.ForEachAwake([this, &lost](size_t i) {
     const FrameTable::Slot& slot = frameObjects_[i];
     if (!slot.object)
       lost = true;
-    else if (slot.baseStep)
-      slot.object->BaseStep();
-    else
+    else if (!slot.baseStep)
       slot.object->IUpdate();
-  }
+    else if (!slot.object->BaseStep())
+      frameObjects_.Sleep(i);
+  });
   inFramePass_ = false;
   if (lost) frameObjectsStale_ = true;
   // While the camera shakes, neither the scroll logic nor the mode moves it.

@@ -1,5 +1,8 @@
 #include "game/core/util/TransformExtension.h"
 
+#include <bit>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
@@ -23,6 +26,27 @@ std::vector<engine::Transform*> TransformExtension::FindAllDeepChildren(engine::
     out.insert(out.end(), below.begin(), below.end());
   }
   return out;
+}
+
+namespace {
+
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(engine::Vec3 a, engine::Vec3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+bool SameBits(engine::Quat a, engine::Quat b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+
+}  // namespace
+
+void TransformExtension::SetLocalPositionIfChanged(engine::Transform& transform, engine::Vec3 position) {
+  if (!SameBits(transform.LocalPosition(), position)) transform.SetLocalPosition(position);
+}
+
+void TransformExtension::SetPoseIfChanged(engine::Transform& transform, engine::Vec3 position, engine::Quat rotation) {
+  if (SameBits(transform.LocalPositionFor(position), transform.LocalPosition()) &&
+      SameBits(transform.LocalRotationFor(rotation), transform.LocalRotation()))
+    return;
+  transform.SetPose(position, rotation);
 }
 
 engine::SceneObject* TransformExtension::FindOrCreateChild(engine::Transform& parent, std::string_view name) {

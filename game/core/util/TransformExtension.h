@@ -43,6 +43,13 @@ struct TransformExtension {
     return true;
   }
 
+  // Sets the local position unless the transform already holds exactly that value, bit for bit: a
+  // transform that stays put then raises no change (which would have the physics re-check every
+  // collider below it). For per-frame placement that has usually arrived.
+  static void SetLocalPositionIfChanged(engine::Transform& transform, engine::Vec3 position);
+  // SetPose (world position and rotation) unless the local pose it would give is the one held, bit for bit.
+  static void SetPoseIfChanged(engine::Transform& transform, engine::Vec3 position, engine::Quat rotation);
+
   // The direct child of that name, or a new empty child of that name at the local origin.
   static engine::SceneObject* FindOrCreateChild(engine::Transform& parent, std::string_view name);
 

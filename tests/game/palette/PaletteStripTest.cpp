@@ -167,6 +167,23 @@ TEST_F(PaletteStripTest, OnlyTheShownBatchHoldsCharactersWhileScrolling) {
   EXPECT_EQ(Loaded(), (std::vector<std::string>{"d", "e", "f"}));
 }
 
+// At rest the strip and its characters are left as they stand; knocked out of place, both go back.
+TEST_F(PaletteStripTest, AStripAndACharacterPushedOutOfPlaceGoBackToTheirPlaces) {
+  Show({"a", "b", "c"});
+  Step(100);
+  PaletteObject* character = palette->GetCharacterLoadedInPalette().at(1);
+  const engine::Vec3 slot = character->LocalPosition(), rest = strip->transform().LocalPosition();
+  Step(5);
+  EXPECT_EQ(character->LocalPosition(), slot);
+  EXPECT_EQ(strip->transform().LocalPosition(), rest);
+  character->SetLocalPosition(slot + engine::Vec3{0.5f, 1, 0});
+  strip->transform().SetLocalPosition(rest + engine::Vec3{0.4f, 0, 0});
+  Step(150);
+  EXPECT_NEAR(character->LocalPosition().x, slot.x, 1e-4);
+  EXPECT_NEAR(character->LocalPosition().y, slot.y, 1e-4);
+  EXPECT_NEAR(strip->transform().LocalPosition().x, rest.x, 1e-4);
+}
+
 TEST_F(PaletteStripTest, SetBatchClampsAnIndexOutOfRange) {
   Show({"a", "b", "c", "d"});
   RunToEnd(BatchPaletteContent::SetBatch(engine::Ref<BatchPaletteContent>(strip), 99));

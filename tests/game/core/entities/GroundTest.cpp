@@ -82,6 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
         Correction{"ACorrectedYOfZeroStaysZero", {31, -1, 3}, -0.5f, {29.5f, 0, -6.5f}}),
     [](const testing::TestParamInfo<Correction>& info) { return info.param.name; });
 
+// The depth step's move goes through the clamp under the scene's top: the limits are then kept from
+// where the clamp left the object, not from where it was dropped.
+TEST_F(GroundTest, AnObjectTheDepthStepClampsUnderTheTopIsKeptInsideFromThere) {
+  HubProbe* probe = Object({31, 50, 3});
+  EXPECT_TRUE(ground->OnHandleInteractee(probe));
+  const float top = probe->sceneTopAfterBanner;
+  ASSERT_LT(top, 50) << "the depth step clamped the object under the top";
+  Step(40);
+  engine::Vec3 p = probe->Position();
+  EXPECT_FLOAT_EQ(p.x, 29.5f);
+  EXPECT_FLOAT_EQ(p.y, top);
+  EXPECT_NEAR(p.z, ground->GetZOrder(top - 0.5f), 1e-5);
+}
+
 TEST_F(GroundTest, AToyDraggedPastTheSceneEdgeByAFingerComesBackInside) {
   ground->leftLimit = -3;  // the edge inside the camera's view, so the finger can reach past it
   engine::SceneObject* object = world().CreateObject("Toy", &hub->Owner());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSource.h"
@@ -125,6 +128,64 @@ TEST_F(ExtensionsTest, TransformRecordsRoundTrip) {
   EXPECT_EQ(b->transform().LocalPosition(), a->transform().LocalPosition());
   EXPECT_EQ(b->transform().LocalScale(), a->transform().LocalScale());
   EXPECT_NEAR(b->transform().LocalEulerAngles().z, 30, 1e-3);
+}
+
+// A transform set to the very value it holds raises no change; any other value, a zero of the other
+// sign included, is set and raises one.
+TEST_F(ExtensionsTest, SetLocalPositionIfChangedSkipsOnlyTheSameBits) {
+  struct Case {
+    const char* name;
+    engine::Vec3 start, set;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"the same value", {1, 2, 3}, {1, 2, 3}, false},
+      {"one axis moved", {1, 2, 3}, {1, 2.5f, 3}, true},
+      {"a float step away", {1, 2, 3}, {1, 2, std::nextafter(3.f, 4.f)}, true},
+      {"zero of the other sign", {0, 0, 0}, {-0.f, 0, 0}, true},
+  };
+  world().TrackTransformChanges();
+  std::vector<engine::Ref<engine::SceneObject>> changed;
+  for (const Case& c : cases) {
+    engine::SceneObject* object = world().CreateObject("Moved");
+    object->transform().SetLocalPosition(c.start);
+    world().TakeChangedTransforms(changed);
+    TransformExtension::SetLocalPositionIfChanged(object->transform(), c.set);
+    world().TakeChangedTransforms(changed);
+    EXPECT_EQ(!changed.empty(), c.changes) << c.name;
+    EXPECT_EQ(std::signbit(object->transform().LocalPosition().x), std::signbit(c.set.x)) << c.name;
+    EXPECT_EQ(object->transform().LocalPosition(), c.set) << c.name;
+  }
+}
+
+// Under a turned and scaled parent: the pose the transform already holds raises no change; any other
+// ends exactly as SetPose leaves a twin.
+TEST_F(ExtensionsTest, SetPoseIfChangedSkipsThePoseHeldAndOtherwiseActsAsSetPose) {
+  world().TrackTransformChanges();
+  engine::SceneObject* parent = world().CreateObject("Parent");
+  parent->transform().SetLocalPosition({3, -1, 2});
+  parent->transform().SetLocalEulerAngles({0, 0, 37});
+  parent->transform().SetLocalScale({1.5f, 0.5f, 1});
+  engine::SceneObject* hand = world().CreateObject("Hand", parent);
+  engine::SceneObject* twin = world().CreateObject("Twin", parent);
+  const engine::Vec3 at{0.3f, 1.7f, -0.2f};
+  const engine::Quat turn = engine::Quat::Euler(0, 0, 12);
+  hand->transform().SetPose(at, turn);
+  std::vector<engine::Ref<engine::SceneObject>> changed;
+  world().TakeChangedTransforms(changed);
+
+  TransformExtension::SetPoseIfChanged(hand->transform(), at, turn);
+  world().TakeChangedTransforms(changed);
+  EXPECT_TRUE(changed.empty()) << "the pose it holds";
+
+  const engine::Vec3 moved{0.3f, 1.8f, -0.2f};
+  const engine::Quat turned = engine::Quat::Euler(0, 0, 13);
+  TransformExtension::SetPoseIfChanged(hand->transform(), moved, turned);
+  twin->transform().SetPose(moved, turned);
+  world().TakeChangedTransforms(changed);
+  EXPECT_FALSE(changed.empty());
+  EXPECT_EQ(hand->transform().LocalPosition(), twin->transform().LocalPosition());
+  EXPECT_EQ(hand->transform().LocalRotation(), twin->transform().LocalRotation());
 }
 
 TEST_F(ExtensionsTest, InvokeContinuousRunsTimesPlusOne) {
