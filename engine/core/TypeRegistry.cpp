@@ -13,15 +13,16 @@ TypeRegistry& TypeRegistry::Global() {
   return registry;
 }
 
-bool TypeRegistry::Add(std::string name, std::type_index type, Factory factory) {
+bool TypeRegistry::Add(std::string name, std::type_index type, Factory factory, bool makesComponent) {
+  known_.clear();
   names_[type] = name;
-  factories_[std::move(name)] = std::move(factory);
+  factories_[std::move(name)] = Registered{std::move(factory), makesComponent};
   return true;
 }
 
 std::unique_ptr<Object> TypeRegistry::Create(std::string_view name) const {
-  auto it = factories_.find(std::string(name));
-  return it == factories_.end() ? nullptr : it->second();
+  auto it = factories_.find(name);
+  return it == factories_.end() ? nullptr : it->second.make();
 }
 
 std::unique_ptr<Component> TypeRegistry::CreateComponent(std::string_view name) const {
@@ -33,13 +34,34 @@ std::unique_ptr<Component> TypeRegistry::CreateComponent(std::string_view name) 
   return nullptr;
 }
 
-const std::string& TypeRegistry::NameOf(const Object& object) const {
-  static const std::string empty;
-  auto it = names_.find(typeid(object));
-  return it == names_.end() ? empty : it->second;
+const TypeRegistry::Known& TypeRegistry::Resolve(const std::type_info& type) const {
+  if (auto it = known_.find(&type); it != known_.end()) return it->second;
+  Known known;
+  if (auto name = names_.find(type); name != names_.end()) {
+    known.name = &name->second;
+    if (auto factory = factories_.find(name->second); factory != factories_.end()) known.registered = &factory->second;
+  }
+  return known_.emplace(&type, known).first->second;
 }
 
-bool TypeRegistry::Has(std::string_view name) const { return factories_.find(std::string(name)) != factories_.end(); }
+std::unique_ptr<Component> TypeRegistry::CreateComponentLike(const Component& original) const {
+  const Known& known = Resolve(typeid(original));
+  if (!known.registered) return nullptr;
+  std::unique_ptr<Object> object = known.registered->make();
+  Component* c = known.registered->makesComponent ? static_cast<Component*>(object.get())
+                                                  : dynamic_cast<Component*>(object.get());
+  if (!c) return nullptr;
+  object.release();
+  return std::unique_ptr<Component>(c);
+}
+
+const std::string& TypeRegistry::NameOf(const Object& object) const {
+  static const std::string empty;
+  const Known& known = Resolve(typeid(object));
+  return known.name ? *known.name : empty;
+}
+
+bool TypeRegistry::Has(std::string_view name) const { return factories_.find(name) != factories_.end(); }
 
 std::vector<std::string> TypeRegistry::Names() const {
   std::vector<std::string> names;
