@@ -26,6 +26,48 @@ World* currentWorld = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr double kTimeEpsilon = 1e-9;
 
+// Working lists of a call, kept from call to call so a warm call allocates none. A call made from
+// inside another (a hook that activates or destroys objects) leases a second set.
+template <class Lists>
+class ListsLease {
+ public:
+  ListsLease() {
+    auto& pool = Pool();
+    if (pool.empty()) {
+      lists_ = std::make_unique<Lists>();
+    } else {
+      lists_ = std::move(pool.back());
+      pool.pop_back();
+    }
+  }
+  ~ListsLease() {
+    lists_->Clear();
+    Pool().push_back(std::move(lists_));
+  }
+  ListsLease(const ListsLease&) = delete;
+  ListsLease& operator=(const ListsLease&) = delete;
+  Lists& operator*() const { return *lists_; }
+  Lists* operator->() const { return lists_.get(); }
+
+ private:
+  static std::vector<std::unique_ptr<Lists>>& Pool() {
+    static thread_local std::vector<std::unique_ptr<Lists>> pool;
+    return pool;
+  }
+  std::unique_ptr<Lists> lists_;
+};
+
+struct DestroyLists {
+  std::vector<SceneObject*> subtree;
+  std::vector<Ref<Component>> components;
+  std::vector<Component*> destroyed;
+  void Clear() {
+    subtree.clear();
+    components.clear();
+    destroyed.clear();
+  }
+};
+
 std::filesystem::path MakeTempDataRoot() {
   std::random_device rd;
   auto dir = std::filesystem::temp_directory_path() / ("tovik-data-" + std::to_string(rd()) + std::to_string(rd()));
@@ -250,7 +292,8 @@ void World::ActivateTree(SceneObject& root) {
 
 void World::ActivateTrees(std::span<SceneObject* const> roots) {
   // Every object of the batch gets its creation hooks before any enable hook.
-  SceneObject::ActivationChanges changes;
+  ListsLease<SceneObject::ActivationChanges> lease;
+  SceneObject::ActivationChanges& changes = *lease;
   for (SceneObject* root : roots) root->RefreshActive(changes);
   for (auto& o : changes.deactivated)
     if (SceneObject* obj = o.Get())
@@ -362,9 +405,10 @@ void World::DestroyObjectNow(SceneObject& object) {
     log_.Warningf("Destroy refused: '{}' is a template, not a scene object", object.Name());
     return;
   }
-  std::vector<SceneObject*> subtree;
+  ListsLease<DestroyLists> lists;
+  std::vector<SceneObject*>& subtree = lists->subtree;
   CollectSubtree(object, subtree);
-  std::vector<Ref<Component>> components;
+  std::vector<Ref<Component>>& components = lists->components;
   size_t count = 0;
   for (SceneObject* o : subtree) count += o->components_.size();
   components.reserve(count);
@@ -382,7 +426,7 @@ void World::DestroyObjectNow(SceneObject& object) {
   for (auto& ref : components)
     if (Component* c = ref.Get(); c && c->created_ && !c->destroyed_) c->OnDestroy();
   // The systems hear of the whole tree at once, each component marked destroyed first.
-  std::vector<Component*> destroyed;
+  std::vector<Component*>& destroyed = lists->destroyed;
   destroyed.reserve(components.size());
   for (auto& ref : components)
     if (Component* c = ref.Get()) {
