@@ -25,13 +25,19 @@ std::unique_ptr<Object> TypeRegistry::Create(std::string_view name) const {
   return it == factories_.end() ? nullptr : it->second.make();
 }
 
+namespace {
+std::unique_ptr<Component> AsComponent(std::unique_ptr<Object> object, bool surely) {
+  Component* c = surely ? static_cast<Component*>(object.get()) : dynamic_cast<Component*>(object.get());
+  if (!c) return nullptr;
+  object.release();
+  return std::unique_ptr<Component>(c);
+}
+}  // namespace
+
 std::unique_ptr<Component> TypeRegistry::CreateComponent(std::string_view name) const {
-  auto object = Create(name);
-  if (auto* c = dynamic_cast<Component*>(object.get())) {
-    object.release();
-    return std::unique_ptr<Component>(c);
-  }
-  return nullptr;
+  auto it = factories_.find(name);
+  if (it == factories_.end()) return nullptr;
+  return AsComponent(it->second.make(), it->second.makesComponent);
 }
 
 const TypeRegistry::Known& TypeRegistry::Resolve(const std::type_info& type) const {
@@ -47,12 +53,7 @@ const TypeRegistry::Known& TypeRegistry::Resolve(const std::type_info& type) con
 std::unique_ptr<Component> TypeRegistry::CreateComponentLike(const Component& original) const {
   const Known& known = Resolve(typeid(original));
   if (!known.registered) return nullptr;
-  std::unique_ptr<Object> object = known.registered->make();
-  Component* c = known.registered->makesComponent ? static_cast<Component*>(object.get())
-                                                  : dynamic_cast<Component*>(object.get());
-  if (!c) return nullptr;
-  object.release();
-  return std::unique_ptr<Component>(c);
+  return AsComponent(known.registered->make(), known.registered->makesComponent);
 }
 
 const std::string& TypeRegistry::NameOf(const Object& object) const {
