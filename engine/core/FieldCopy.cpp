@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,8 +26,8 @@ class CopyMap {
  public:
   void Add(const Object* original, Object* copy) { pairs_.emplace_back(original, copy); }
   void Seal() { std::sort(pairs_.begin(), pairs_.end()); }
-  // The copy of an original inside the tree, or nullptr.
   void Clear() { pairs_.clear(); }
+  // The copy of an original inside the tree, or nullptr.
   Object* Find(const Object* original) const {
     auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::pair<const Object*, Object*>(original, nullptr));
     return it != pairs_.end() && it->first == original ? it->second : nullptr;
@@ -96,6 +96,7 @@ template <class T>
 constexpr bool kStoredInEntry = !std::is_same_v<T, std::string> && !std::is_same_v<T, nlohmann::json>;
 
 struct Tape {
+  static constexpr size_t kKeptTextCapacity = 256;
   std::vector<TapeEntry> entries;
   std::string names;
   std::vector<std::string> texts;  // kept with their buffers; only the first textsUsed hold this copy's
@@ -104,6 +105,9 @@ struct Tape {
   void Clear() {
     entries.clear();
     names.clear();
+    // Short texts keep their buffers for the next copy; a long one is not held past its copy.
+    for (size_t i = 0; i < textsUsed; ++i)
+      if (texts[i].capacity() > kKeptTextCapacity) std::string().swap(texts[i]);
     textsUsed = 0;
     jsons.clear();  // JSON values may be large: none is held past its copy
   }
