@@ -1,6 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -68,6 +71,29 @@ struct DestroyLists {
   }
 };
 
+// Systems are asked for by type many times a frame, and hashing a type_index hashes the type's
+// mangled name. Recent answers are kept by the address of that name. Any change to the systems of
+// any world (a world made or torn down, a system added) starts a new epoch, which every kept
+// answer must match.
+std::atomic<uint64_t> systemsEpoch{1};
+struct SystemLookup {
+  const World* world = nullptr;
+  const char* type = nullptr;
+  EngineSystem* system = nullptr;
+  uint64_t epoch = 0;
+};
+constexpr size_t kSystemLookups = 32;
+thread_local std::array<SystemLookup, kSystemLookups> systemLookups;
+SystemLookup& SystemLookupFor(const char* typeName) {
+  return systemLookups[(reinterpret_cast<uintptr_t>(typeName) >> 3) % kSystemLookups];
+}
+void SystemsChanged() { systemsEpoch.fetch_add(1, std::memory_order_relaxed); }
+
+struct StartLists {
+  std::vector<Ref<Component>> queue;
+  void Clear() { queue.clear(); }
+};
+
 std::filesystem::path MakeTempDataRoot() {
   std::random_device rd;
   auto dir = std::filesystem::temp_directory_path() / ("tovik-data-" + std::to_string(rd()) + std::to_string(rd()));
@@ -88,6 +114,7 @@ struct World::SceneLoad {
 };
 
 World::World(WorldOptions options) : options_(std::move(options)) {
+  SystemsChanged();
   log_.SetEcho(options_.echoLog);
   if (options_.dataRoot.empty()) {
     options_.dataRoot = MakeTempDataRoot();
@@ -121,9 +148,11 @@ World::~World() {
   // Later phases go first: a passive system (the UI) still reaches the input and render systems.
   while (!systems_.empty()) {
     const EngineSystem& last = *systems_.back();
+    SystemsChanged();
     systemsByType_.erase(typeid(last));
     systems_.pop_back();
   }
+  SystemsChanged();
   if (prefs_) prefs_->Save();
   prefs_.reset();
   ResetAllServiceSlots();
@@ -239,8 +268,10 @@ void World::Step(double unscaledDelta) {
 }
 
 void World::RunStarts() {
-  auto queue = std::move(startQueue_);
-  startQueue_.clear();
+  // The queue trades buffers with a leased list, so both keep their room from frame to frame.
+  ListsLease<StartLists> lists;
+  std::vector<Ref<Component>>& queue = lists->queue;
+  queue.swap(startQueue_);
   for (auto& ref : queue) {
     Component* c = ref.Get();
     if (!c) continue;
@@ -726,13 +757,20 @@ EngineSystem* World::AddSystem(std::type_index type, std::unique_ptr<EngineSyste
                              [](SystemPhase phase, const auto& other) { return phase < other->Phase(); });
   systems_.insert(at, std::move(system));
   systemsByType_[type] = s;
+  SystemsChanged();
   return s;
 }
 
 
 EngineSystem* World::FindSystem(std::type_index type) const {
+  const char* typeName = type.name();
+  SystemLookup& kept = SystemLookupFor(typeName);
+  const uint64_t epoch = systemsEpoch.load(std::memory_order_relaxed);
+  if (kept.world == this && kept.type == typeName && kept.epoch == epoch) return kept.system;
   auto it = systemsByType_.find(type);
-  return it == systemsByType_.end() ? nullptr : it->second;
+  if (it == systemsByType_.end()) return nullptr;  // not kept: the system may be made later
+  kept = {this, typeName, it->second, epoch};
+  return it->second;
 }
 
 }  // namespace engine
