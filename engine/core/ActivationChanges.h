@@ -11,6 +11,12 @@ namespace engine {
 struct SceneObject::ActivationChanges {
   std::vector<Ref<Component>> create, enable, disable;
   std::vector<Ref<SceneObject>> deactivated;
+  void Clear() {
+    create.clear();
+    enable.clear();
+    disable.clear();
+    deactivated.clear();
+  }
 };
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,6 +26,7 @@ class CopyMap {
  public:
   void Add(const Object* original, Object* copy) { pairs_.emplace_back(original, copy); }
   void Seal() { std::sort(pairs_.begin(), pairs_.end()); }
+  void Clear() { pairs_.clear(); }
   // The copy of an original inside the tree, or nullptr.
   Object* Find(const Object* original) const {
     auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::pair<const Object*, Object*>(original, nullptr));
@@ -58,50 +61,114 @@ class PointerCodec final : public RefCodec {
 
 // A component's fields as its VisitFields walks them: names and values in visiting order, list
 // sizes before their elements, a mark for each nested record. Copying through it needs no JSON.
+// Plain values sit in the entry itself; texts and JSON values in lists beside it that keep their
+// buffers from copy to copy, so a warm tape records a field without allocating.
+enum class TapeKind : uint8_t { kBool, kInt, kFloat, kDouble, kVec2, kVec3, kQuat, kColor, kObject, kSize, kString, kJson, kStruct };
 struct StructMark {};
-#define TAPE_ALTERNATIVE(T) T,
-using TapeValue = std::variant<ENGINE_FIELD_VALUE_TYPES(TAPE_ALTERNATIVE) Object*, size_t, StructMark>;
-#undef TAPE_ALTERNATIVE
+
+template <class T>
+constexpr TapeKind KindOf() {
+  if constexpr (std::is_same_v<T, bool>) return TapeKind::kBool;
+  else if constexpr (std::is_same_v<T, int>) return TapeKind::kInt;
+  else if constexpr (std::is_same_v<T, float>) return TapeKind::kFloat;
+  else if constexpr (std::is_same_v<T, double>) return TapeKind::kDouble;
+  else if constexpr (std::is_same_v<T, Vec2>) return TapeKind::kVec2;
+  else if constexpr (std::is_same_v<T, Vec3>) return TapeKind::kVec3;
+  else if constexpr (std::is_same_v<T, Quat>) return TapeKind::kQuat;
+  else if constexpr (std::is_same_v<T, Color>) return TapeKind::kColor;
+  else if constexpr (std::is_same_v<T, Object*>) return TapeKind::kObject;
+  else if constexpr (std::is_same_v<T, size_t>) return TapeKind::kSize;
+  else if constexpr (std::is_same_v<T, std::string>) return TapeKind::kString;
+  else if constexpr (std::is_same_v<T, nlohmann::json>) return TapeKind::kJson;
+  else if constexpr (std::is_same_v<T, StructMark>) return TapeKind::kStruct;
+  else static_assert(sizeof(T) == 0, "a field value type the tape does not know");
+}
+
 // The names live in one text buffer of the tape, so recording a field allocates nothing for its name.
 struct TapeEntry {
   uint32_t nameAt;
   uint32_t nameSize;
-  TapeValue value;
+  TapeKind kind;
+  alignas(8) unsigned char plain[16];  // a plain value, or the index of its text or JSON value
 };
+
+template <class T>
+constexpr bool kStoredInEntry = !std::is_same_v<T, std::string> && !std::is_same_v<T, nlohmann::json>;
+
 struct Tape {
+  static constexpr size_t kKeptTextCapacity = 256;
   std::vector<TapeEntry> entries;
   std::string names;
+  std::vector<std::string> texts;  // kept with their buffers; only the first textsUsed hold this copy's
+  size_t textsUsed = 0;
+  std::vector<nlohmann::json> jsons;
   void Clear() {
     entries.clear();
     names.clear();
+    // Short texts keep their buffers for the next copy; a long one is not held past its copy.
+    for (size_t i = 0; i < textsUsed; ++i)
+      if (texts[i].capacity() > kKeptTextCapacity) std::string().swap(texts[i]);
+    textsUsed = 0;
+    jsons.clear();  // JSON values may be large: none is held past its copy
   }
   std::string_view NameOf(const TapeEntry& e) const { return std::string_view(names).substr(e.nameAt, e.nameSize); }
+
+  template <class T>
+  void Put(std::string_view n, const T& v) {
+    TapeEntry& e = entries.emplace_back();
+    e.nameAt = static_cast<uint32_t>(names.size());
+    e.nameSize = static_cast<uint32_t>(n.size());
+    e.kind = KindOf<T>();
+    names.append(n);
+    size_t index = 0;
+    if constexpr (std::is_same_v<T, std::string>) {
+      index = textsUsed++;
+      if (index < texts.size()) texts[index].assign(v);
+      else texts.push_back(v);
+    } else if constexpr (std::is_same_v<T, nlohmann::json>) {
+      index = jsons.size();
+      jsons.push_back(v);
+    }
+    if constexpr (kStoredInEntry<T>) {
+      static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(e.plain));
+      if constexpr (!std::is_empty_v<T>) std::memcpy(e.plain, &v, sizeof(T));
+    } else {
+      std::memcpy(e.plain, &index, sizeof index);
+    }
+  }
+
+  template <class T>
+  void Get(const TapeEntry& e, T& v) const {
+    if constexpr (kStoredInEntry<T>) {
+      if constexpr (!std::is_empty_v<T>) std::memcpy(&v, e.plain, sizeof(T));
+    } else {
+      size_t index = 0;
+      std::memcpy(&index, e.plain, sizeof index);
+      if constexpr (std::is_same_v<T, std::string>) v = texts[index];
+      else v = jsons[index];
+    }
+  }
 };
 
 class TapeWriter final : public FieldVisitor {
  public:
   explicit TapeWriter(Tape& tape) : tape_(tape) {}
 #define TAPE_PUT(T) \
-  void Field(std::string_view n, T& v) override { Put(n, v); }
+  void Field(std::string_view n, T& v) override { tape_.Put(n, v); }
   ENGINE_FIELD_VALUE_TYPES(TAPE_PUT)
 #undef TAPE_PUT
-  void Reference(std::string_view n, RefSlot& slot) override { Put(n, slot.Get()); }
+  void Reference(std::string_view n, RefSlot& slot) override { tape_.Put(n, slot.Get()); }
   void List(std::string_view n, ListSlot& slot) override {
     const size_t size = slot.Size();
-    Put(n, size);
+    tape_.Put(n, size);
     for (size_t i = 0; i < size; ++i) slot.VisitElement(i, *this);
   }
   void Struct(std::string_view n, StructSlot& slot) override {
-    Put(n, StructMark{});
+    tape_.Put(n, StructMark{});
     slot.Visit(*this);
   }
 
  private:
-  template <class T>
-  void Put(std::string_view n, const T& v) {
-    tape_.entries.push_back({static_cast<uint32_t>(tape_.names.size()), static_cast<uint32_t>(n.size()), TapeValue(v)});
-    tape_.names.append(n);
-  }
   Tape& tape_;
 };
 
@@ -138,18 +205,54 @@ class TapeReader final : public FieldVisitor {
   template <class T>
   bool Take(std::string_view n, T& v) {
     const std::vector<TapeEntry>& entries = tape_.entries;
-    if (!ok_ || next_ >= entries.size() || tape_.NameOf(entries[next_]) != n ||
-        !std::holds_alternative<T>(entries[next_].value)) {
+    if (!ok_ || next_ >= entries.size() || entries[next_].kind != KindOf<T>() ||
+        tape_.NameOf(entries[next_]) != n) {
       ok_ = false;
       return false;
     }
-    v = std::get<T>(entries[next_++].value);
+    tape_.Get(entries[next_++], v);
     return true;
   }
   const Tape& tape_;
   const CopyMap& map_;
   size_t next_ = 0;
   bool ok_ = true;
+};
+
+// The buffers of one copy, kept between copies so a warm copy allocates only what the copy holds.
+// A copy started while another is under way (from inside a VisitFields) gets buffers of its own.
+struct CopyScratch {
+  CopyMap map;
+  std::vector<std::pair<Component*, Component*>> pairs;
+  Tape tape;
+  bool inUse = false;
+};
+
+class ScratchLease {
+ public:
+  ScratchLease() {
+    static thread_local CopyScratch shared;
+    if (shared.inUse) {
+      own_ = std::make_unique<CopyScratch>();
+      scratch_ = own_.get();
+    } else {
+      scratch_ = &shared;
+    }
+    scratch_->inUse = true;
+  }
+  ~ScratchLease() {
+    scratch_->map.Clear();
+    scratch_->pairs.clear();
+    scratch_->tape.Clear();
+    scratch_->inUse = false;
+  }
+  ScratchLease(const ScratchLease&) = delete;
+  ScratchLease& operator=(const ScratchLease&) = delete;
+  CopyScratch& operator*() const { return *scratch_; }
+
+ private:
+  std::unique_ptr<CopyScratch> own_;
+  CopyScratch* scratch_ = nullptr;
 };
 
 std::unique_ptr<SceneObject> CopyStructure(World& world, const SceneObject& src, CopyMap& map,
@@ -162,10 +265,10 @@ std::unique_ptr<SceneObject> CopyStructure(World& world, const SceneObject& src,
   const Transform& t = src.transform();
   dst->transform().SetLocalPose(t.LocalPosition(), t.LocalRotation());
   dst->transform().SetLocalScale(t.LocalScale());
+  dst->Reserve(src.Components().size(), src.Children().size());
   const auto& registry = TypeRegistry::Global();
   for (const auto& c : src.Components()) {
-    const std::string& type = registry.NameOf(*c);
-    auto copy = type.empty() ? nullptr : registry.CreateComponent(type);
+    auto copy = registry.CreateComponentLike(*c);
     if (!copy) {
       world.GetLog().Errorf("Instantiate of '{}': a component type is not registered and was not copied", src.Name());
       continue;
@@ -182,12 +285,13 @@ std::unique_ptr<SceneObject> CopyStructure(World& world, const SceneObject& src,
 }  // namespace
 
 std::unique_ptr<SceneObject> CopyObjectTree(World& world, const SceneObject& original) {
-  CopyMap map;
-  std::vector<std::pair<Component*, Component*>> pairs;
+  ScratchLease lease;
+  CopyMap& map = (*lease).map;
+  std::vector<std::pair<Component*, Component*>>& pairs = (*lease).pairs;
+  Tape& tape = (*lease).tape;
   auto root = CopyStructure(world, original, map, pairs);
   map.Seal();
   PointerCodec codec(map);
-  Tape tape;
   for (auto& [src, dst] : pairs) {
     tape.Clear();
     TapeWriter recorder(tape);

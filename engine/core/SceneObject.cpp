@@ -78,6 +78,11 @@ SceneObject* SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
   return LinkChild(std::move(child));
 }
 
+void SceneObject::Reserve(size_t components, size_t children) {
+  components_.reserve(components);
+  children_.reserve(children);
+}
+
 void SceneObject::SetActiveSelfQuiet(bool active) {
   if (!RefuseInScene("SetActiveSelfQuiet")) activeSelf_ = active;
 }

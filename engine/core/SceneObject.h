@@ -119,6 +119,8 @@ class SceneObject final : public Object {
   // No hooks run; each is refused with a log line on an object that is in a scene.
   // Adds a detached child after this object's children.
   SceneObject* AdoptChild(std::unique_ptr<SceneObject> child);
+  // Makes room for that many components and children, so a copy of a known tree grows its lists once.
+  void Reserve(size_t components, size_t children);
   // Sets the own active flag alone: the hooks follow when the tree goes live.
   void SetActiveSelfQuiet(bool active);
   // Turns this tree into a template: it never runs and is only copied.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -27,20 +28,42 @@ class TypeRegistry {
       auto made = std::make_unique<T>();
       if constexpr (std::is_base_of_v<Component, T>) made->DeclareFrameHooks(T::template FrameHooksOf<T>());
       return std::unique_ptr<Object>(std::move(made));
-    });
+    }, std::is_base_of_v<Component, T>);
   }
-  bool Add(std::string name, std::type_index type, Factory factory);
+  // makesComponent: every object the factory makes is a Component (skips a checked cast per copy).
+  bool Add(std::string name, std::type_index type, Factory factory, bool makesComponent = false);
 
   std::unique_ptr<Object> Create(std::string_view name) const;  // nullptr when unknown
   std::unique_ptr<Component> CreateComponent(std::string_view name) const;
+  // A fresh component of the original's registered type (nullptr when its type is unregistered):
+  // what CreateComponent(NameOf(original)) gives, without looking the name up.
+  std::unique_ptr<Component> CreateComponentLike(const Component& original) const;
   // The registered name of an object's dynamic type ("" when unregistered).
   const std::string& NameOf(const Object& object) const;
   bool Has(std::string_view name) const;
   std::vector<std::string> Names() const;  // every registered name, sorted
 
  private:
-  std::unordered_map<std::string, Factory> factories_;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  struct Registered {
+    Factory make;
+    bool makesComponent = false;
+  };
+  // What one dynamic type resolves to, found by the address of its type_info: hashing a type_index
+  // hashes the type's mangled name, and copies ask this for every component.
+  struct Known {
+    const std::string* name = nullptr;  // nullptr: the type is not registered
+    const Registered* registered = nullptr;
+  };
+  const Known& Resolve(const std::type_info& type) const;
+
+  std::unordered_map<std::string, Registered, NameHash, std::equal_to<>> factories_;
   std::unordered_map<std::type_index, std::string> names_;
+  // Run-time state: filled on demand, emptied by every Add (a name may move to another factory).
+  mutable std::unordered_map<const std::type_info*, Known> known_;
 };
 
 }  // namespace engine

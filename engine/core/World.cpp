@@ -1,6 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -26,6 +29,71 @@ World* currentWorld = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr double kTimeEpsilon = 1e-9;
 
+// Working lists of a call, kept from call to call so a warm call allocates none. A call made from
+// inside another (a hook that activates or destroys objects) leases a second set.
+template <class Lists>
+class ListsLease {
+ public:
+  ListsLease() {
+    auto& pool = Pool();
+    if (pool.empty()) {
+      lists_ = std::make_unique<Lists>();
+    } else {
+      lists_ = std::move(pool.back());
+      pool.pop_back();
+    }
+  }
+  ~ListsLease() {
+    lists_->Clear();
+    Pool().push_back(std::move(lists_));
+  }
+  ListsLease(const ListsLease&) = delete;
+  ListsLease& operator=(const ListsLease&) = delete;
+  Lists& operator*() const { return *lists_; }
+  Lists* operator->() const { return lists_.get(); }
+
+ private:
+  static std::vector<std::unique_ptr<Lists>>& Pool() {
+    static thread_local std::vector<std::unique_ptr<Lists>> pool;
+    return pool;
+  }
+  std::unique_ptr<Lists> lists_;
+};
+
+struct DestroyLists {
+  std::vector<SceneObject*> subtree;
+  std::vector<Ref<Component>> components;
+  std::vector<Component*> destroyed;
+  void Clear() {
+    subtree.clear();
+    components.clear();
+    destroyed.clear();
+  }
+};
+
+// Systems are asked for by type many times a frame, and hashing a type_index hashes the type's
+// mangled name. Recent answers are kept by the address of that name. Any change to the systems of
+// any world (a world made or torn down, a system added) starts a new epoch, which every kept
+// answer must match.
+std::atomic<uint64_t> systemsEpoch{1};
+struct SystemLookup {
+  const World* world = nullptr;
+  const char* type = nullptr;
+  EngineSystem* system = nullptr;
+  uint64_t epoch = 0;
+};
+constexpr size_t kSystemLookups = 32;
+thread_local std::array<SystemLookup, kSystemLookups> systemLookups;
+SystemLookup& SystemLookupFor(const char* typeName) {
+  return systemLookups[(reinterpret_cast<uintptr_t>(typeName) >> 3) % kSystemLookups];
+}
+void SystemsChanged() { systemsEpoch.fetch_add(1, std::memory_order_relaxed); }
+
+struct StartLists {
+  std::vector<Ref<Component>> queue;
+  void Clear() { queue.clear(); }
+};
+
 std::filesystem::path MakeTempDataRoot() {
   std::random_device rd;
   auto dir = std::filesystem::temp_directory_path() / ("tovik-data-" + std::to_string(rd()) + std::to_string(rd()));
@@ -46,6 +114,7 @@ struct World::SceneLoad {
 };
 
 World::World(WorldOptions options) : options_(std::move(options)) {
+  SystemsChanged();
   log_.SetEcho(options_.echoLog);
   if (options_.dataRoot.empty()) {
     options_.dataRoot = MakeTempDataRoot();
@@ -79,9 +148,11 @@ World::~World() {
   // Later phases go first: a passive system (the UI) still reaches the input and render systems.
   while (!systems_.empty()) {
     const EngineSystem& last = *systems_.back();
+    SystemsChanged();
     systemsByType_.erase(typeid(last));
     systems_.pop_back();
   }
+  SystemsChanged();
   if (prefs_) prefs_->Save();
   prefs_.reset();
   ResetAllServiceSlots();
@@ -197,8 +268,10 @@ void World::Step(double unscaledDelta) {
 }
 
 void World::RunStarts() {
-  auto queue = std::move(startQueue_);
-  startQueue_.clear();
+  // The queue trades buffers with a leased list, so both keep their room from frame to frame.
+  ListsLease<StartLists> lists;
+  std::vector<Ref<Component>>& queue = lists->queue;
+  queue.swap(startQueue_);
   for (auto& ref : queue) {
     Component* c = ref.Get();
     if (!c) continue;
@@ -250,7 +323,8 @@ void World::ActivateTree(SceneObject& root) {
 
 void World::ActivateTrees(std::span<SceneObject* const> roots) {
   // Every object of the batch gets its creation hooks before any enable hook.
-  SceneObject::ActivationChanges changes;
+  ListsLease<SceneObject::ActivationChanges> lease;
+  SceneObject::ActivationChanges& changes = *lease;
   for (SceneObject* root : roots) root->RefreshActive(changes);
   for (auto& o : changes.deactivated)
     if (SceneObject* obj = o.Get())
@@ -362,9 +436,10 @@ void World::DestroyObjectNow(SceneObject& object) {
     log_.Warningf("Destroy refused: '{}' is a template, not a scene object", object.Name());
     return;
   }
-  std::vector<SceneObject*> subtree;
+  ListsLease<DestroyLists> lists;
+  std::vector<SceneObject*>& subtree = lists->subtree;
   CollectSubtree(object, subtree);
-  std::vector<Ref<Component>> components;
+  std::vector<Ref<Component>>& components = lists->components;
   size_t count = 0;
   for (SceneObject* o : subtree) count += o->components_.size();
   components.reserve(count);
@@ -382,7 +457,7 @@ void World::DestroyObjectNow(SceneObject& object) {
   for (auto& ref : components)
     if (Component* c = ref.Get(); c && c->created_ && !c->destroyed_) c->OnDestroy();
   // The systems hear of the whole tree at once, each component marked destroyed first.
-  std::vector<Component*> destroyed;
+  std::vector<Component*>& destroyed = lists->destroyed;
   destroyed.reserve(components.size());
   for (auto& ref : components)
     if (Component* c = ref.Get()) {
@@ -682,13 +757,20 @@ EngineSystem* World::AddSystem(std::type_index type, std::unique_ptr<EngineSyste
                              [](SystemPhase phase, const auto& other) { return phase < other->Phase(); });
   systems_.insert(at, std::move(system));
   systemsByType_[type] = s;
+  SystemsChanged();
   return s;
 }
 
 
 EngineSystem* World::FindSystem(std::type_index type) const {
+  const char* typeName = type.name();
+  SystemLookup& kept = SystemLookupFor(typeName);
+  const uint64_t epoch = systemsEpoch.load(std::memory_order_relaxed);
+  if (kept.world == this && kept.type == typeName && kept.epoch == epoch) return kept.system;
   auto it = systemsByType_.find(type);
-  return it == systemsByType_.end() ? nullptr : it->second;
+  if (it == systemsByType_.end()) return nullptr;  // not kept: the system may be made later
+  kept = {this, typeName, it->second, epoch};
+  return it->second;
 }
 
 }  // namespace engine

@@ -5,10 +5,12 @@
 #include <set>
 #include <string>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldCopy.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -74,6 +76,8 @@ class Made {
     }
   }
   bool Visitable() const { return component_ || dynamic_cast<engine::DataAsset*>(object_.get()); }
+  engine::SceneObject& Holder() { return holder_; }
+  engine::Component* component() const { return component_; }
   void Visit(engine::FieldVisitor& v) {
     if (component_) component_->VisitFields(v);
     else static_cast<engine::DataAsset&>(*object_).VisitFields(v);
@@ -112,6 +116,53 @@ TEST_P(FieldRoundTrip, WritesWhatItReads) {
   engine::JsonFieldWriter rewriter(rewritten, codec);
   second.Visit(rewriter);
   EXPECT_EQ(written.dump(2), rewritten.dump(2));
+}
+
+// Gives every field a value unlike a fresh instance's: numbers and texts from a running count,
+// flags and whole numbers flipped in their lowest bit (enums among them stay in range), two elements
+// in every list, each nested record filled the same way. References are left as they are.
+class Scrambler final : public engine::FieldVisitor {
+ public:
+  void Field(std::string_view, bool& v) override { v = !v; }
+  void Field(std::string_view, int& v) override { v ^= 1; }
+  void Field(std::string_view, float& v) override { v = Next() + 0.25f; }
+  void Field(std::string_view, double& v) override { v = Next() + 0.5; }
+  void Field(std::string_view, std::string& v) override { v = fmt::format("scrambled text number {}", Next()); }
+  void Field(std::string_view, engine::Vec2& v) override { v = {Next(), Next()}; }
+  void Field(std::string_view, engine::Vec3& v) override { v = {Next(), Next(), Next()}; }
+  void Field(std::string_view, engine::Quat& v) override { v = {Next(), Next(), Next(), Next()}; }
+  void Field(std::string_view, engine::Color& v) override { v = {Next(), Next(), Next(), Next()}; }
+  void Field(std::string_view, nlohmann::json& v) override { v = {{"n", Next()}, {"list", {1, 2}}}; }
+  void Reference(std::string_view, engine::RefSlot&) override {}
+  void List(std::string_view, engine::ListSlot& slot) override {
+    slot.Resize(2);
+    for (size_t i = 0; i < 2; ++i) slot.VisitElement(i, *this);
+  }
+  void Struct(std::string_view, engine::StructSlot& slot) override { slot.Visit(*this); }
+  using FieldVisitor::Field;
+
+ private:
+  float Next() { return static_cast<float>(++count_); }
+  int count_ = 0;
+};
+
+// A copy of a component holds every field of its original, whatever the values.
+TEST_P(FieldRoundTrip, CopyHoldsEveryFieldOfItsOriginal) {
+  AddressCodec codec;
+  Made original(world(), GetParam());
+  if (!original.component()) return;  // data assets are not copied with objects
+  Scrambler scrambler;
+  original.Visit(scrambler);
+  nlohmann::json expected = nlohmann::json::object();
+  engine::JsonFieldWriter writer(expected, codec);
+  original.Visit(writer);
+
+  std::unique_ptr<engine::SceneObject> copy = engine::CopyObjectTree(world(), original.Holder());
+  ASSERT_EQ(copy->Components().size(), 1u);
+  nlohmann::json copied = nlohmann::json::object();
+  engine::JsonFieldWriter copyWriter(copied, codec);
+  copy->Components()[0]->VisitFields(copyWriter);
+  EXPECT_EQ(expected.dump(2), copied.dump(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, FieldRoundTrip, testing::ValuesIn(engine::TypeRegistry::Global().Names()),

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "engine/content/AssetBundle.h"
 #include "engine/content/Content.h"
 #include "engine/core/FieldVisitor.h"
@@ -133,6 +135,57 @@ TEST_F(InstantiateTest, ACopyWhoseFieldWalkDiffersStillGetsTheSharedFields) {
   EXPECT_EQ(copied->names, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(copied->where, engine::Vec3(1, 2, 3));
   EXPECT_EQ(copied->target.Get(), copy->FindChild("Inner"));
+}
+
+}  // namespace
+
+namespace {
+
+// Copies a prototype from its creation hook, once, and destroys another object from its destroy hook:
+// each such call runs inside the caller's own batch of hooks.
+class Nester : public engine::Component {
+ public:
+  SceneObject* prototype = nullptr;  // run-time state, not fields
+  SceneObject* doomed = nullptr;
+  void OnCreate() override {
+    Recorder::Events().push_back("nester create:" + Owner().Name());
+    if (SceneObject* p = std::exchange(prototype, nullptr)) GetWorld().Instantiate(*p);
+  }
+  void OnDestroy() override {
+    Recorder::Events().push_back("nester destroy:" + Owner().Name());
+    if (SceneObject* d = std::exchange(doomed, nullptr)) GetWorld().DestroyNow(d);
+  }
+};
+
+TEST_F(InstantiateTest, HooksThatCopyOrDestroyInsideABatchLeaveTheBatchWhole) {
+  SceneObject* prototype = world().CreateObject("Proto");
+  world().CreateObject("ProtoChild", prototype)->AddComponent<Recorder>();
+  prototype->AddComponent<Recorder>();
+  SceneObject* outer = world().CreateObject("Outer");
+  outer->SetActive(false);
+  SceneObject* child = world().CreateObject("Child", outer);
+  auto* nester = outer->AddComponent<Nester>();
+  outer->AddComponent<Recorder>();
+  child->AddComponent<Recorder>();
+  nester->prototype = prototype;
+  Recorder::Events().clear();
+
+  outer->SetActive(true);
+  EXPECT_THAT(Recorder::Events(),
+              testing::ElementsAre("nester create:Outer", "create:Proto", "create:ProtoChild", "enable:Proto",
+                                   "enable:ProtoChild", "create:Outer", "create:Child", "enable:Outer",
+                                   "enable:Child"));
+
+  SceneObject* bystander = world().CreateObject("Bystander");
+  bystander->AddComponent<Recorder>();
+  nester->doomed = bystander;
+  engine::Ref<SceneObject> bystanderRef(bystander);
+  Recorder::Events().clear();
+  world().DestroyNow(outer);
+  EXPECT_THAT(Recorder::Events(),
+              testing::ElementsAre("disable:Outer", "disable:Child", "nester destroy:Outer", "disable:Bystander",
+                                   "destroy:Bystander", "destroy:Outer", "destroy:Child"));
+  EXPECT_FALSE(bystanderRef);
 }
 
 }  // namespace
