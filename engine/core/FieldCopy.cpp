@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/JsonFields.h"
+#include "engine/core/ScratchLease.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
@@ -220,39 +221,15 @@ class TapeReader final : public FieldVisitor {
 };
 
 // The buffers of one copy, kept between copies so a warm copy allocates only what the copy holds.
-// A copy started while another is under way (from inside a VisitFields) gets buffers of its own.
 struct CopyScratch {
   CopyMap map;
   std::vector<std::pair<Component*, Component*>> pairs;
   Tape tape;
-  bool inUse = false;
-};
-
-class ScratchLease {
- public:
-  ScratchLease() {
-    static thread_local CopyScratch shared;
-    if (shared.inUse) {
-      own_ = std::make_unique<CopyScratch>();
-      scratch_ = own_.get();
-    } else {
-      scratch_ = &shared;
-    }
-    scratch_->inUse = true;
+  void Clear() {
+    map.Clear();
+    pairs.clear();
+    tape.Clear();
   }
-  ~ScratchLease() {
-    scratch_->map.Clear();
-    scratch_->pairs.clear();
-    scratch_->tape.Clear();
-    scratch_->inUse = false;
-  }
-  ScratchLease(const ScratchLease&) = delete;
-  ScratchLease& operator=(const ScratchLease&) = delete;
-  CopyScratch& operator*() const { return *scratch_; }
-
- private:
-  std::unique_ptr<CopyScratch> own_;
-  CopyScratch* scratch_ = nullptr;
 };
 
 std::unique_ptr<SceneObject> CopyStructure(World& world, const SceneObject& src, CopyMap& map,
@@ -285,10 +262,10 @@ std::unique_ptr<SceneObject> CopyStructure(World& world, const SceneObject& src,
 }  // namespace
 
 std::unique_ptr<SceneObject> CopyObjectTree(World& world, const SceneObject& original) {
-  ScratchLease lease;
-  CopyMap& map = (*lease).map;
-  std::vector<std::pair<Component*, Component*>>& pairs = (*lease).pairs;
-  Tape& tape = (*lease).tape;
+  ScratchLease<CopyScratch> lease;
+  CopyMap& map = lease->map;
+  std::vector<std::pair<Component*, Component*>>& pairs = lease->pairs;
+  Tape& tape = lease->tape;
   auto root = CopyStructure(world, original, map, pairs);
   map.Seal();
   PointerCodec codec(map);

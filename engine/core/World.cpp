@@ -14,6 +14,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneSource.h"
+#include "engine/core/ScratchLease.h"
 #include "engine/core/ServiceSlot.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Clock.h"
@@ -28,37 +29,6 @@ namespace {
 World* currentWorld = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr double kTimeEpsilon = 1e-9;
-
-// Working lists of a call, kept from call to call so a warm call allocates none. A call made from
-// inside another (a hook that activates or destroys objects) leases a second set.
-template <class Lists>
-class ListsLease {
- public:
-  ListsLease() {
-    auto& pool = Pool();
-    if (pool.empty()) {
-      lists_ = std::make_unique<Lists>();
-    } else {
-      lists_ = std::move(pool.back());
-      pool.pop_back();
-    }
-  }
-  ~ListsLease() {
-    lists_->Clear();
-    Pool().push_back(std::move(lists_));
-  }
-  ListsLease(const ListsLease&) = delete;
-  ListsLease& operator=(const ListsLease&) = delete;
-  Lists& operator*() const { return *lists_; }
-  Lists* operator->() const { return lists_.get(); }
-
- private:
-  static std::vector<std::unique_ptr<Lists>>& Pool() {
-    static thread_local std::vector<std::unique_ptr<Lists>> pool;
-    return pool;
-  }
-  std::unique_ptr<Lists> lists_;
-};
 
 struct DestroyLists {
   std::vector<SceneObject*> subtree;
@@ -269,7 +239,7 @@ void World::Step(double unscaledDelta) {
 
 void World::RunStarts() {
   // The queue trades buffers with a leased list, so both keep their room from frame to frame.
-  ListsLease<StartLists> lists;
+  ScratchLease<StartLists> lists;
   std::vector<Ref<Component>>& queue = lists->queue;
   queue.swap(startQueue_);
   for (auto& ref : queue) {
@@ -323,7 +293,7 @@ void World::ActivateTree(SceneObject& root) {
 
 void World::ActivateTrees(std::span<SceneObject* const> roots) {
   // Every object of the batch gets its creation hooks before any enable hook.
-  ListsLease<SceneObject::ActivationChanges> lease;
+  ScratchLease<SceneObject::ActivationChanges> lease;
   SceneObject::ActivationChanges& changes = *lease;
   for (SceneObject* root : roots) root->RefreshActive(changes);
   for (auto& o : changes.deactivated)
@@ -436,7 +406,7 @@ void World::DestroyObjectNow(SceneObject& object) {
     log_.Warningf("Destroy refused: '{}' is a template, not a scene object", object.Name());
     return;
   }
-  ListsLease<DestroyLists> lists;
+  ScratchLease<DestroyLists> lists;
   std::vector<SceneObject*>& subtree = lists->subtree;
   CollectSubtree(object, subtree);
   std::vector<Ref<Component>>& components = lists->components;

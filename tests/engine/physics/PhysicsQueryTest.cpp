@@ -441,72 +441,9 @@ TEST_F(PhysicsQueryTest, OverlapColliderGivesEachResultsPositionAsItsTransformRe
 
 namespace {
 
-// Thousands of crowded colliders on two layers, made in depth order rising, falling and scattered,
-// then partly moved in depth and partly destroyed: a capped query still hands out exactly the
-// nearest colliders that overlap, as a walk over every collider would.
-class PhysicsCrowdQueryTest : public physics_test::PhysicsTest {
- protected:
-  struct Member {
-    float z;
-    int id;
-    std::string name;
-    bool operator<(const Member& o) const { return z != o.z ? z < o.z : id < o.id; }
-  };
-  std::vector<Ref<engine::SceneObject>> column_;  // the boxes under the probe
-
-  // Three columns of boxes 0.8 wide, one unit apart (so columns never touch), stacked in y.
-  void MakeCrowd(int count) {
-    for (int i = 0; i < count; ++i) {
-      float z = i < count / 3       ? 0.0f
-                : i < 2 * count / 3 ? -0.001f * static_cast<float>(i)
-                                    : 0.01f * static_cast<float>((i * 7919) % 1000);
-      Vec3 at{static_cast<float>(i % 3), 0.001f * static_cast<float>(i / 3), z};
-      engine::SceneObject* o = Box(fmt::format("B{}", i), at, {0.8f, 0.8f});
-      // Rows take turns on two layers, whose runs the query walks side by side.
-      o->SetLayer((i / 3) % 2 ? 3 : 0);
-      if (i % 3 == 1) column_.emplace_back(o);
-    }
-  }
-  std::vector<std::string> Expected(size_t cap) {
-    std::vector<Member> members;
-    for (const Ref<engine::SceneObject>& ref : column_)
-      if (engine::SceneObject* o = ref.Get())
-        members.push_back({o->transform().Position().z, o->GetComponent<Collider2D>()->InstanceId(), o->Name()});
-    std::sort(members.begin(), members.end());
-    std::vector<std::string> names;
-    for (size_t i = 0; i < members.size() && i < cap; ++i) names.push_back(members[i].name);
-    return names;
-  }
-  std::vector<std::string> Asked(Collider2D& probe, size_t cap) {
-    std::vector<Ref<Collider2D>> results(cap);
-    int n = physics().OverlapCollider(probe, {}, results);
-    return Names(results, n);
-  }
-};
-
-TEST_F(PhysicsCrowdQueryTest, ACappedQueryAmongThousandsHandsOutExactlyTheNearestThatOverlap) {
-  MakeCrowd(9000);
-  auto* probe = Box("Probe", {1, 1.5f, 0.5f}, {0.8f, 10})->GetComponent<Collider2D>();
-  for (size_t cap : {7u, 100u, 4000u}) EXPECT_EQ(Asked(*probe, cap), Expected(cap)) << "cap " << cap;
-
-  // New depths carry colliders across the index; some come nearest of all.
-  for (size_t i = 0; i < column_.size(); i += 7) {
-    engine::Transform& t = column_[i]->transform();
-    float z = i % 2 ? -50.0f + 0.01f * static_cast<float>(i) : 0.003f * static_cast<float>(i);
-    t.SetPosition({t.Position().x, t.Position().y, z});
-  }
-  for (size_t i = 3; i < column_.size(); i += 11) world().DestroyNow(column_[i].Get());
-  for (size_t cap : {7u, 100u, 4000u}) EXPECT_EQ(Asked(*probe, cap), Expected(cap)) << "after the moves, cap " << cap;
-}
-
-}  // namespace
-
-namespace {
-
-// The same question asked of colliders in every kind of place: in one cell and across cells, wider
-// than any cell (a ground), held by a body of their own (not parked), and by a probe whose reach
-// spans more cells than a query walks (left to the trees): the nearest that overlap, in order.
-class PhysicsCrowdPlacesTest : public physics_test::PhysicsTest {
+// What a capped overlap query should hand out: the nearest (depth, then instance id) of the objects
+// it overlaps, as a walk over every one of them orders them.
+class PhysicsNearestTest : public physics_test::PhysicsTest {
  protected:
   struct Member {
     float z;
@@ -528,6 +465,55 @@ class PhysicsCrowdPlacesTest : public physics_test::PhysicsTest {
     return Names(results, physics().OverlapCollider(probe, {}, results));
   }
 };
+
+// Thousands of crowded colliders on two layers, made in depth order rising, falling and scattered,
+// then partly moved in depth and partly destroyed: a capped query still hands out exactly the
+// nearest colliders that overlap, as a walk over every collider would.
+class PhysicsCrowdQueryTest : public PhysicsNearestTest {
+ protected:
+  std::vector<Ref<engine::SceneObject>> column_;  // the boxes under the probe
+
+  // Three columns of boxes 0.8 wide, one unit apart (so columns never touch), stacked in y.
+  void MakeCrowd(int count) {
+    for (int i = 0; i < count; ++i) {
+      float z = i < count / 3       ? 0.0f
+                : i < 2 * count / 3 ? -0.001f * static_cast<float>(i)
+                                    : 0.01f * static_cast<float>((i * 7919) % 1000);
+      Vec3 at{static_cast<float>(i % 3), 0.001f * static_cast<float>(i / 3), z};
+      engine::SceneObject* o = Box(fmt::format("B{}", i), at, {0.8f, 0.8f});
+      // Rows take turns on two layers, whose runs the query walks side by side.
+      o->SetLayer((i / 3) % 2 ? 3 : 0);
+      if (i % 3 == 1) column_.emplace_back(o);
+    }
+  }
+  // The boxes under the probe that are still there.
+  std::vector<std::string> Expected(size_t cap) {
+    std::vector<engine::SceneObject*> live;
+    for (const Ref<engine::SceneObject>& ref : column_)
+      if (engine::SceneObject* o = ref.Get()) live.push_back(o);
+    return PhysicsNearestTest::Expected(live, cap);
+  }
+};
+
+TEST_F(PhysicsCrowdQueryTest, ACappedQueryAmongThousandsHandsOutExactlyTheNearestThatOverlap) {
+  MakeCrowd(9000);
+  auto* probe = Box("Probe", {1, 1.5f, 0.5f}, {0.8f, 10})->GetComponent<Collider2D>();
+  for (size_t cap : {7u, 100u, 4000u}) EXPECT_EQ(Asked(*probe, cap), Expected(cap)) << "cap " << cap;
+
+  // New depths carry colliders across the index; some come nearest of all.
+  for (size_t i = 0; i < column_.size(); i += 7) {
+    engine::Transform& t = column_[i]->transform();
+    float z = i % 2 ? -50.0f + 0.01f * static_cast<float>(i) : 0.003f * static_cast<float>(i);
+    t.SetPosition({t.Position().x, t.Position().y, z});
+  }
+  for (size_t i = 3; i < column_.size(); i += 11) world().DestroyNow(column_[i].Get());
+  for (size_t cap : {7u, 100u, 4000u}) EXPECT_EQ(Asked(*probe, cap), Expected(cap)) << "after the moves, cap " << cap;
+}
+
+// The same question asked of colliders in every kind of place: in one cell and across cells, wider
+// than any cell (a ground), held by a body of their own (not parked), and by a probe whose reach
+// spans more cells than a query walks (left to the trees): the nearest that overlap, in order.
+using PhysicsCrowdPlacesTest = PhysicsNearestTest;
 
 TEST_F(PhysicsCrowdPlacesTest, CellsGroundsBodiesAndTallProbesAllGiveTheNearestThatOverlap) {
   std::vector<engine::SceneObject*> under;  // what the probe overlaps
