@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/PlainJsonReader.h"
+
 namespace engine {
 
 namespace {
@@ -260,8 +262,13 @@ nlohmann::json ParseSalvaging(std::string_view text, int keptLevels, std::option
     if (damagedAt) damagedAt = std::min(*damagedAt > 0 ? *damagedAt - 1 : 0, part.size());
     return std::move(builder.root);
   };
-  // Sound text, the common case, goes through the library's own tree builder, which makes the same
-  // tree (the last of repeated keys wins in both) with less work per value.
+  // Text in the plain form the game writes, the common case, is read by the quick reader; other
+  // sound text goes through the library's own tree builder. Both make the same tree as the
+  // salvaging builder (the last of repeated keys wins in all three) with less work per value.
+  if (std::optional<nlohmann::json> plain = ReadPlainJson(text)) {
+    damagedAt.reset();
+    return std::move(*plain);
+  }
   nlohmann::json whole = nlohmann::json::parse(text, nullptr, false);
   if (!whole.is_discarded()) {
     damagedAt.reset();
