@@ -343,9 +343,10 @@ void IObject::UpdateHover() {
     }
   }
   if (hoverInteractor) return;
-  int count = drop_.CastColliders();
+  DropResolver::Casts casts;
+  int count = drop_.CastColliders(casts);
   for (int i = 0; i < count; ++i) {
-    IEntity* candidate = drop_.CandidateAt(i);
+    IEntity* candidate = drop_.CandidateAt(casts, i);
     if (candidate && onReleaseFilter.IsMatch(candidate->id) && OnHoverEnter(candidate)) {
       hoverInteractor = candidate;
       return;
