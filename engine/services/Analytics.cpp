@@ -63,8 +63,15 @@ void AnalyticsService::CheckAndFixDependencies(std::function<void(DependencyStat
 
 void AnalyticsService::LogEvent(std::string name, std::vector<AnalyticsParam> params) {
   // Analytics event "name" {a="text", b=2}: built in one string, as drops send one per object.
-  std::string line = "Analytics event \"";
-  line.reserve(64);
+  constexpr std::string_view kStart = "Analytics event \"";
+  size_t size = kStart.size() + name.size() + 3;
+  for (const AnalyticsParam& p : params) {
+    const std::string* text = std::get_if<std::string>(&p.value);
+    size += p.name.size() + 5 + (text ? text->size() : 24);
+  }
+  std::string line;
+  line.reserve(size);  // one allocation: the start alone is longer than a string holds in place
+  line += kStart;
   line += name;
   line += "\" {";
   for (size_t i = 0; i < params.size(); ++i) {

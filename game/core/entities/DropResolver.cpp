@@ -1,8 +1,10 @@
 #include "game/core/entities/DropResolver.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -40,13 +42,37 @@ DropScratch& Scratch() {
   return scratch;
 }
 
+using ResultBuffer = std::vector<engine::Ref<engine::Collider2D>>;
+
+// The buffers no query reads now; as many as drops ever ran inside one another.
+std::vector<std::unique_ptr<ResultBuffer>>& IdleBuffers() {
+  thread_local std::vector<std::unique_ptr<ResultBuffer>> idle;
+  return idle;
+}
+
 }  // namespace
 
-int DropResolver::CastColliders() {
+DropResolver::Casts::Casts() {
+  auto& idle = IdleBuffers();
+  if (idle.empty()) {
+    buffer_ = std::make_unique<ResultBuffer>(IObject::CollidersCapacity);
+  } else {
+    buffer_ = std::move(idle.back());
+    idle.pop_back();
+  }
+}
+
+DropResolver::Casts::~Casts() {
+  // The handles are let go here, as the object's own buffer let them go when it was destroyed.
+  for (int i = 0; i < count; ++i) (*buffer_)[i].Reset();
+  IdleBuffers().push_back(std::move(buffer_));
+}
+
+int DropResolver::CastColliders(Casts& into) {
+  into.count = 0;
   engine::Collider2D* own = object_.InteracteeCollider();
   if (!own) return 0;
-  auto& colliders = object_.colliders;
-  if (colliders.size() != IObject::CollidersCapacity) colliders.resize(IObject::CollidersCapacity);
+  ResultBuffer& colliders = into.Colliders();
   DropScratch& scratch = Scratch();
   std::vector<engine::Vec3>& positions = scratch.positions;
   std::vector<float>& depths = scratch.depths;
@@ -88,12 +114,13 @@ int DropResolver::CastColliders() {
     for (int i = 0; i < count; ++i) sorted[i] = std::move(colliders[order[i]]);
     for (int i = 0; i < count; ++i) colliders[i] = std::move(sorted[i]);
   }
+  into.count = count;
   return count;
 }
 
-IEntity* DropResolver::CandidateAt(int index) {
+IEntity* DropResolver::CandidateAt(const Casts& casts, int index) {
   InteractiveSystem* hub = object_.GetISystem();
-  engine::Collider2D* collider = object_.colliders[index].Get();
+  engine::Collider2D* collider = casts.Colliders()[index].Get();
   if (!hub || !collider) return nullptr;
   IEntity* entity = hub->GetIEntityByInstanceId(collider->InstanceId());
   if (!entity || entity == &object_ || entity->transform().IsChildOf(object_.transform())) return nullptr;
@@ -102,9 +129,10 @@ IEntity* DropResolver::CandidateAt(int index) {
 
 std::vector<IEntity*> DropResolver::GetCastedInteractors() {
   std::vector<IEntity*> out;
-  int count = CastColliders();
+  Casts casts;
+  int count = CastColliders(casts);
   for (int i = 0; i < count; ++i)
-    if (IEntity* entity = CandidateAt(i)) out.push_back(entity);
+    if (IEntity* entity = CandidateAt(casts, i)) out.push_back(entity);
   return out;
 }
 
@@ -120,10 +148,11 @@ bool DropResolver::Resolve() {
   } else {
     Core::Systems::IComboSystem* combo = hub ? hub->ComboSystem.Get() : nullptr;
     ::MergerSystem* merger = hub ? hub->mergerSystem.Get() : nullptr;
-    int count = CastColliders();
+    Casts casts;
+    int count = CastColliders(casts);
     for (int i = 0; i < count && !taker && !obstructor; ++i) {
       // Resolved one by one: an earlier candidate's answer may have removed a later one.
-      IEntity* c = CandidateAt(i);
+      IEntity* c = CandidateAt(casts, i);
       if (!c) continue;
       if (object.onReleaseFilter.IsMatch(c->id) && object.OnHandleInteractor(c)) {
         // A candidate that hung itself on this object while accepting does not take it.
@@ -142,8 +171,13 @@ bool DropResolver::Resolve() {
   const std::string& name = object.Owner().Name();
   if (taker) {
     AnalyticsManager::Builder("Interaction").Add("Interactee", name).Add("Interactor", taker->Owner().Name()).Send();
-    log.Info(name + " handled By " + taker->Owner().Name() + " " +
-             std::string(engine::TypeRegistry::Global().NameOf(*taker)));
+    const std::string& takerName = taker->Owner().Name();
+    const std::string& takerType = engine::TypeRegistry::Global().NameOf(*taker);
+    constexpr std::string_view kHandledBy = " handled By ";
+    std::string line;  // built in one allocation: every rebuilt object logs it twice
+    line.reserve(name.size() + kHandledBy.size() + takerName.size() + 1 + takerType.size());
+    line.append(name).append(kHandledBy).append(takerName).append(" ").append(takerType);
+    log.Info(line);
     if (hub && hub->Audio) hub->Audio->PlayOneShot("release", 1);
   } else if (obstructor) {
     AnalyticsManager::Builder("Obstruction")

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Collider2D;
@@ -20,11 +22,28 @@ class DropResolver {
  public:
   explicit DropResolver(IObject& object) : object_(object) {}
 
-  // Runs the partner query into the object's colliders and orders close depths by distance;
-  // gives the count.
-  int CastColliders();
+  // The results of one partner query, in a buffer lent from a pool for as long as the caller reads
+  // them: the game code a candidate runs may start another drop, which takes a buffer of its own.
+  // Objects drop now and then, so a buffer of their own would mostly stand idle.
+  class Casts {
+   public:
+    Casts();
+    ~Casts();  // gives the buffer back, emptied
+    Casts(const Casts&) = delete;
+    Casts& operator=(const Casts&) = delete;
+
+    std::vector<engine::Ref<engine::Collider2D>>& Colliders() { return *buffer_; }
+    const std::vector<engine::Ref<engine::Collider2D>>& Colliders() const { return *buffer_; }
+    int count = 0;  // results held, nearest first
+
+   private:
+    std::unique_ptr<std::vector<engine::Ref<engine::Collider2D>>> buffer_;
+  };
+
+  // Runs the partner query into the buffer and orders close depths by distance; gives the count.
+  int CastColliders(Casts& into);
   // The entity a query result stands for, when it may take part (not the object or its own parts).
-  IEntity* CandidateAt(int index);
+  IEntity* CandidateAt(const Casts& casts, int index);
   // The entities under the object that may take it, nearest first (close depths by distance).
   std::vector<IEntity*> GetCastedInteractors();
   // The walk of a release. False when a recipe used the object up: it may be gone, so the caller

@@ -2,10 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Core::Entities {
 
 bool ExchangeOrder::Sort(std::span<float> keys, std::span<int> values) {
+  // A drop's runs of close depths are short: there the exchange sort itself is cheapest. Each swap
+  // puts a strictly smaller key in place i, so a value moved exactly when a swap happened.
+  if (keys.size() <= kExchangeSortUpTo) {
+    bool swapped = false;
+    for (size_t i = 0; i + 1 < keys.size(); ++i)
+      for (size_t j = i + 1; j < keys.size(); ++j)
+        if (keys[j] < keys[i]) {
+          std::swap(keys[i], keys[j]);
+          std::swap(values[i], values[j]);
+          swapped = true;
+        }
+    return swapped;
+  }
   places_.clear();
   items_.clear();
   bool ordered = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,8 @@ class ExchangeOrder {
  public:
   // Sorts keys and values (of the same length) together; true when any value changed place.
   bool Sort(std::span<float> keys, std::span<int> values);
+  // Up to this many keys the exchange sort runs as it is (its square cost is then the smaller one).
+  static constexpr size_t kExchangeSortUpTo = 12;
 
  private:
   struct Item {

@@ -18,6 +18,10 @@ class IdSet {
 
   IdSet() = default;
   IdSet(std::initializer_list<int> ids) { insert(ids.begin(), ids.end()); }
+  template <class It>
+  IdSet(It first, It last) {
+    insert(first, last);
+  }
 
   bool insert(int id) {
     auto at = std::lower_bound(ids_.begin(), ids_.end(), id);

@@ -95,16 +95,20 @@ void IObject::OnCreate() {
 
 engine::Collider2D* IObject::FetchCollider(const char* childName, const engine::Collider2D* shapeFrom,
                                            std::string_view layerName) {
-  std::string_view kind = shapeFrom ? std::string_view(engine::TypeRegistry::Global().NameOf(*shapeFrom))
-                                    : std::string_view("BoxCollider2D");
-  engine::Collider2D* collider = nullptr;
-  bool added = Library::Extensions::TransformExtension::FetchComponentInChild<engine::Collider2D>(
-      transform(), childName, collider, kind.empty() ? "BoxCollider2D" : kind);
-  if (added && collider) {
-    int layer = GetWorld().GetContent().Build().LayerIndex(layerName);
-    if (layer >= 0) collider->Owner().SetLayer(layer);
-    if (shapeFrom) Library::Extensions::Collider2DExtension::CopyFrom(*collider, *shapeFrom);
-  }
+  engine::SceneObject* child = Library::Extensions::TransformExtension::FindOrCreateChild(transform(), childName);
+  if (engine::Collider2D* found = child->GetComponent<engine::Collider2D>()) return found;
+  // The new collider is of the shape's own registered kind (made without looking its name up), else a box.
+  const engine::TypeRegistry& types = engine::TypeRegistry::Global();
+  std::unique_ptr<engine::Component> made = shapeFrom && !types.NameOf(*shapeFrom).empty()
+                                                ? types.CreateComponentLike(*shapeFrom)
+                                                : types.CreateComponent("BoxCollider2D");
+  engine::Collider2D* collider = dynamic_cast<engine::Collider2D*>(made.get());
+  if (!collider) return nullptr;
+  // Its hooks may have destroyed it: then it is not set up.
+  if (child->AddComponent(std::move(made)) != collider) return nullptr;
+  int layer = GetWorld().GetContent().Build().LayerIndex(layerName);
+  if (layer >= 0) collider->Owner().SetLayer(layer);
+  if (shapeFrom) Library::Extensions::Collider2DExtension::CopyFrom(*collider, *shapeFrom);
   return collider;
 }
 
@@ -339,9 +343,10 @@ void IObject::UpdateHover() {
     }
   }
   if (hoverInteractor) return;
-  int count = drop_.CastColliders();
+  DropResolver::Casts casts;
+  int count = drop_.CastColliders(casts);
   for (int i = 0; i < count; ++i) {
-    IEntity* candidate = drop_.CandidateAt(i);
+    IEntity* candidate = drop_.CandidateAt(casts, i);
     if (candidate && onReleaseFilter.IsMatch(candidate->id) && OnHoverEnter(candidate)) {
       hoverInteractor = candidate;
       return;

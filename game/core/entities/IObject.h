@@ -42,7 +42,7 @@ namespace Core::Entities {
 // they call back into the object's hooks.
 class IObject : public IEntity {
  public:
-  static constexpr int CollidersCapacity = 100;
+  static constexpr int CollidersCapacity = 100;  // results a partner query keeps at most
   static constexpr float scalingLerpSpeed = 5;
   static constexpr float LerpSpeed = 5;
   // Candidates closer in depth than this are ordered by distance instead of depth.
@@ -95,7 +95,6 @@ class IObject : public IEntity {
   engine::Vec2 speed;  // the last frame's follow step
   engine::Vec2 prevPos, currPos;  // follow bookkeeping: position before the step, pointer target
   engine::Vec2 touchPoint;  // the latest world point of the owning pointer
-  std::vector<engine::Ref<engine::Collider2D>> colliders;  // result buffer of the partner query
   engine::RoutineHandle moveRoutine;
   engine::RoutineHandle localRotationRoutine;
   engine::Vec2 dragVector;  // the last position change

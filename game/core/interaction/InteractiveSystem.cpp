@@ -425,6 +425,7 @@ engine::Routine InteractiveSystem::LoadAll(nlohmann::json configuration) {
   auto data = std::make_shared<nlohmann::json>();
   co_await ReadSceneFile(data);
   std::vector<engine::Ref<IObject>> rebuilt;
+  std::vector<IEntity*> parts;  // one rebuilt object's entities; the list is kept for the next
   for (const nlohmann::json& record : (*data)["items"]) {
     IObject* made = GenerateIObject(record);
     if (!made) {
@@ -436,7 +437,9 @@ engine::Routine InteractiveSystem::LoadAll(nlohmann::json configuration) {
     co_await engine::WaitNextFrame();
     if (!object) continue;
     rebuilt.push_back(object);
-    for (IEntity* e : object->Owner().GetComponentsInChildren<IEntity>())
+    parts.clear();
+    object->Owner().GetComponentsInChildren(parts);
+    for (IEntity* e : parts)
       if (!e->GetISystem()) e->SetISystem(this);
     co_await engine::WaitNextFrame();
   }

@@ -1,6 +1,8 @@
 #include "game/core/interaction/SceneFile.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -68,10 +70,17 @@ float SceneFile::ReadPosition(const nlohmann::json& record, const char* key, eng
     log.Warningf("Scene record has no \"{}\"; 0 is used", key);
     return 0;
   }
-  // The value's text without quotes. Saved positions are plain strings, which read as they stand;
-  // anything else reads as the JSON writer spells it.
-  std::string text = PlainString(*found) ? found->get_ref<const std::string&>() : found->dump();
-  std::erase(text, '"');
+  // The value's text without quotes. Saved positions are plain strings (no quote in them), which read
+  // as they stand, without a copy; anything else reads as the JSON writer spells it.
+  std::string spelled;
+  std::string_view text;
+  if (PlainString(*found)) {
+    text = found->get_ref<const std::string&>();
+  } else {
+    spelled = found->dump();
+    std::erase(spelled, '"');
+    text = spelled;
+  }
   if (std::optional<float> value = engine::ParseFloat(text)) return *value;
   if (engine::ParseNumber(text)) log.Warningf("Scene record \"{}\" is beyond the float range ({}); 0 is used", key, text);
   else log.Warningf("Scene record \"{}\" is not a number ({}); 0 is used", key, text);

@@ -1,5 +1,7 @@
 #include "game/objects/town/MergerSystem.h"
 
+#include <typeinfo>
+
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -24,7 +26,11 @@ void MergerSystem::Init() {
 
 MergerAsset* MergerSystem::Table() {
   AssetLoader* loader = AssetLoader::Instance();
-  return loader ? dynamic_cast<MergerAsset*>(loader->mergerAsset.Get()) : nullptr;
+  DataAssetWithPreBuild* asset = loader ? loader->mergerAsset.Get() : nullptr;
+  if (!asset) return nullptr;
+  // Asked for every drop candidate: the table's own type is told without the checked cast's search.
+  if (typeid(*asset) == typeid(MergerAsset)) return static_cast<MergerAsset*>(asset);
+  return dynamic_cast<MergerAsset*>(asset);
 }
 
 IEntity* MergerSystem::OnMergerSystem(IEntity* interactee, IEntity* interactor) {

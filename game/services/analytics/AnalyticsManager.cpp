@@ -1,5 +1,6 @@
 #include "game/services/analytics/AnalyticsManager.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/TypeRegistry.h"
@@ -94,6 +95,10 @@ void AnalyticsManager::WriteLog(bool error, const std::string& text) {
 }
 
 std::string AnalyticsManager::Builder::RemoveSpaces(std::string_view data) {
+  // Most names are plain ASCII words: without a blank, a control or a byte of a longer character
+  // in them there is nothing to trim or turn.
+  if (std::all_of(data.begin(), data.end(), [](char c) { return c > ' ' && static_cast<uint8_t>(c) < 0x80; }))
+    return std::string(data);
   size_t begin = 0, end = data.size();
   while (begin < end) {
     size_t n = WhiteSpaceAt(data, begin);
@@ -112,7 +117,9 @@ std::string AnalyticsManager::Builder::RemoveSpaces(std::string_view data) {
 }
 
 AnalyticsManager::Builder::Builder(std::string_view eventName)
-    : name(RemoveSpaces(eventName)), parameters(std::vector<engine::AnalyticsParam>{}) {}
+    : name(RemoveSpaces(eventName)), parameters(std::vector<engine::AnalyticsParam>{}) {
+  parameters->reserve(2);  // most events carry two parameters: one allocation
+}
 
 AnalyticsManager::Builder& AnalyticsManager::Builder::Add(std::string_view paramName, std::string value) {
   return AddParam(paramName, std::move(value));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,11 +34,13 @@ class DropTarget : public IEntity {
   bool accept = false;
   bool obstruct = false;
   bool hangOnObject = false;  // parents itself to the object while accepting
+  std::function<void()> whenAsked;  // runs while the entity is asked to take the object
   std::vector<std::string>* journal = nullptr;
 
   void Init() override { id = targetId; }
   bool OnHandleInteractee(IObject* object) override {
     journal->push_back("take:" + Owner().Name());
+    if (whenAsked) whenAsked();
     if (hangOnObject) transform().SetParent(&object->transform(), true);
     return accept;
   }
@@ -264,6 +267,33 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  true}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.title); });
+
+// A candidate's answer may let go of another object: that drop walks its own candidates, and the
+// first drop then goes on through the rest of its own, nearest first, as if nothing had happened.
+TEST_F(DropProtocolTest, ADropStartedByACandidateLeavesTheFirstDropsCandidatesAsTheyWere) {
+  DropTarget* under = AddTarget({"Under", {0, 0, 1}, 4});
+  AddTarget({"Shelf", {0, 0, 2}, 4, true});
+  auto* saucer = AddObject<Dropped>("Saucer", {20, 0, 0});
+  AddTarget({"Rug", {20, 0, 1}, 4});
+  AddTarget({"Mat", {20, 0, 2}, 4});
+  int saucerDrops = 0;
+  under->whenAsked = [&] {
+    ++saucerDrops;
+    saucer->OnReleased();
+  };
+
+  PickAndDrop();
+
+  std::erase_if(journal, [](const std::string& line) { return line.ends_with(":ScrollingObject"); });
+  const std::vector<std::string> asked = {"take:Under", "take:Rug",   "recipe:Rug",   "obstruct:Rug",
+                                          "take:Mat",   "recipe:Mat", "obstruct:Mat", "recipe:Under",
+                                          "obstruct:Under", "take:Shelf"};
+  EXPECT_EQ(journal, asked);
+  EXPECT_EQ(saucerDrops, 1);
+  EXPECT_TRUE(LogHas("Cup handled By Shelf DropProtocolTarget"));
+  EXPECT_EQ(EventParams("Interaction"),
+            (std::vector<engine::AnalyticsParam>{{"Interactee", std::string("Cup")}, {"Interactor", std::string("Shelf")}}));
+}
 
 TEST_F(DropProtocolTest, TheHoverPartnerIsForgottenOnceTheBoxesPartAndTheNextIsFound) {
   AddTarget({"Bin", {0, 0, 1}, 7});

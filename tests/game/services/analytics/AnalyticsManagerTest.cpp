@@ -55,7 +55,8 @@ TEST_F(AnalyticsManagerTest, SendsTheEventWithItsParametersInOrder) {
                                              {"count", int64_t{3}},
                                              {"count", int64_t{1} << 40}};
   EXPECT_EQ(event.params, expected);
-  EXPECT_TRUE(LogHas("Analytics event \"Scene_Opened\""));
+  EXPECT_TRUE(LogHas("Analytics event \"Scene_Opened\" {scene_id=\"Home Screen 01\", Time_to_load_in_secs=1.25, "
+                     "count=3, count=1099511627776}"));
 }
 
 TEST_F(AnalyticsManagerTest, ASentBuilderIsSpent) {
