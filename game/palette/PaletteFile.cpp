@@ -3,12 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
+#include "engine/json/PlainJsonReader.h"
 #include "game/core/storage/StorageManager.h"
 
 namespace Core::Systems::Palette {
 
 nlohmann::json ParsePaletteFile(std::string_view file, const std::string& text) {
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json parsed = engine::ParseJson(text);
   if (parsed.is_object()) return parsed;
   std::string kept = std::string(file) + ".unreadable";
   if (engine::World* world = engine::World::Current())

@@ -9,6 +9,7 @@
 #include "engine/core/ServiceSlot.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/json/PlainJsonReader.h"
 #include "game/core/storage/AssetLoader.h"
 #include "game/core/storage/ICustomizable.h"
 #include "game/core/storage/ReadOperation.h"
@@ -23,7 +24,7 @@ constexpr const char* kPrefabGuid = "PrefabGuid";
 // The parsed file and its template GUID; false (logged) when the text is no object with one.
 bool ParseCustomFile(engine::Log& log, std::string_view guid, const std::string& text, nlohmann::json& node,
                      std::string& prefabGuid) {
-  node = nlohmann::json::parse(text, nullptr, false);
+  node = engine::ParseJson(text);
   if (!node.is_object()) {
     log.Errorf("Customised asset \"{}\" is not a JSON object; skipped", guid);
     return false;

@@ -5,6 +5,7 @@
 #include "engine/content/AssetBundle.h"
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
+#include "engine/json/PlainJsonReader.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Http.h"
 
@@ -47,7 +48,7 @@ bool AssetManager::LoadFromFile(const std::string& name) {
   engine::World& world = World();
   const fs::path file = localStoragePath / name;
   std::optional<std::string> text = world.Files().ReadAllText(file);
-  nlohmann::json data = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  nlohmann::json data = text ? engine::ParseJson(*text) : nlohmann::json();
   if (!data.is_object()) {
     world.GetLog().Errorf("Asset bundle {} is no bundle; not loaded", name);
     return false;
