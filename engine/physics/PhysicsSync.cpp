@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ConvexQuad.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -126,7 +127,7 @@ bool PhysicsWorld::PlainBox(const Collider2D& c, const Affine2& toBody, b2Polygo
   if (!shape::PlainQuad(mapped, piece)) return false;
   b2Vec2 corners[4];
   for (int i = 0; i < 4; ++i) corners[i] = ToB2(piece[i]);
-  out.Set(corners, 4);
+  if (!SetConvexQuad(out, corners)) out.Set(corners, 4);
   float rounding = edgeRadius * toBody.RadiusScale();
   rounding = std::isfinite(rounding) && rounding > 0 ? rounding : 0;
   out.m_radius = std::max(rounding, b2_polygonRadius);
