@@ -399,6 +399,27 @@ bool PhysicsWorld::GatherParkedGrids(const ContactFilter2D& filter) {
 
 void PhysicsWorld::WalkParkedGrids(const ContactFilter2D& filter, const Collider2D* querying, size_t wanted) {
   const b2AABB& around = gridAround_;
+  size_t gathered = 0;
+  for (const auto& list : gridLists_) gathered += list.size();
+  if (queryShapes_.size() == 1 && gathered <= kLinearWalkFactor * wanted) {
+    // Few enough to look at all: one pass over the lists with the cheap tests, then the nearest
+    // `wanted` of those left are tested exactly, nearest first, as the merge below would list them.
+    shapeTests_.clear();
+    for (size_t i = 0; i < gridLists_.size(); ++i) {
+      const auto& shapes = parkedShapes_[gridListTrees_[i]];
+      for (const ParkedGrid::Item& item : gridLists_[i]) {
+        if (!b2TestOverlap(item.box, around)) continue;
+        const ParkedShape& shape = shapes[static_cast<size_t>(item.proxy)];
+        const Entry& e = colliders_[shape.slot];
+        if (e.seenBy == queryStamp_ || e.collider == querying) continue;
+        if (!PassesKind(e, filter) || !filter.PassesDepth(e.z)) continue;
+        shapeTests_.push_back({item.key, shape.slot, shape.fixture, &shape.box, 0});
+      }
+    }
+    ListShapeTests(found_.size() + wanted);
+    shapeTests_.clear();
+    return;
+  }
   // Merges the lists nearest first: the first `wanted` that pass are the nearest of all that would.
   // The lists' next keys stand side by side, so picking the least is one short scan.
   gridCursors_.clear();

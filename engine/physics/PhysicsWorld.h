@@ -245,8 +245,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     b2AABB aabb;  // around the shape where it is placed
   };
   bool Overlaps(const QueryShape& q, const b2Fixture& f, const AxisBox* candidateBox) const;
-  // Lists the waiting candidates that pass their exact tests and are among the nearest `wanted`,
-  // testing the nearest first.
+  // Lists the waiting candidates that pass their exact tests, testing the nearest first, until the
+  // query's finds number `wanted`.
   void ListShapeTests(size_t wanted);
   template <class F>
   void ForEachFixture(const b2AABB& box, const ContactFilter2D& filter, F&& f);
@@ -263,6 +263,9 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   // Lists the nearest `wanted` parked colliders that overlap a query shape, from the lists gathered,
   // testing them in result order.
   void WalkParkedGrids(const ContactFilter2D& filter, const Collider2D* querying, size_t wanted);
+  // Grid lists holding at most this many items per result wanted are walked in one plain pass;
+  // longer ones (crowded columns) are merged in result order, stopping once the results are full.
+  static constexpr size_t kLinearWalkFactor = 4;
   // A parked fixture's depth and id key, as queries order results and the grids hold it.
   static uint64_t DepthIdKey(float z, int id);
 
