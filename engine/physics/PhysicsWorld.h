@@ -286,24 +286,35 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   static constexpr int kParkedTrees = 33;
   static int ParkedTreeOf(int layer) { return layer >= 0 && layer < 32 ? layer : 32; }
   std::array<b2DynamicTree, kParkedTrees> parkedTrees_;
-  // What a query asks of a parked fixture, kept densely by proxy beside each tree, so that a walk
-  // over crowded props reads neither the fixture, its shape nor its body for most candidates.
+  // What a query asks of a parked fixture, kept densely beside each tree (a fixture's place here is
+  // its tree proxy's user data), so that a walk over crowded props reads neither the fixture, its
+  // shape nor its body for most candidates.
   struct ParkedShape {
     b2Fixture* fixture = nullptr;
     uint32_t slot = 0;  // of its collider's entry
     AxisBox box;        // its world box, where it is a box along the axes
     b2AABB aabb{};      // around it, as its tree's grid holds it
     uint64_t key = 0;   // its depth and id key, as the grid holds it
-    bool inGrid = false;
+    int32_t proxy = -1;    // in its tree; -1 until the tree is next walked
+    bool inGrid = false;   // in use: placed in the grid
+    bool waiting = false;  // on its tree's waiting list
   };
   std::array<std::vector<ParkedShape>, kParkedTrees> parkedShapes_;
+  std::array<std::vector<int32_t>, kParkedTrees> parkedFree_;  // places in parkedShapes_ to reuse
+  // Only shape queries too wide for the grids, point queries and rays walk the trees, and the grids
+  // serve nearly every query: fixtures parked since a tree was last walked wait here, so that a
+  // scene made and cleared without such a query never builds its tree.
+  std::array<std::vector<int32_t>, kParkedTrees> parkedWaiting_;
+  // Takes a tree's waiting fixtures in, as they stand now; call before walking the tree.
+  void ReadyParkedTree(int tree);
+  int32_t NewParkedShape(int tree);
   // The same fixtures as each tree, in cells and result order, for shape queries.
   std::array<ParkedGrid, kParkedTrees> parkedGrids_;
-  // Notes a proxy just made or moved in a tree, and places it in the tree's grid.
-  void NoteParkedShape(int tree, int proxy, b2Fixture* fixture, uint32_t slot, const b2Transform& xf);
-  // Takes a proxy about to be destroyed out of its tree's grid.
-  void ForgetParkedShape(int tree, int proxy);
-  std::array<int, kParkedTrees> parkedCounts_{};  // proxies in each tree
+  // Notes a fixture just parked or moved, and places it in the tree's grid.
+  void NoteParkedShape(int tree, int32_t place, b2Fixture* fixture, uint32_t slot, const b2Transform& xf);
+  // Takes a fixture about to be unparked out of its tree and its tree's grid.
+  void ForgetParkedShape(int tree, int32_t place);
+  std::array<int, kParkedTrees> parkedCounts_{};  // fixtures parked by each tree
   template <class F>
   void ForEachParkedTree(const ContactFilter2D& filter, F&& f);
   std::vector<Collider2D*> parkedMoves_;
