@@ -277,6 +277,10 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Joint2D*> joints_;
   std::unordered_map<const SceneObject*, ObjectPhysics> objects_;
+  // Entries of objects that left, kept with their lists' room for the objects that come next (a
+  // scene cleared and the next one loaded), so that registering makes no allocation.
+  std::vector<std::unordered_map<const SceneObject*, ObjectPhysics>::node_type> spareObjects_;
+  static constexpr size_t kSpareObjects = 4096;
   std::vector<Collider2D*> dirty_;
   std::vector<Ref<SceneObject>> changed_;  // the sync's list of moved objects, kept for its buffer
   int dynamicBodies_ = 0;
