@@ -450,24 +450,29 @@ void PhysicsWorld::WalkParkedGrids(const ContactFilter2D& filter, const Collider
   const b2AABB& around = gridAround_;
   size_t gathered = 0;
   for (const auto& list : gridLists_) gathered += list.size();
-  if (queryShapes_.size() == 1 && gathered <= kLinearWalkFactor * wanted) {
-    // Few enough to look at all: one pass over the lists with the cheap tests, then the nearest
-    // `wanted` of those left are tested exactly, nearest first, as the merge below would list them.
-    shapeTests_.clear();
-    for (size_t i = 0; i < gridLists_.size(); ++i) {
-      const auto& shapes = parkedShapes_[gridListTrees_[i]];
-      for (const ParkedGrid::Item& item : gridLists_[i]) {
-        if (!b2TestOverlap(item.box, around)) continue;
-        const ParkedShape& shape = shapes[static_cast<size_t>(item.place)];
-        const Entry& e = colliders_[shape.slot];
-        if (e.seenBy == queryStamp_ || e.collider == querying) continue;
-        if (!PassesKind(e, filter) || !filter.PassesDepth(e.z)) continue;
-        shapeTests_.push_back({item.key, shape.slot, shape.fixture, &shape.box, 0});
-      }
+  if (gathered <= kNearFirstFactor * wanted) {
+    // Few enough to look at all: most items of a cell are off the query's box, so those near it
+    // are picked out in one plain pass first and only they are merged. The merge below skips the
+    // others in any case, so this changes nothing it lists or the order it lists them in.
+    gridNear_.resize(gathered);
+    gridNearEnds_.clear();
+    size_t kept = 0;
+    for (const auto& list : gridLists_) {
+      for (const ParkedGrid::Item& item : list)
+        if (b2TestOverlap(item.box, around)) gridNear_[kept++] = item;
+      gridNearEnds_.push_back(kept);
     }
-    ListShapeTests(found_.size() + wanted);
-    shapeTests_.clear();
-    return;
+    size_t lists = 0, from = 0;
+    for (size_t i = 0; i < gridLists_.size(); ++i) {
+      const size_t to = gridNearEnds_[i];
+      if (to == from) continue;
+      gridLists_[lists] = std::span<const ParkedGrid::Item>(gridNear_.data() + from, to - from);
+      gridListTrees_[lists] = gridListTrees_[i];
+      ++lists;
+      from = to;
+    }
+    gridLists_.resize(lists);
+    gridListTrees_.resize(lists);
   }
   // Merges the lists nearest first: the first `wanted` that pass are the nearest of all that would.
   // The lists' next keys stand side by side, so picking the least is one short scan.

@@ -263,9 +263,10 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   // Lists the nearest `wanted` parked colliders that overlap a query shape, from the lists gathered,
   // testing them in result order.
   void WalkParkedGrids(const ContactFilter2D& filter, const Collider2D* querying, size_t wanted);
-  // Grid lists holding at most this many items per result wanted are walked in one plain pass;
-  // longer ones (crowded columns) are merged in result order, stopping once the results are full.
-  static constexpr size_t kLinearWalkFactor = 4;
+  // Grid lists holding at most this many items per result wanted are sifted in one plain pass
+  // before the merge; longer ones (crowded columns) are merged as they stand, the merge stopping
+  // once the results are full.
+  static constexpr size_t kNearFirstFactor = 4;
   // A parked fixture's depth and id key, as queries order results and the grids hold it.
   static uint64_t DepthIdKey(float z, int id);
 
@@ -349,6 +350,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   };
   std::vector<GridCursor> gridCursors_;
   std::vector<uint64_t> gridKeys_;  // each cursor's next key
+  std::vector<ParkedGrid::Item> gridNear_;  // the sifted lists' items, list after list
+  std::vector<size_t> gridNearEnds_;        // where each list's items end in gridNear_
   b2AABB gridAround_{};  // the box around the query shapes the lists were gathered for
   uint32_t queryStamp_ = 0;
 };
