@@ -354,6 +354,40 @@ TEST_F(PhysicsQueryTest, PointAndRayQueriesSeeEveryChangeMadeWhileOnlyOverlapsWe
   EXPECT_EQ(ray(), expected);
 }
 
+// A scene cleared and the next one made: the new objects (often where the old ones lay in memory)
+// answer with their own colliders, bodies and moves, and nothing of the old ones is left.
+TEST_F(PhysicsQueryTest, ObjectsMadeAfterOthersWentAnswerOnlyForThemselves) {
+  std::vector<engine::SceneObject*> old;
+  for (int i = 0; i < 40; ++i) {
+    auto* o = Box(fmt::format("Old{}", i), {static_cast<float>(i), 0, 0}, {0.5f, 0.5f});
+    o->AddComponent<engine::CircleCollider2D>()->SetRadius(0.2f);
+    if (i % 4 == 0) Body(o, engine::BodyType2D::Kinematic);
+    old.push_back(o);
+  }
+  Ref<Collider2D> results[8];
+  EXPECT_EQ(physics().OverlapPointAll({3, 0}, {}, results), 2);
+  for (engine::SceneObject* o : old) world().DestroyNow(o);
+  std::vector<engine::SceneObject*> made;
+  for (int i = 0; i < 40; ++i) {
+    auto* o = Box(fmt::format("New{}", i), {static_cast<float>(i), 5, 0}, {0.5f, 0.5f});
+    if (i % 3 == 0) Body(o, engine::BodyType2D::Kinematic);
+    made.push_back(o);
+  }
+  for (int i = 0; i < 40; ++i) {
+    int n = physics().OverlapPointAll({static_cast<float>(i), 0}, {}, results);
+    EXPECT_EQ(n, 0) << "where Old" << i << " was";
+    n = physics().OverlapPointAll({static_cast<float>(i), 5}, {}, results);
+    EXPECT_EQ(Names(results, n), std::vector<std::string>{fmt::format("New{}", i)});
+  }
+  // Moved, with and without bodies: each collider goes with its own object.
+  for (int i = 0; i < 40; ++i) made[i]->transform().SetPosition({static_cast<float>(i), -5, 0});
+  physics().Simulate(1.0f / 60);
+  for (int i = 0; i < 40; ++i) {
+    int n = physics().OverlapPointAll({static_cast<float>(i), -5}, {}, results);
+    EXPECT_EQ(Names(results, n), std::vector<std::string>{fmt::format("New{}", i)});
+  }
+}
+
 // The same questions asked while only colliders without bodies exist, while a dynamic body takes
 // part, and after it has gone again: the answers do not change.
 TEST_F(PhysicsQueryTest, AnswersDoNotDependOnWhetherADynamicBodyIsAround) {
