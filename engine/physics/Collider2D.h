@@ -68,7 +68,7 @@ class Collider2D : public Component {
   b2Body* ownBody_ = nullptr;           // the static body of a collider without a Rigidbody2D
   Rigidbody2D* body_ = nullptr;         // the Rigidbody2D whose body holds the fixtures
   std::vector<b2Fixture*> fixtures_;
-  std::vector<int> parkedProxies_;      // while parked: the fixtures' proxies in the parked tree
+  std::vector<int> parkedProxies_;      // while parked: the fixtures' places among the parked shapes
   Affine2 built_;                       // collider-to-body map the fixtures were built with
   bool dirty_ = false;
   bool parkedMoved_ = false;            // parked, and moved since its proxies were placed

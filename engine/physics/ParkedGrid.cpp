@@ -24,7 +24,7 @@ void InsertSorted(std::vector<ParkedGrid::Item>& list, const ParkedGrid::Item& i
 
 ParkedGrid::Item* Find(std::vector<ParkedGrid::Item>& list, const ParkedGrid::Item& item) {
   auto at = std::lower_bound(list.begin(), list.end(), item);
-  return at != list.end() && at->key == item.key && at->proxy == item.proxy ? &*at : nullptr;
+  return at != list.end() && at->key == item.key && at->place == item.place ? &*at : nullptr;
 }
 
 }  // namespace

@@ -24,15 +24,15 @@ class ParkedGrid {
 
   struct Item {
     uint64_t key;   // depth, then instance id
-    int32_t proxy;  // the fixture's proxy in its parked tree
+    int32_t place;  // the fixture's place among its tree's parked shapes
     b2AABB box;     // around the fixture, so that a walk passes by those far off without reaching them
-    bool operator<(const Item& o) const { return key < o.key || (key == o.key && proxy < o.proxy); }
+    bool operator<(const Item& o) const { return key < o.key || (key == o.key && place < o.place); }
   };
 
   void Insert(const Item& item);
   // Forgets the item as it was inserted or last updated.
   void Erase(const Item& item);
-  // Moves an item from was to now (same proxy).
+  // Moves an item from was to now (same place).
   void Update(const Item& was, const Item& now);
 
   // Appends the lists that may hold fixtures touching box, each in key order: the cells whose

@@ -42,23 +42,31 @@ struct WorldQuery final : b2QueryCallback {
   }
 };
 
+// A parked tree proxy's place among its tree's parked shapes.
+size_t PlaceOf(const b2DynamicTree& tree, int32 proxy) {
+  return static_cast<size_t>(reinterpret_cast<uintptr_t>(tree.GetUserData(proxy)));
+}
+
 // Gathers the parked fixtures first, so that the tree walk stays a tight loop.
 template <class Shape>
 struct ParkedQuery {
   std::vector<const Shape*>* out;
+  const b2DynamicTree* tree;
   const std::vector<Shape>* shapes;
   bool QueryCallback(int32 proxy) {
-    out->push_back(&(*shapes)[static_cast<size_t>(proxy)]);
+    out->push_back(&(*shapes)[PlaceOf(*tree, proxy)]);
     return true;
   }
 };
 
 // Hits in the parked tree, reported as Box2D's world ray cast reports its own.
+template <class Shape>
 struct ParkedRay {
   const b2DynamicTree* tree;
+  const std::vector<Shape>* shapes;
   b2RayCastCallback* report;
   float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
-    auto* fixture = static_cast<b2Fixture*>(tree->GetUserData(proxy));
+    b2Fixture* fixture = (*shapes)[PlaceOf(*tree, proxy)].fixture;
     b2RayCastOutput output;
     if (!fixture->RayCast(&output, input, 0)) return input.maxFraction;
     float fraction = output.fraction;
@@ -126,19 +134,33 @@ bool PhysicsWorld::Overlaps(const QueryShape& q, const b2Fixture& f, const AxisB
   return b2TestOverlap(q.shape, 0, f.GetShape(), 0, *q.xf, f.GetBody()->GetTransform());
 }
 
-void PhysicsWorld::NoteParkedShape(int tree, int proxy, b2Fixture* fixture, uint32_t slot, const b2Transform& xf) {
-  auto& shapes = parkedShapes_[tree];
-  if (static_cast<size_t>(proxy) >= shapes.size()) shapes.resize(static_cast<size_t>(proxy) + 1);
-  ParkedShape& shape = shapes[static_cast<size_t>(proxy)];
+int32_t PhysicsWorld::NewParkedShape(int tree) {
+  auto& free = parkedFree_[tree];
+  if (!free.empty()) {
+    const int32_t place = free.back();
+    free.pop_back();
+    return place;
+  }
+  parkedShapes_[tree].emplace_back();
+  return static_cast<int32_t>(parkedShapes_[tree].size() - 1);
+}
+
+void PhysicsWorld::NoteParkedShape(int tree, int32_t place, b2Fixture* fixture, uint32_t slot,
+                                   const b2Transform& xf) {
+  ParkedShape& shape = parkedShapes_[tree][static_cast<size_t>(place)];
   b2AABB aabb;
   fixture->GetShape()->ComputeAABB(&aabb, xf, 0);
   const Entry& e = colliders_[slot];
-  const ParkedGrid::Item item{DepthIdKey(e.z, e.id), proxy, aabb};
+  const ParkedGrid::Item item{DepthIdKey(e.z, e.id), place, aabb};
   ParkedGrid& grid = parkedGrids_[tree];
-  if (!shape.inGrid)
+  if (!shape.inGrid) {
     grid.Insert(item);
-  else
-    grid.Update({shape.key, proxy, shape.aabb}, item);
+    if (!shape.waiting) parkedWaiting_[tree].push_back(place);
+    shape.waiting = true;
+  } else {
+    grid.Update({shape.key, place, shape.aabb}, item);
+    if (shape.proxy >= 0) parkedTrees_[tree].MoveProxy(shape.proxy, aabb, b2Vec2_zero);
+  }
   shape.fixture = fixture;
   shape.slot = slot;
   shape.box = AxisBox::Of(*fixture->GetShape(), xf);
@@ -147,13 +169,39 @@ void PhysicsWorld::NoteParkedShape(int tree, int proxy, b2Fixture* fixture, uint
   shape.inGrid = true;
 }
 
-void PhysicsWorld::ForgetParkedShape(int tree, int proxy) {
+void PhysicsWorld::ForgetParkedShape(int tree, int32_t place) {
   auto& shapes = parkedShapes_[tree];
-  if (static_cast<size_t>(proxy) >= shapes.size()) return;
-  ParkedShape& shape = shapes[static_cast<size_t>(proxy)];
+  if (static_cast<size_t>(place) >= shapes.size()) return;
+  ParkedShape& shape = shapes[static_cast<size_t>(place)];
   if (!shape.inGrid) return;
-  parkedGrids_[tree].Erase({shape.key, proxy, shape.aabb});
+  parkedGrids_[tree].Erase({shape.key, place, shape.aabb});
+  if (shape.proxy >= 0) parkedTrees_[tree].DestroyProxy(shape.proxy);
+  shape.proxy = -1;
   shape.inGrid = false;
+  parkedFree_[tree].push_back(place);
+  auto& waiting = parkedWaiting_[tree];
+  if (parkedGrids_[tree].Size() == 0) {
+    for (int32_t w : waiting) shapes[static_cast<size_t>(w)].waiting = false;
+    waiting.clear();
+  } else if (waiting.size() > 64 && waiting.size() > 2 * parkedGrids_[tree].Size()) {
+    // Mostly fixtures gone while they waited: keep the list as long as what it can hold.
+    std::erase_if(waiting, [&](int32_t w) {
+      ParkedShape& s = shapes[static_cast<size_t>(w)];
+      s.waiting = s.inGrid;
+      return !s.inGrid;
+    });
+  }
+}
+
+void PhysicsWorld::ReadyParkedTree(int tree) {
+  auto& shapes = parkedShapes_[tree];
+  for (int32_t place : parkedWaiting_[tree]) {
+    ParkedShape& shape = shapes[static_cast<size_t>(place)];
+    shape.waiting = false;
+    if (shape.inGrid && shape.proxy < 0)
+      shape.proxy = parkedTrees_[tree].CreateProxy(shape.aabb, reinterpret_cast<void*>(static_cast<uintptr_t>(place)));
+  }
+  parkedWaiting_[tree].clear();
 }
 
 template <class F>
@@ -173,7 +221,8 @@ void PhysicsWorld::ForEachFixture(const b2AABB& box, const ContactFilter2D& filt
   // Results are ordered once gathered: the order the trees are walked in does not show.
   parkedFound_.clear();
   ForEachParkedTree(filter, [&](int tree) {
-    ParkedQuery<ParkedShape> parked{&parkedFound_, &parkedShapes_[tree]};
+    ReadyParkedTree(tree);
+    ParkedQuery<ParkedShape> parked{&parkedFound_, &parkedTrees_[tree], &parkedShapes_[tree]};
     parkedTrees_[tree].Query(&parked, box);
   });
   for (const ParkedShape* shape : parkedFound_) f(shape->fixture, shape);
@@ -399,6 +448,32 @@ bool PhysicsWorld::GatherParkedGrids(const ContactFilter2D& filter) {
 
 void PhysicsWorld::WalkParkedGrids(const ContactFilter2D& filter, const Collider2D* querying, size_t wanted) {
   const b2AABB& around = gridAround_;
+  size_t gathered = 0;
+  for (const auto& list : gridLists_) gathered += list.size();
+  if (gathered <= kNearFirstFactor * wanted) {
+    // Few enough to look at all: most items of a cell are off the query's box, so those near it
+    // are picked out in one plain pass first and only they are merged. The merge below skips the
+    // others in any case, so this changes nothing it lists or the order it lists them in.
+    gridNear_.resize(gathered);
+    gridNearEnds_.clear();
+    size_t kept = 0;
+    for (const auto& list : gridLists_) {
+      for (const ParkedGrid::Item& item : list)
+        if (b2TestOverlap(item.box, around)) gridNear_[kept++] = item;
+      gridNearEnds_.push_back(kept);
+    }
+    size_t lists = 0, from = 0;
+    for (size_t i = 0; i < gridLists_.size(); ++i) {
+      const size_t to = gridNearEnds_[i];
+      if (to == from) continue;
+      gridLists_[lists] = std::span<const ParkedGrid::Item>(gridNear_.data() + from, to - from);
+      gridListTrees_[lists] = gridListTrees_[i];
+      ++lists;
+      from = to;
+    }
+    gridLists_.resize(lists);
+    gridListTrees_.resize(lists);
+  }
   // Merges the lists nearest first: the first `wanted` that pass are the nearest of all that would.
   // The lists' next keys stand side by side, so picking the least is one short scan.
   gridCursors_.clear();
@@ -424,7 +499,7 @@ void PhysicsWorld::WalkParkedGrids(const ContactFilter2D& filter, const Collider
       gridKeys_[least] = cursor.at->key;
     }
     if (!b2TestOverlap(item.box, around)) continue;
-    const ParkedShape& shape = parkedShapes_[tree][static_cast<size_t>(item.proxy)];
+    const ParkedShape& shape = parkedShapes_[tree][static_cast<size_t>(item.place)];
     Entry& e = colliders_[shape.slot];
     if (e.seenBy == queryStamp_ || e.collider == querying) continue;
     if (!PassesKind(e, filter) || !filter.PassesDepth(e.z)) continue;
@@ -475,7 +550,8 @@ int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, const 
     input.p2 = to;
     input.maxFraction = 1;
     ForEachParkedTree(filter, [&](int tree) {
-      ParkedRay parked{&parkedTrees_[tree], &callback};
+      ReadyParkedTree(tree);
+      ParkedRay<ParkedShape> parked{&parkedTrees_[tree], &parkedShapes_[tree], &callback};
       parkedTrees_[tree].RayCast(&parked, input);
     });
   }

@@ -32,7 +32,18 @@ const PhysicsWorld::ObjectPhysics* PhysicsWorld::PhysicsOf(const SceneObject& o)
 
 template <class T>
 void PhysicsWorld::Register(std::vector<T*> ObjectPhysics::*list, T& item) {
-  auto& items = objects_[&item.Owner()].*list;
+  auto entry = objects_.find(&item.Owner());
+  if (entry == objects_.end()) {
+    if (spareObjects_.empty()) {
+      entry = objects_.try_emplace(&item.Owner()).first;
+    } else {
+      auto node = std::move(spareObjects_.back());
+      spareObjects_.pop_back();
+      node.key() = &item.Owner();
+      entry = objects_.insert(std::move(node)).position;
+    }
+  }
+  auto& items = entry->second.*list;
   size_t index = ComponentIndex(item);
   auto at = std::find_if(items.begin(), items.end(), [&](T* other) { return ComponentIndex(*other) > index; });
   items.insert(at, &item);
@@ -44,7 +55,11 @@ void PhysicsWorld::Unregister(std::vector<T*> ObjectPhysics::*list, T& item) {
   if (it == objects_.end()) return;
   auto& items = it->second.*list;
   items.erase(std::remove(items.begin(), items.end(), &item), items.end());
-  if (it->second.Empty()) objects_.erase(it);
+  if (!it->second.Empty()) return;
+  if (spareObjects_.size() < kSpareObjects)
+    spareObjects_.push_back(objects_.extract(it));
+  else
+    objects_.erase(it);
 }
 
 void PhysicsWorld::AddCollider(Collider2D& c) {

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ConvexQuad.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -126,7 +127,7 @@ bool PhysicsWorld::PlainBox(const Collider2D& c, const Affine2& toBody, b2Polygo
   if (!shape::PlainQuad(mapped, piece)) return false;
   b2Vec2 corners[4];
   for (int i = 0; i < 4; ++i) corners[i] = ToB2(piece[i]);
-  out.Set(corners, 4);
+  if (!SetConvexQuad(out, corners)) out.Set(corners, 4);
   float rounding = edgeRadius * toBody.RadiusScale();
   rounding = std::isfinite(rounding) && rounding > 0 ? rounding : 0;
   out.m_radius = std::max(rounding, b2_polygonRadius);
@@ -156,11 +157,9 @@ void PhysicsWorld::PlaceParkedProxies(Collider2D& c) {
   const b2Transform& xf = c.ownBody_->GetTransform();
   const int tree = ParkedTreeOf(colliders_[c.slot_].layer);
   for (b2Fixture* f : c.fixtures_) {
-    b2AABB box;
-    f->GetShape()->ComputeAABB(&box, xf, 0);
-    int proxy = parkedTrees_[tree].CreateProxy(box, f);
-    NoteParkedShape(tree, proxy, f, static_cast<uint32_t>(c.slot_), xf);
-    c.parkedProxies_.push_back(proxy);
+    const int32_t place = NewParkedShape(tree);
+    NoteParkedShape(tree, place, f, static_cast<uint32_t>(c.slot_), xf);
+    c.parkedProxies_.push_back(place);
     ++parkedCounts_[tree];
   }
 }
@@ -172,10 +171,7 @@ void PhysicsWorld::Unpark(Collider2D& c) {
 
 void PhysicsWorld::DropParkedProxies(Collider2D& c) {
   const int tree = ParkedTreeOf(colliders_[c.slot_].layer);
-  for (int proxy : c.parkedProxies_) {
-    ForgetParkedShape(tree, proxy);
-    parkedTrees_[tree].DestroyProxy(proxy);
-  }
+  for (int place : c.parkedProxies_) ForgetParkedShape(tree, place);
   parkedCounts_[tree] -= static_cast<int>(c.parkedProxies_.size());
   c.parkedProxies_.clear();
   if (c.parkedMoved_) parkedMoves_.erase(std::remove(parkedMoves_.begin(), parkedMoves_.end(), &c), parkedMoves_.end());
@@ -198,12 +194,8 @@ void PhysicsWorld::FlushParkedMoves(const Collider2D* querying) {
     c->parkedMoved_ = false;
     const b2Transform& xf = c->ownBody_->GetTransform();
     const int tree = ParkedTreeOf(colliders_[c->slot_].layer);
-    for (size_t i = 0; i < c->fixtures_.size(); ++i) {
-      b2AABB box;
-      c->fixtures_[i]->GetShape()->ComputeAABB(&box, xf, 0);
-      parkedTrees_[tree].MoveProxy(c->parkedProxies_[i], box, b2Vec2_zero);
+    for (size_t i = 0; i < c->fixtures_.size(); ++i)
       NoteParkedShape(tree, c->parkedProxies_[i], c->fixtures_[i], static_cast<uint32_t>(c->slot_), xf);
-    }
   }
   parkedMoves_.resize(kept);
 }

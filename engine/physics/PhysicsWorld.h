@@ -245,8 +245,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
     b2AABB aabb;  // around the shape where it is placed
   };
   bool Overlaps(const QueryShape& q, const b2Fixture& f, const AxisBox* candidateBox) const;
-  // Lists the waiting candidates that pass their exact tests and are among the nearest `wanted`,
-  // testing the nearest first.
+  // Lists the waiting candidates that pass their exact tests, testing the nearest first, until the
+  // query's finds number `wanted`.
   void ListShapeTests(size_t wanted);
   template <class F>
   void ForEachFixture(const b2AABB& box, const ContactFilter2D& filter, F&& f);
@@ -263,6 +263,10 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   // Lists the nearest `wanted` parked colliders that overlap a query shape, from the lists gathered,
   // testing them in result order.
   void WalkParkedGrids(const ContactFilter2D& filter, const Collider2D* querying, size_t wanted);
+  // Grid lists holding at most this many items per result wanted are sifted in one plain pass
+  // before the merge; longer ones (crowded columns) are merged as they stand, the merge stopping
+  // once the results are full.
+  static constexpr size_t kNearFirstFactor = 4;
   // A parked fixture's depth and id key, as queries order results and the grids hold it.
   static uint64_t DepthIdKey(float z, int id);
 
@@ -274,6 +278,10 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Joint2D*> joints_;
   std::unordered_map<const SceneObject*, ObjectPhysics> objects_;
+  // Entries of objects that left, kept with their lists' room for the objects that come next (a
+  // scene cleared and the next one loaded), so that registering makes no allocation.
+  std::vector<std::unordered_map<const SceneObject*, ObjectPhysics>::node_type> spareObjects_;
+  static constexpr size_t kSpareObjects = 4096;
   std::vector<Collider2D*> dirty_;
   std::vector<Ref<SceneObject>> changed_;  // the sync's list of moved objects, kept for its buffer
   int dynamicBodies_ = 0;
@@ -283,24 +291,35 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   static constexpr int kParkedTrees = 33;
   static int ParkedTreeOf(int layer) { return layer >= 0 && layer < 32 ? layer : 32; }
   std::array<b2DynamicTree, kParkedTrees> parkedTrees_;
-  // What a query asks of a parked fixture, kept densely by proxy beside each tree, so that a walk
-  // over crowded props reads neither the fixture, its shape nor its body for most candidates.
+  // What a query asks of a parked fixture, kept densely beside each tree (a fixture's place here is
+  // its tree proxy's user data), so that a walk over crowded props reads neither the fixture, its
+  // shape nor its body for most candidates.
   struct ParkedShape {
     b2Fixture* fixture = nullptr;
     uint32_t slot = 0;  // of its collider's entry
     AxisBox box;        // its world box, where it is a box along the axes
     b2AABB aabb{};      // around it, as its tree's grid holds it
     uint64_t key = 0;   // its depth and id key, as the grid holds it
-    bool inGrid = false;
+    int32_t proxy = -1;    // in its tree; -1 until the tree is next walked
+    bool inGrid = false;   // in use: placed in the grid
+    bool waiting = false;  // on its tree's waiting list
   };
   std::array<std::vector<ParkedShape>, kParkedTrees> parkedShapes_;
+  std::array<std::vector<int32_t>, kParkedTrees> parkedFree_;  // places in parkedShapes_ to reuse
+  // Only shape queries too wide for the grids, point queries and rays walk the trees, and the grids
+  // serve nearly every query: fixtures parked since a tree was last walked wait here, so that a
+  // scene made and cleared without such a query never builds its tree.
+  std::array<std::vector<int32_t>, kParkedTrees> parkedWaiting_;
+  // Takes a tree's waiting fixtures in, as they stand now; call before walking the tree.
+  void ReadyParkedTree(int tree);
+  int32_t NewParkedShape(int tree);
   // The same fixtures as each tree, in cells and result order, for shape queries.
   std::array<ParkedGrid, kParkedTrees> parkedGrids_;
-  // Notes a proxy just made or moved in a tree, and places it in the tree's grid.
-  void NoteParkedShape(int tree, int proxy, b2Fixture* fixture, uint32_t slot, const b2Transform& xf);
-  // Takes a proxy about to be destroyed out of its tree's grid.
-  void ForgetParkedShape(int tree, int proxy);
-  std::array<int, kParkedTrees> parkedCounts_{};  // proxies in each tree
+  // Notes a fixture just parked or moved, and places it in the tree's grid.
+  void NoteParkedShape(int tree, int32_t place, b2Fixture* fixture, uint32_t slot, const b2Transform& xf);
+  // Takes a fixture about to be unparked out of its tree and its tree's grid.
+  void ForgetParkedShape(int tree, int32_t place);
+  std::array<int, kParkedTrees> parkedCounts_{};  // fixtures parked by each tree
   template <class F>
   void ForEachParkedTree(const ContactFilter2D& filter, F&& f);
   std::vector<Collider2D*> parkedMoves_;
@@ -331,6 +350,8 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter, pub
   };
   std::vector<GridCursor> gridCursors_;
   std::vector<uint64_t> gridKeys_;  // each cursor's next key
+  std::vector<ParkedGrid::Item> gridNear_;  // the sifted lists' items, list after list
+  std::vector<size_t> gridNearEnds_;        // where each list's items end in gridNear_
   b2AABB gridAround_{};  // the box around the query shapes the lists were gathered for
   uint32_t queryStamp_ = 0;
 };

@@ -285,6 +285,109 @@ TEST_F(PhysicsQueryTest, ALayerChangeCarriesAColliderOverToTheQueriesOfItsNewLay
   EXPECT_THAT(found(on9), ElementsAre("Plate"));
 }
 
+// Colliders without bodies are taken into the trees that point and ray queries walk only when such
+// a query comes; everything that happened to them before (moves, layer changes, new colliders,
+// colliders gone, many made and gone at once) and after must show in its answers.
+TEST_F(PhysicsQueryTest, PointAndRayQueriesSeeEveryChangeMadeWhileOnlyOverlapsWereAsked) {
+  int layer8 = world().GetContent().Build().LayerIndex("Layer_8");
+  std::vector<engine::SceneObject*> row;
+  for (int i = 0; i < 30; ++i) row.push_back(Box(fmt::format("B{}", i), {static_cast<float>(i), 0, 0}, {0.5f, 0.5f}));
+  auto* probe = Box("Probe", {50, 50, 0})->GetComponent<Collider2D>();
+  auto point = [&](Vec2 at, const ContactFilter2D& filter = {}) {
+    Ref<Collider2D> results[8];
+    return Names(results, physics().OverlapPointAll(at, filter, results));
+  };
+  auto ray = [&](const ContactFilter2D& filter = {}) {
+    engine::RaycastHit2D hits[64];
+    int n = physics().RaycastAll({-1, 0}, {1, 0}, 200, filter, hits);
+    std::vector<std::string> names;
+    for (int i = 0; i < n; ++i) names.push_back(hits[i].collider->Owner().Name());
+    return names;
+  };
+  auto overlaps = [&] {
+    Ref<Collider2D> results[8];
+    return Names(results, physics().OverlapCollider(*probe, {}, results));
+  };
+  auto churn = [&](const char* prefix) {
+    // Many made and gone before any tree walk, as a scene cleared after loading.
+    std::vector<engine::SceneObject*> brief;
+    for (int i = 0; i < 200; ++i) brief.push_back(Box(fmt::format("{}{}", prefix, i), {0.5f, 3, 0}));
+    EXPECT_THAT(overlaps(), ElementsAre());
+    for (engine::SceneObject* o : brief) world().DestroyNow(o);
+  };
+
+  EXPECT_THAT(overlaps(), ElementsAre());  // synced and parked; the grids answer this one
+  churn("Brief");
+  row[5]->transform().SetPosition({100, 0, 0});
+  world().DestroyNow(row[7]);
+  row[9]->SetLayer(layer8);
+  Box("Late", {20, 0, -1}, {0.5f, 0.5f});
+  EXPECT_THAT(overlaps(), ElementsAre());
+  EXPECT_THAT(point({100, 0}), ElementsAre("B5"));
+  EXPECT_THAT(point({5, 0}), ElementsAre());
+  EXPECT_THAT(point({7, 0}), ElementsAre());
+  EXPECT_THAT(point({9, 0}, ContactFilter2D{}.SetLayerMask(1u << layer8)), ElementsAre("B9"));
+  EXPECT_THAT(point({20, 0}), ElementsAre("Late", "B20"));
+  EXPECT_THAT(point({0.5f, 3}), ElementsAre());
+  std::vector<std::string> expected;
+  for (int i = 0; i < 30; ++i) {
+    if (i == 5 || i == 7) continue;
+    expected.push_back(fmt::format("B{}", i));
+    if (i == 20) expected.insert(expected.end() - 1, "Late");  // at the same spot, nearer
+  }
+  expected.push_back("B5");
+  EXPECT_EQ(ray(), expected);
+  EXPECT_THAT(ray(ContactFilter2D{}.SetLayerMask(1u << layer8)), ElementsAre("B9"));
+
+  // Once the trees hold them: moved back, gone, new, and many made and gone again.
+  row[5]->transform().SetPosition({5, 0, 0});
+  world().DestroyNow(row[11]);
+  Box("Later", {11, 0, 0}, {0.5f, 0.5f});
+  churn("Again");
+  EXPECT_THAT(point({100, 0}), ElementsAre());
+  EXPECT_THAT(point({5, 0}), ElementsAre("B5"));
+  EXPECT_THAT(point({11, 0}), ElementsAre("Later"));
+  EXPECT_THAT(point({0.5f, 3}), ElementsAre());
+  expected.pop_back();
+  expected.insert(expected.begin() + 5, "B5");
+  std::replace(expected.begin(), expected.end(), std::string("B11"), std::string("Later"));
+  EXPECT_EQ(ray(), expected);
+}
+
+// A scene cleared and the next one made: the new objects (often where the old ones lay in memory)
+// answer with their own colliders, bodies and moves, and nothing of the old ones is left.
+TEST_F(PhysicsQueryTest, ObjectsMadeAfterOthersWentAnswerOnlyForThemselves) {
+  std::vector<engine::SceneObject*> old;
+  for (int i = 0; i < 40; ++i) {
+    auto* o = Box(fmt::format("Old{}", i), {static_cast<float>(i), 0, 0}, {0.5f, 0.5f});
+    o->AddComponent<engine::CircleCollider2D>()->SetRadius(0.2f);
+    if (i % 4 == 0) Body(o, engine::BodyType2D::Kinematic);
+    old.push_back(o);
+  }
+  Ref<Collider2D> results[8];
+  EXPECT_EQ(physics().OverlapPointAll({3, 0}, {}, results), 2);
+  for (engine::SceneObject* o : old) world().DestroyNow(o);
+  std::vector<engine::SceneObject*> made;
+  for (int i = 0; i < 40; ++i) {
+    auto* o = Box(fmt::format("New{}", i), {static_cast<float>(i), 5, 0}, {0.5f, 0.5f});
+    if (i % 3 == 0) Body(o, engine::BodyType2D::Kinematic);
+    made.push_back(o);
+  }
+  for (int i = 0; i < 40; ++i) {
+    int n = physics().OverlapPointAll({static_cast<float>(i), 0}, {}, results);
+    EXPECT_EQ(n, 0) << "where Old" << i << " was";
+    n = physics().OverlapPointAll({static_cast<float>(i), 5}, {}, results);
+    EXPECT_EQ(Names(results, n), std::vector<std::string>{fmt::format("New{}", i)});
+  }
+  // Moved, with and without bodies: each collider goes with its own object.
+  for (int i = 0; i < 40; ++i) made[i]->transform().SetPosition({static_cast<float>(i), -5, 0});
+  physics().Simulate(1.0f / 60);
+  for (int i = 0; i < 40; ++i) {
+    int n = physics().OverlapPointAll({static_cast<float>(i), -5}, {}, results);
+    EXPECT_EQ(Names(results, n), std::vector<std::string>{fmt::format("New{}", i)});
+  }
+}
+
 // The same questions asked while only colliders without bodies exist, while a dynamic body takes
 // part, and after it has gone again: the answers do not change.
 TEST_F(PhysicsQueryTest, AnswersDoNotDependOnWhetherADynamicBodyIsAround) {
