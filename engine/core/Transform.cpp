@@ -6,7 +6,6 @@
 namespace engine {
 
 void Transform::Changed() {
-  localMatrixFresh_ = false;
   WorldChanged();
   owner_->GetWorld().NotifyTransformChanged(*owner_);
 }
@@ -44,12 +43,9 @@ void Transform::SetLocalPose(Vec3 p, Quat r) {
   Changed();
 }
 
-Mat4 Transform::LocalMatrix() const {
-  if (!localMatrixFresh_) {
-    localMatrix_ = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    localMatrixFresh_ = true;
-  }
-  return localMatrix_;
+Transform::WorldValues& Transform::Values() const {
+  if (!values_) values_ = std::make_unique<WorldValues>();
+  return *values_;
 }
 
 Mat4 Transform::LocalToWorld() const {
@@ -59,7 +55,7 @@ Mat4 Transform::LocalToWorld() const {
     Values().localToWorld = m;
     Cached(kMatrix);
   }
-  return values_.localToWorld;
+  return values_->localToWorld;
 }
 
 Mat4 Transform::WorldToLocal() const {
@@ -67,7 +63,7 @@ Mat4 Transform::WorldToLocal() const {
     Values().worldToLocal = LocalToWorld().Inverse();
     Cached(kInverse);
   }
-  return values_.worldToLocal;
+  return values_->worldToLocal;
 }
 
 Vec3 Transform::Position() const {
@@ -76,7 +72,7 @@ Vec3 Transform::Position() const {
     Values().position = p ? p->transform().TransformPoint(localPosition_) : localPosition_;
     Cached(kPosition);
   }
-  return values_.position;
+  return values_->position;
 }
 
 Quat Transform::Rotation() const {
@@ -86,7 +82,7 @@ Quat Transform::Rotation() const {
     Values().rotation = r;
     Cached(kRotation);
   }
-  return values_.rotation;
+  return values_->rotation;
 }
 
 Vec3 Transform::LossyScale() const {
@@ -96,7 +92,7 @@ Vec3 Transform::LossyScale() const {
     Values().lossyScale = s;
     Cached(kScale);
   }
-  return values_.lossyScale;
+  return values_->lossyScale;
 }
 
 Vec3 Transform::LocalPositionFor(Vec3 world) const {

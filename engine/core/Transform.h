@@ -43,7 +43,7 @@ class Transform {
   Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
 
-  Mat4 LocalMatrix() const;
+  Mat4 LocalMatrix() const { return Mat4::TRS(localPosition_, localRotation_, localScale_); }
   Mat4 LocalToWorld() const;
   Mat4 WorldToLocal() const;
   Vec3 TransformPoint(Vec3 p) const { return LocalToWorld().MultiplyPoint(p); }
@@ -82,8 +82,8 @@ class Transform {
   void Cached(unsigned char value) const;
 
   enum : unsigned char { kMatrix = 1, kInverse = 2, kPosition = 4, kRotation = 8, kScale = 16 };
-  // Kept inside the transform: nearly every live object reads its world values, and a block of its
-  // own would be one more allocation per object.
+  // Held apart from the transform and made on first use, so objects whose world values are never
+  // read stay small.
   struct WorldValues {
     Vec3 position;
     Quat rotation;
@@ -91,19 +91,16 @@ class Transform {
     Mat4 localToWorld;
     Mat4 worldToLocal;
   };
-  WorldValues& Values() const { return values_; }
+  WorldValues& Values() const;
 
   SceneObject* owner_;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
 
-  // The local matrix is kept until the local pose changes: every world matrix below multiplies it in.
-  mutable Mat4 localMatrix_;
-  mutable bool localMatrixFresh_ = false;
   mutable bool stale_ = true;  // when set, no world value of this one or any below is cached
   mutable unsigned char cached_ = 0;
-  mutable WorldValues values_;
+  mutable std::unique_ptr<WorldValues> values_;
 };
 
 }  // namespace engine
