@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -54,12 +55,33 @@ std::vector<std::unique_ptr<SceneObject>> Content::BuildSceneObjects(const nlohm
 
 std::optional<std::string> Content::ReadTextFile(const fs::path& relative) const {
   if (root_.empty()) return std::nullopt;
-  std::ifstream in(root_ / relative, std::ios::binary);
+  const fs::path path = root_ / relative;
+  std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  // A regular file is read in one go at the size it tells; anything else is read to its end.
+  std::string text;
+  std::error_code ec;
+  if (const auto size = fs::file_size(path, ec); !ec) {
+    text.resize(static_cast<size_t>(size));
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (!in || in.peek() == std::ifstream::traits_type::eof()) return text;
+  }
+  std::ostringstream rest;  // a file that grew while being read keeps its tail
+  rest << in.rdbuf();
+  return text + rest.str();
 }
+
+namespace {
+std::optional<nlohmann::json> ParseContentJson(const std::string& text, const fs::path& relative, Log& log) {
+  auto data = nlohmann::json::parse(text, nullptr, false);
+  if (data.is_discarded()) {
+    log.Errorf("Content file '{}' is not valid JSON; skipped", relative.generic_string());
+    return std::nullopt;
+  }
+  return data;
+}
+}  // namespace
 
 std::optional<nlohmann::json> Content::ReadJsonFile(const fs::path& relative) const {
   auto text = ReadTextFile(relative);
@@ -67,12 +89,7 @@ std::optional<nlohmann::json> Content::ReadJsonFile(const fs::path& relative) co
     world_.GetLog().Errorf("Content file '{}' is missing", relative.generic_string());
     return std::nullopt;
   }
-  auto data = nlohmann::json::parse(*text, nullptr, false);
-  if (data.is_discarded()) {
-    world_.GetLog().Errorf("Content file '{}' is not valid JSON; skipped", relative.generic_string());
-    return std::nullopt;
-  }
-  return data;
+  return ParseContentJson(*text, relative, world_.GetLog());
 }
 
 const std::string* Content::SceneNameAt(int index) const {
@@ -88,17 +105,35 @@ bool Content::HasScene(std::string_view name) const {
   return false;
 }
 
-std::optional<nlohmann::json> Content::ReadScene(std::string_view name) const {
+std::shared_ptr<const nlohmann::json> Content::ReadScene(std::string_view name) const {
   if (!SafeRelative(name)) {
     world_.GetLog().Errorf("Scene name '{}' is not a plain name", name);
-    return std::nullopt;
+    return nullptr;
   }
-  auto data = ReadJsonFile(fs::path("scenes") / (std::string(name) + ".json"));
-  if (data && !data->is_object()) {
+  const fs::path relative = fs::path("scenes") / (std::string(name) + ".json");
+  auto text = ReadTextFile(relative);
+  if (!text) {
+    world_.GetLog().Errorf("Content file '{}' is missing", relative.generic_string());
+    return nullptr;
+  }
+  // The file is read every time, so whatever changed in it is seen; only the parse is saved.
+  auto kept = std::find_if(parsedScenes_.begin(), parsedScenes_.end(),
+                           [&](const ParsedScene& p) { return p.name == name; });
+  if (kept != parsedScenes_.end() && kept->text == *text) {
+    std::rotate(kept, kept + 1, parsedScenes_.end());
+    return parsedScenes_.back().data;
+  }
+  if (kept != parsedScenes_.end()) parsedScenes_.erase(kept);
+  auto data = ParseContentJson(*text, relative, world_.GetLog());
+  if (!data) return nullptr;
+  if (!data->is_object()) {
     world_.GetLog().Errorf("Scene file of '{}' must be a JSON object; skipped", name);
-    return std::nullopt;
+    return nullptr;
   }
-  return data;
+  auto shared = std::make_shared<const nlohmann::json>(std::move(*data));
+  if (parsedScenes_.size() >= kParsedScenesKept) parsedScenes_.erase(parsedScenes_.begin());
+  parsedScenes_.push_back({std::string(name), std::move(*text), shared});
+  return shared;
 }
 
 AssetBundle* Content::FindBundle(std::string_view name) const {

@@ -38,7 +38,8 @@ class Content final : public SceneSource {
   const std::string* SceneNameAt(int index) const override;
   // In the build list, or in a loaded bundle that holds scenes.
   bool HasScene(std::string_view name) const override;
-  std::optional<nlohmann::json> ReadScene(std::string_view name) const override;
+  // A scene file read again with the same text as one of the last few read is not parsed again.
+  std::shared_ptr<const nlohmann::json> ReadScene(std::string_view name) const override;
   std::vector<std::unique_ptr<SceneObject>> BuildSceneObjects(const nlohmann::json& objects,
                                                                std::string label) override;
 
@@ -65,6 +66,14 @@ class Content final : public SceneSource {
   std::filesystem::path root_;
   BuildList build_;
   std::vector<std::unique_ptr<AssetBundle>> bundles_;
+  // Run-time state: the scene files parsed last (at most kParsedScenesKept), newest last, each with
+  // the text it was parsed from.
+  struct ParsedScene {
+    std::string name, text;
+    std::shared_ptr<const nlohmann::json> data;
+  };
+  static constexpr size_t kParsedScenesKept = 4;
+  mutable std::vector<ParsedScene> parsedScenes_;
 };
 
 }  // namespace engine

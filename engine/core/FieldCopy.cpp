@@ -85,6 +85,45 @@ constexpr TapeKind KindOf() {
   else static_assert(sizeof(T) == 0, "a field value type the tape does not know");
 }
 
+// Field names are short: they are copied and compared a word at a time where they fit in two
+// (overlapping) words, which is cheaper than a call to memcpy or memcmp for every field.
+inline void CopyName(char* to, const char* from, size_t n) {
+  if (n >= 8 && n <= 16) {
+    uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else if (n > 0) {
+    std::memcpy(to, from, n);
+  }
+}
+inline bool SameName(const char* a, const char* b, size_t n) {
+  if (n >= 8 && n <= 16) {
+    uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 8);
+    std::memcpy(&b0, b, 8);
+    std::memcpy(&a1, a + n - 8, 8);
+    std::memcpy(&b1, b + n - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  if (n >= 4 && n < 8) {
+    uint32_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 4);
+    std::memcpy(&b0, b, 4);
+    std::memcpy(&a1, a + n - 4, 4);
+    std::memcpy(&b1, b + n - 4, 4);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  return n == 0 || std::memcmp(a, b, n) == 0;
+}
+
 // The names live in one text buffer of the tape, so recording a field allocates nothing for its name.
 struct TapeEntry {
   uint32_t nameAt;
@@ -99,28 +138,34 @@ constexpr bool kStoredInEntry = !std::is_same_v<T, std::string> && !std::is_same
 struct Tape {
   static constexpr size_t kKeptTextCapacity = 256;
   std::vector<TapeEntry> entries;
-  std::string names;
+  std::string names;  // its first namesUsed characters hold this copy's names; it only grows
+  size_t namesUsed = 0;
   std::vector<std::string> texts;  // kept with their buffers; only the first textsUsed hold this copy's
   size_t textsUsed = 0;
   std::vector<nlohmann::json> jsons;
   void Clear() {
     entries.clear();
-    names.clear();
+    namesUsed = 0;
     // Short texts keep their buffers for the next copy; a long one is not held past its copy.
     for (size_t i = 0; i < textsUsed; ++i)
       if (texts[i].capacity() > kKeptTextCapacity) std::string().swap(texts[i]);
     textsUsed = 0;
     jsons.clear();  // JSON values may be large: none is held past its copy
   }
-  std::string_view NameOf(const TapeEntry& e) const { return std::string_view(names).substr(e.nameAt, e.nameSize); }
+  bool NameIs(const TapeEntry& e, std::string_view n) const {
+    return e.nameSize == n.size() && SameName(names.data() + e.nameAt, n.data(), n.size());
+  }
 
   template <class T>
   void Put(std::string_view n, const T& v) {
     TapeEntry& e = entries.emplace_back();
-    e.nameAt = static_cast<uint32_t>(names.size());
+    e.nameAt = static_cast<uint32_t>(namesUsed);
     e.nameSize = static_cast<uint32_t>(n.size());
     e.kind = KindOf<T>();
-    names.append(n);
+    if (namesUsed + n.size() > names.size())
+      names.resize(std::max<size_t>(2 * names.size(), namesUsed + n.size() + 256));
+    CopyName(names.data() + namesUsed, n.data(), n.size());
+    namesUsed += n.size();
     size_t index = 0;
     if constexpr (std::is_same_v<T, std::string>) {
       index = textsUsed++;
@@ -207,7 +252,7 @@ class TapeReader final : public FieldVisitor {
   bool Take(std::string_view n, T& v) {
     const std::vector<TapeEntry>& entries = tape_.entries;
     if (!ok_ || next_ >= entries.size() || entries[next_].kind != KindOf<T>() ||
-        tape_.NameOf(entries[next_]) != n) {
+        !tape_.NameIs(entries[next_], n)) {
       ok_ = false;
       return false;
     }

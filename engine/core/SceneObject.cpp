@@ -67,8 +67,19 @@ bool SceneObject::RefuseInScene(const char* operation) const {
   return true;
 }
 
+namespace {
+// The smallest heap block holds three pointers anyway: a list's first growth takes that room at once,
+// so an object given two or three children or components one by one grows its list once.
+constexpr size_t kFirstListRoom = 3;
+template <class List>
+void MakeRoomForOneMore(List& list) {
+  if (list.size() == list.capacity() && list.capacity() < kFirstListRoom) list.reserve(kFirstListRoom);
+}
+}  // namespace
+
 SceneObject* SceneObject::LinkChild(std::unique_ptr<SceneObject> child) {
   child->LinkParent(this);
+  MakeRoomForOneMore(children_);
   children_.push_back(std::move(child));
   return children_.back().get();
 }
@@ -207,6 +218,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
   if (!component) return nullptr;
   Component* c = component.get();
   c->owner_ = this;
+  MakeRoomForOneMore(components_);
   components_.push_back(std::move(component));
   if (scene_) world_->RegisterComponent(*c);
   if (!activeInHierarchy_) return c;

@@ -24,7 +24,8 @@ class SceneSource {
   virtual bool HasScene(std::string_view name) const = 0;
   virtual int SceneBuildIndex(std::string_view name) const = 0;
   virtual const std::string* SceneNameAt(int index) const = 0;
-  virtual std::optional<nlohmann::json> ReadScene(std::string_view name) const = 0;
+  // The parsed scene file, shared read-only; nullptr when it is missing or malformed (logged).
+  virtual std::shared_ptr<const nlohmann::json> ReadScene(std::string_view name) const = 0;
   // Detached object trees of a scene file's "objects"; `label` names the file in log lines.
   virtual std::vector<std::unique_ptr<SceneObject>> BuildSceneObjects(const nlohmann::json& objects,
                                                                        std::string label) = 0;

@@ -80,7 +80,7 @@ struct World::SceneLoad {
   LoadMode mode = LoadMode::Additive;
   int stage = 0;
   int unloadHandle = 0;
-  std::unique_ptr<nlohmann::json> data;
+  std::shared_ptr<const nlohmann::json> data;
 };
 
 World::World(WorldOptions options) : options_(std::move(options)) {
@@ -666,12 +666,11 @@ void World::ProcessSceneLoads() {
       continue;
     }
     if (load->stage == 0) {
-      auto data = content_->ReadScene(load->name);
-      if (!data) {
+      load->data = content_->ReadScene(load->name);
+      if (!load->data) {
         load->op->Fail();
         continue;
       }
-      load->data = std::make_unique<nlohmann::json>(std::move(*data));
       load->op->SetProgress(0.5f);
       load->stage = 1;
       keep.push_back(std::move(load));
@@ -688,7 +687,8 @@ void World::ProcessSceneLoads() {
     }
     Scene& scene = CreateScene(load->name);
     static const nlohmann::json empty = nlohmann::json::array();
-    const nlohmann::json& objects = load->data->contains("objects") ? (*load->data)["objects"] : empty;
+    auto found = load->data->find("objects");
+    const nlohmann::json& objects = found != load->data->end() ? *found : empty;
     auto roots = content_->BuildSceneObjects(objects, "scene '" + load->name + "'");
     std::vector<SceneObject*> placed;
     for (auto& r : roots) {
