@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
-#include <new>
 
 namespace engine {
 
@@ -17,15 +15,6 @@ class Object {
 
   int InstanceId() const { return id_; }
   const std::shared_ptr<Object*>& LifeToken() const { return token_; }
-
-  // A scene change frees and makes thousands of objects at once; their memory (and that of their
-  // life tokens) comes from free lists kept by size (engine/core/BlockPool.h).
-  static void* operator new(std::size_t size);
-  static void operator delete(void* block, std::size_t size);
-  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-  static void operator delete(void* block, std::size_t size, std::align_val_t align) {
-    ::operator delete(block, size, align);
-  }
 
  protected:
   Object();
