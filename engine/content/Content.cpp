@@ -8,6 +8,7 @@
 #include "engine/content/AssetBundle.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/core/World.h"
+#include "engine/json/PlainJsonReader.h"
 
 namespace engine {
 
@@ -74,7 +75,7 @@ std::optional<std::string> Content::ReadTextFile(const fs::path& relative) const
 
 namespace {
 std::optional<nlohmann::json> ParseContentJson(const std::string& text, const fs::path& relative, Log& log) {
-  auto data = nlohmann::json::parse(text, nullptr, false);
+  auto data = ParseJson(text);
   if (data.is_discarded()) {
     log.Errorf("Content file '{}' is not valid JSON; skipped", relative.generic_string());
     return std::nullopt;
