@@ -61,17 +61,10 @@ class PlainReader {
   }
 
   bool ReadObject(json& out, int depth) {
-    ++at_;  // '{'
     out = json(json::value_t::object);
     auto& members = out.get_ref<json::object_t&>();
-    SkipBlanks();
-    if (at_ != end_ && *at_ == '}') {
-      ++at_;
-      return true;
-    }
     std::string key;
-    for (;;) {
-      SkipBlanks();
+    return ReadItems('}', [&] {
       if (at_ == end_ || *at_ != '"' || !ReadString(key) || !Take(':')) return false;
       SkipBlanks();
       json value;
@@ -79,33 +72,32 @@ class PlainReader {
       // The last of repeated keys is kept, as the library does.
       members.insert_or_assign(std::move(key), std::move(value));
       key.clear();
-      SkipBlanks();
-      if (at_ == end_) return false;
-      if (*at_ == '}') {
-        ++at_;
-        return true;
-      }
-      if (*at_ != ',') return false;
-      ++at_;
-    }
+      return true;
+    });
   }
 
   bool ReadArray(json& out, int depth) {
-    ++at_;  // '['
     out = json(json::value_t::array);
     auto& elements = out.get_ref<json::array_t&>();
+    return ReadItems(']', [&] { return ReadValue(elements.emplace_back(), depth); });
+  }
+
+  // The items of a container from its opening bracket to its closing one, separated by commas;
+  // each is read by readItem, which starts at the item's first character.
+  template <class ReadItem>
+  bool ReadItems(char close, ReadItem readItem) {
+    ++at_;  // the opening bracket
     SkipBlanks();
-    if (at_ != end_ && *at_ == ']') {
+    if (at_ != end_ && *at_ == close) {
       ++at_;
       return true;
     }
     for (;;) {
       SkipBlanks();
-      elements.emplace_back();
-      if (!ReadValue(elements.back(), depth)) return false;
+      if (!readItem()) return false;
       SkipBlanks();
       if (at_ == end_) return false;
-      if (*at_ == ']') {
+      if (*at_ == close) {
         ++at_;
         return true;
       }
