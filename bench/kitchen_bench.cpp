@@ -11,18 +11,18 @@
 
 #include "FloorTimer.h"
 #include "engine/core/World.h"
-#include "engine/platform/FileSystem.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/Camera.h"
+#include "game/bases/locations/IOAnimatedDoor.h"
+#include "game/bases/town/IOWrapper.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IOSimple.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/storage/AssetLoader.h"
 #include "game/core/util/Utilities.h"
-#include "game/locations/monsterhouse/IOAnimatedDoor.h"
 #include "game/objects/common/IOBasket.h"
 #include "game/objects/common/IOGlass.h"
-#include "game/objects/town/IOWrapper.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEBed.h"
 #include "game/core/entities/IETableTop.h"
+#include "game/core/entities/RestPoint.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/StateManager.h"
-#include "game/objects/common/RestPoint.h"
 #include "game/palette/BatchPaletteContent.h"
 #include "game/palette/CharacterPalette.h"
 

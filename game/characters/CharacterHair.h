@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
-#include "game/objects/care/IOHoverModify.h"
+#include "game/bases/care/IOHoverModify.h"
 
 namespace Core::Entities::Character_2 {
 

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/bases/common/ITablet.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/characters/CharacterWeirdBehaviour.h"
 #include "game/characters/Eating.h"
@@ -14,7 +15,6 @@
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/TrashSystem.h"
-#include "game/objects/common/ITablet.h"
 
 namespace Core::Entities::Character_2 {
 

@@ -2,11 +2,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
+#include "game/bases/common/IOEatable.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/TrashSystem.h"
-#include "game/objects/common/IOEatable.h"
 
 namespace Core::Entities::Character_2::Eating {
 

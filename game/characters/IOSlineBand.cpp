@@ -2,8 +2,8 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/bases/town/IOSalinePack.h"
 #include "game/core/entities/ID.h"
-#include "game/objects/town/IOSalinePack.h"
 #include "game/objects/town/IOSalineStand.h"
 
 namespace Core::Entities::Character_2::Wearable {

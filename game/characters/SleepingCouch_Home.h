@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/common/IOChair.h"
+#include "game/bases/common/IOChair.h"
 
 // The home couch (entity id 4139): a seat like any chair under an id of its own, which only the cat
 // pet lists among the places it may be dropped on.

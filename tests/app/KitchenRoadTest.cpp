@@ -13,11 +13,11 @@
 #include "app/lib/SceneLookup.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileSystem.h"
+#include "game/bases/common/IOChair.h"
+#include "game/bases/locations/IOAnimatedDoor.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/characters/CharacterState.h"
-#include "game/locations/monsterhouse/IOAnimatedDoor.h"
 #include "game/objects/common/IOBasket.h"
-#include "game/objects/common/IOChair.h"
 #include "game/objects/common/IOGlass.h"
 
 namespace {

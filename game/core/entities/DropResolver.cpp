@@ -10,13 +10,13 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/bases/town/MergerSystem.h"
 #include "game/core/entities/ExchangeOrder.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/interaction/IComboSystem.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
-#include "game/objects/town/MergerSystem.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
 namespace Core::Entities {

@@ -5,12 +5,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/bases/town/IOWrapper.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IObject.h"
+#include "game/core/entities/SleepPoint.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
-#include "game/objects/common/SleepPoint.h"
-#include "game/objects/town/IOWrapper.h"
 #include "game/palette/PaletteObject.h"
 
 namespace Core::Entities {

@@ -8,12 +8,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/bases/town/IOBall.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEGroundSurface.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/entities/Layer.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/objects/town/IOBall.h"
 
 namespace Core::Entities {
 

@@ -10,10 +10,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/bases/town/IOWrapper.h"
 #include "game/core/entities/Layer.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/scenes/GameManager_2.h"
-#include "game/objects/town/IOWrapper.h"
 
 namespace Core::Entities {
 

@@ -10,10 +10,10 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bases/care/IEWater.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/objects/care/IEWater.h"
 
 namespace Core::Entities {
 

@@ -4,8 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
+#include "game/bases/locations/IOAnimatedDoor.h"
 #include "game/core/util/Collider2DExtension.h"
-#include "game/locations/monsterhouse/IOAnimatedDoor.h"
 
 namespace Fablewick::DidivurAvuvo {
 

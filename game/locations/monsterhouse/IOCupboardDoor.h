@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/objects/common/IOSimpleTap.h"
+#include "game/bases/common/IOSimpleTap.h"
 
 namespace engine {
 class Collider2D;

@@ -5,12 +5,12 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/core/entities/ID.h"
 #include "engine/core/World.h"
+#include "game/bases/common/IOEatableAdvanced.h"
+#include "game/core/entities/ID.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/util/Utilities.h"
-#include "game/objects/common/IOEatableAdvanced.h"
 
 namespace Core::Entities {
 

@@ -10,9 +10,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bases/common/IOEatableAdvanced.h"
 #include "game/core/entities/ID.h"
 #include "game/objects/common/IEMugHolder.h"
-#include "game/objects/common/IOEatableAdvanced.h"
 
 namespace Core::Entities {
 

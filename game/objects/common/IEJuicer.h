@@ -5,8 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
+#include "game/bases/common/ILiquidFiller.h"
 #include "game/core/entities/IObject.h"
-#include "game/objects/common/ILiquidFiller.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -8,12 +8,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "game/bases/common/ILiquidFiller.h"
 #include "game/core/entities/ID.h"
+#include "game/core/entities/RestPoint.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/util/Utilities.h"
-#include "game/objects/common/ILiquidFiller.h"
 #include "game/objects/common/IOGlass.h"
-#include "game/objects/common/RestPoint.h"
 
 namespace Core::Entities {
 

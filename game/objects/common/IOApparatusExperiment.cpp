@@ -10,8 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
+#include "game/bases/common/HeldRecords.h"
 #include "game/core/entities/ID.h"
-#include "game/objects/common/HeldRecords.h"
 #include "game/objects/common/IOBeaker.h"
 #include "game/objects/common/IOFlask.h"
 

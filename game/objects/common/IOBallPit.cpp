@@ -10,10 +10,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/bases/common/HeldRecords.h"
+#include "game/bases/locations/IOInstantiate.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/LerpFunction.h"
-#include "game/locations/monsterhouse/IOInstantiate.h"
-#include "game/objects/common/HeldRecords.h"
 
 namespace Core::Entities {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/common/IOContainer.h"
+#include "game/bases/common/IOContainer.h"
 
 namespace Core::Entities {
 

@@ -10,9 +10,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/bases/common/HeldRecords.h"
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/objects/common/HeldRecords.h"
 
 namespace Core::Entities {
 

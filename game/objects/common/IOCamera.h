@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vec3.h"
-#include "game/objects/common/IOSimpleTap.h"
+#include "game/bases/common/IOSimpleTap.h"
 
 namespace engine {
 class BoxCollider2D;

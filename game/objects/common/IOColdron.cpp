@@ -11,10 +11,10 @@
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bases/locations/IOEatableItem.h"
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
-#include "game/locations/monsterhouse/IOEatableItem.h"
 
 namespace Core::Entities {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/locations/monsterhouse/IOAnimatedDoor.h"
-#include "game/objects/common/IOSimpleTap.h"
+#include "game/bases/common/IOSimpleTap.h"
+#include "game/bases/locations/IOAnimatedDoor.h"
 
 namespace _Brindlewood::Scripts {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/objects/common/IOChair.h"
+#include "game/bases/common/IOChair.h"
 
 namespace Core::Entities {
 

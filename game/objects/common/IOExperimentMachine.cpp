@@ -12,12 +12,12 @@
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bases/common/HeldRecords.h"
+#include "game/bases/common/IOLiquidFiller.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IOSimple.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
-#include "game/objects/common/HeldRecords.h"
-#include "game/objects/common/IOLiquidFiller.h"
 
 namespace Core::Entities {
 

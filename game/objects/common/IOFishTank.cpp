@@ -12,9 +12,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bases/common/HeldRecords.h"
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/objects/common/HeldRecords.h"
 
 namespace Core::Entities {
 

@@ -9,9 +9,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "game/bases/care/JoystickButtonEvent.h"
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/objects/care/JoystickButtonEvent.h"
 #include "game/objects/common/IODrone.h"
 
 namespace Core {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/objects/common/IOLiquidFiller.h"
+#include "game/bases/common/IOLiquidFiller.h"
 
 namespace Core::Entities {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
-#include "game/objects/common/IOLiquidCarrier.h"
+#include "game/bases/common/IOLiquidCarrier.h"
 
 namespace engine {
 class SceneObject;

@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/bases/common/IOEatableAdvanced.h"
 #include "game/core/entities/ID.h"
-#include "game/objects/common/IOEatableAdvanced.h"
 
 namespace Core::Entities {
 

@@ -11,10 +11,10 @@
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/bases/common/IOChair.h"
+#include "game/bases/common/IOEatableAdvanced.h"
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/objects/common/IOChair.h"
-#include "game/objects/common/IOEatableAdvanced.h"
 #include "game/objects/common/IOPlateSimple.h"
 
 namespace Core::Entities {

@@ -8,11 +8,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/bases/common/IOChair.h"
+#include "game/bases/common/IOEatableAdvanced.h"
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/util/Utilities.h"
-#include "game/objects/common/IOChair.h"
-#include "game/objects/common/IOEatableAdvanced.h"
 
 namespace Core::Entities {
 

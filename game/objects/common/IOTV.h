@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/common/IOSimpleTap.h"
+#include "game/bases/common/IOSimpleTap.h"
 
 namespace Core::Entities {
 

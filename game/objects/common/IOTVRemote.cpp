@@ -4,10 +4,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/bases/common/IOSimpleTap.h"
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
-#include "game/objects/common/IOSimpleTap.h"
 
 namespace Core::Entities {
 

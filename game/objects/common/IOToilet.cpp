@@ -7,9 +7,9 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/bases/common/IOChair.h"
+#include "game/bases/locations/IOTissue.h"
 #include "game/core/entities/ID.h"
-#include "game/locations/princesscastle/IOTissue.h"
-#include "game/objects/common/IOChair.h"
 
 namespace Core::Entities {
 

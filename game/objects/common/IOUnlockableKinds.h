@@ -1,15 +1,15 @@
 #pragma once
 
+#include "game/bases/common/IOSimpleTap.h"
+#include "game/bases/locations/IOAnimatedDoor.h"
+#include "game/bases/locations/IOEatableItem.h"
+#include "game/bases/locations/IORotatingFiller.h"
+#include "game/bases/locations/IOTrolly_Princess.h"
 #include "game/characters/EyeWear.h"
 #include "game/characters/HeadWear.h"
 #include "game/characters/Scarf.h"
-#include "game/locations/monsterhouse/IOAnimatedDoor.h"
-#include "game/locations/monsterhouse/IOEatableItem.h"
-#include "game/locations/monsterhouse/IORotatingFiller.h"
-#include "game/locations/princesscastle/IOTrolly_Princess.h"
 #include "game/objects/common/IOMagnifyingGlass.h"
 #include "game/objects/common/IORocket.h"
-#include "game/objects/common/IOSimpleTap.h"
 #include "game/objects/common/IOUnlockable.h"
 
 // The coin-locked kinds: each is its base kind behind the coin lock (IOUnlockable).

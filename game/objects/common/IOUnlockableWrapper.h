@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/bases/town/IOWrapper.h"
 #include "game/objects/common/CoinLock.h"
-#include "game/objects/town/IOWrapper.h"
 
 // A coin-locked group of props: while its template is not bought the group answers for its
 // members (their colliders are off, a tap anywhere on it offers the purchase, what is dropped on it

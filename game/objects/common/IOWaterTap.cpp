@@ -4,8 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/bases/common/IOLiquidCarrier.h"
 #include "game/core/entities/ID.h"
-#include "game/objects/common/IOLiquidCarrier.h"
 
 namespace Core::Entities {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "game/bases/common/ILiquidFiller.h"
 #include "game/core/entities/IObject.h"
-#include "game/objects/common/ILiquidFiller.h"
 
 namespace engine {
 class SceneObject;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "game/locations/monsterhouse/IOEatableItem.h"
-#include "game/objects/common/ITablet.h"
+#include "game/bases/common/ITablet.h"
+#include "game/bases/locations/IOEatableItem.h"
 
 namespace Core::Entities {
 

@@ -6,10 +6,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/bases/town/IOSalinePack.h"
 #include "game/characters/IOSlineBand.h"
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/objects/town/IOSalinePack.h"
 
 namespace Core::Entities {
 

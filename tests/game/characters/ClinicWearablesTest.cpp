@@ -9,15 +9,15 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bases/town/IOSalinePack.h"
 #include "game/characters/IOOxygenMask.h"
 #include "game/characters/IOPacifier.h"
 #include "game/characters/IOPlasterBandage.h"
 #include "game/characters/IOSlineBand.h"
-#include "game/objects/town/IOSalinePack.h"
-#include "game/objects/town/IOSalineStand.h"
 #include "game/characters/PacifierHandler.h"
 #include "game/characters/WearablesData.h"
 #include "game/core/entities/ID.h"
+#include "game/objects/town/IOSalineStand.h"
 
 namespace character_test {
 namespace {

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "CharacterFixture.h"
+#include "engine/platform/Preferences.h"
+#include "game/bases/common/IOChair.h"
+#include "game/bases/common/IOEatable.h"
 #include "game/characters/NakedCharacterBehaviour.h"
 #include "game/characters/WearablesData.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEBed.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
-#include "game/objects/common/IOChair.h"
-#include "game/objects/common/IOEatable.h"
 #include "game/palette/AnimationSelector.h"
 #include "game/palette/CharacterPalette.h"
-#include "engine/platform/Preferences.h"
 
 namespace character_test {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <ostream>
 
-#include "support/HubWorld.h"
+#include "game/bases/town/IOWrapper.h"
 #include "game/core/entities/ID.h"
-#include "game/objects/common/SleepPoint.h"
-#include "game/objects/town/IOWrapper.h"
+#include "game/core/entities/SleepPoint.h"
 #include "game/palette/PaletteObject.h"
+#include "support/HubWorld.h"
 
 namespace {
 

@@ -8,19 +8,19 @@
 
 #include <fmt/format.h>
 
-#include "support/HubWorld.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/services/Analytics.h"
+#include "game/bases/town/MergerSystem.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IOSimple.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/interaction/IComboSystem.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/core/storage/AssetLoader.h"
-#include "game/objects/town/MergerSystem.h"
+#include "support/HubWorld.h"
 
 namespace {
 

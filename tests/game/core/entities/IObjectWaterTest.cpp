@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "support/HubWorld.h"
-#include "game/core/entities/IEMainGround.h"
-#include "game/core/entities/IOSimple.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/objects/care/IEWater.h"
+#include "game/bases/care/IEWater.h"
+#include "game/core/entities/IEMainGround.h"
+#include "game/core/entities/IOSimple.h"
+#include "support/HubWorld.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "support/HubWorld.h"
 #include "engine/platform/Clock.h"
 #include "engine/services/Analytics.h"
+#include "game/bases/town/MergerSystem.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/interaction/IComboSystem.h"
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/TrashSystem.h"
-#include "game/objects/town/MergerSystem.h"
+#include "support/HubWorld.h"
 
 namespace {
 

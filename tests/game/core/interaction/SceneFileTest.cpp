@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/HubWorld.h"
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/bases/town/IOWrapper.h"
 #include "game/core/entities/IECounterStandingSurface.h"
 #include "game/core/entities/IEGroundSurface.h"
 #include "game/core/entities/IEMainGround.h"
@@ -18,7 +18,7 @@
 #include "game/core/interaction/IInputSystem.h"
 #include "game/core/interaction/SceneFile.h"
 #include "game/core/storage/StorageManager.h"
-#include "game/objects/town/IOWrapper.h"
+#include "support/HubWorld.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/Analytics.h"
+#include "game/bases/town/IOWrapper.h"
 #include "game/core/entities/IEGroundSurface.h"
 #include "game/core/entities/IOSimple.h"
 #include "game/core/storage/StorageManager.h"
-#include "game/objects/town/IOWrapper.h"
 #include "support/HubWorld.h"
 
 namespace {

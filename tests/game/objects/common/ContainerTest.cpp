@@ -1,4 +1,4 @@
-#include "game/objects/common/IOContainer.h"
+#include "game/bases/common/IOContainer.h"
 
 #include <gtest/gtest.h>
 

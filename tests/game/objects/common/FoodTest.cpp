@@ -1,4 +1,4 @@
-#include "game/objects/common/IOEatableAdvanced.h"
+#include "game/bases/common/IOEatableAdvanced.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bases/locations/IOEatableItem.h"
 #include "game/core/entities/ID.h"
-#include "game/locations/monsterhouse/IOEatableItem.h"
 #include "game/objects/common/IEChoppingPad.h"
 #include "game/objects/common/IEJuicer.h"
 #include "game/objects/common/IEMugHolder.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/bases/common/IOChair.h"
 #include "game/characters/CharacterFixture.h"
 #include "game/characters/CharacterWeirdBehaviour.h"
-#include "game/objects/common/IOChair.h"
-#include "game/objects/common/IOGlass.h"
 #include "game/core/entities/ID.h"
+#include "game/objects/common/IOGlass.h"
 
 namespace character_test {
 namespace {

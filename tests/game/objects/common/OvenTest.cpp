@@ -6,9 +6,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/bases/common/IOEatableAdvanced.h"
 #include "game/core/entities/ID.h"
 #include "game/core/storage/AssetLoader.h"
-#include "game/objects/common/IOEatableAdvanced.h"
 #include "game/objects/common/IOPlateSimple.h"
 #include "support/HubWorld.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/bases/common/IOEatableAdvanced.h"
 #include "game/core/entities/ID.h"
-#include "game/objects/common/IOEatableAdvanced.h"
 #include "game/objects/common/IOShelf.h"
 #include "support/HubWorld.h"
 

@@ -1,4 +1,4 @@
-#include "game/objects/common/IOChair.h"
+#include "game/bases/common/IOChair.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "game/bases/locations/IOTissue.h"
 #include "game/core/entities/ID.h"
+#include "game/core/entities/RestPoint.h"
 #include "game/objects/common/IOAnimatedChair.h"
 #include "game/objects/common/IODriverSeat.h"
-#include "game/locations/princesscastle/IOTissue.h"
 #include "game/objects/common/IOToilet.h"
-#include "game/objects/common/RestPoint.h"
 #include "support/HubWorld.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/objects/common/IOSimpleTap.h"
+#include "game/bases/common/IOSimpleTap.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/locations/monsterhouse/IOAnimatedDoor.h"
+#include "game/bases/common/IODoor.h"
+#include "game/bases/locations/IOAnimatedDoor.h"
 #include "game/locations/monsterhouse/IOCupboardDoor.h"
 #include "game/objects/common/IODerivedAnimDoor.h"
-#include "game/objects/common/IODoor.h"
 #include "support/HubWorld.h"
 
 namespace {

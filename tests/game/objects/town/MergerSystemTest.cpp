@@ -1,10 +1,10 @@
-#include "game/objects/town/MergerSystem.h"
+#include "game/bases/town/MergerSystem.h"
 
 #include <gtest/gtest.h>
 
-#include "support/HubWorld.h"
+#include "game/bases/town/MergerAsset.h"
 #include "game/core/entities/IOSimple.h"
-#include "game/objects/town/MergerAsset.h"
+#include "support/HubWorld.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "TravelFixture.h"
+#include "game/bases/care/IOWheelChair.h"
+#include "game/bases/common/IOChair.h"
+#include "game/bases/town/IOHospitalBed.h"
 #include "game/core/entities/IEBed.h"
 #include "game/objects/care/IOLiftButton.h"
-#include "game/objects/care/IOWheelChair.h"
-#include "game/objects/common/IOChair.h"
-#include "game/objects/town/IOHospitalBed.h"
 #include "game/palette/travel/IOLift.h"
 
 namespace travel_test {
