@@ -17,8 +17,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/DeviceProfile.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/sdl/SdlGameWindow.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/window/SdlGameWindow.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/sdl/GameWindow.h"
+#include "engine/window/GameWindow.h"
 
 namespace engine {
 class World;

@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Http.h"
+#include "engine/services/Http.h"
 #include "game/core/entities/IEGroundSurface.h"
 #include "game/core/entities/IObject.h"
 

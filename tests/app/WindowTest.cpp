@@ -18,10 +18,10 @@
 #include "app/lib/SceneLookup.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceProfile.h"
-#include "engine/platform/sdl/SdlGameWindow.h"
-#include "engine/render/Texture.h"  // Camera.h holds a Ref<RenderTexture> and needs the full type
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"  // Camera.h holds a Ref<RenderTexture> and needs the full type
+#include "engine/window/SdlGameWindow.h"
 #include "game/core/entities/IEGroundSurface.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/scenes/SceneBuilder.h"

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/core/World.h"
-#include "engine/platform/Http.h"
+#include "engine/services/Http.h"
 
 namespace testing_support {
 

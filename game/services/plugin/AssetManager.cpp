@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/json/PlainJsonReader.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/Http.h"
+#include "engine/services/Http.h"
 
 namespace QuilletPlugin::Modules::AssetBundle {
 

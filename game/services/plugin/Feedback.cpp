@@ -7,7 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/DeviceProfile.h"
-#include "engine/platform/Http.h"
+#include "engine/services/Http.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/platform/Http.h"
+#include "engine/services/Http.h"
 
 namespace QuilletPlugin {
 

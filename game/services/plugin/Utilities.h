@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "engine/platform/Http.h"
+#include "engine/services/Http.h"
 
 namespace QuilletPlugin {
 

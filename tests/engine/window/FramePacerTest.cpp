@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/FramePacer.h"
+#include "engine/window/FramePacer.h"
 
 #include <vector>
 

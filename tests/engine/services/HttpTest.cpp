@@ -1,4 +1,4 @@
-#include "engine/platform/Http.h"
+#include "engine/services/Http.h"
 
 #include <gtest/gtest.h>
 

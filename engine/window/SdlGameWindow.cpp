@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SdlGameWindow.h"
+#include "engine/window/SdlGameWindow.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,9 +9,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/platform/sdl/OverlayText.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/window/OverlayText.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/OverlayText.h"
+#include "engine/window/OverlayText.h"
 
 #include <algorithm>
 #include <array>

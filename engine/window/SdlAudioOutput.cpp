@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SdlAudioOutput.h"
+#include "engine/window/SdlAudioOutput.h"
 
 #include <SDL.h>
 

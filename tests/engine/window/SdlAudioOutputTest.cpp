@@ -18,7 +18,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/content/Content.h"
-#include "engine/platform/sdl/SdlAudioOutput.h"
+#include "engine/window/SdlAudioOutput.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/Presentation.h"
+#include "engine/window/Presentation.h"
 
 #include <algorithm>
 

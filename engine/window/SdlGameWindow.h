@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/sdl/FramePacer.h"
-#include "engine/platform/sdl/GameWindow.h"
-#include "engine/platform/sdl/Presentation.h"
-#include "engine/platform/sdl/SdlAudioOutput.h"
+#include "engine/window/FramePacer.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/Presentation.h"
+#include "engine/window/SdlAudioOutput.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

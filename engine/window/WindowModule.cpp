@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SdlGameWindow.h"
+#include "engine/window/SdlGameWindow.h"
 
 // The window module's one entry point, found by name once the runner has loaded the module.
 extern "C" __attribute__((visibility("default"))) engine::GameWindow* TovikCreateGameWindow() {
