@@ -25,6 +25,7 @@
 #include "game/core/scenes/LoadScene.h"
 #include "game/core/scenes/SceneBuilder.h"
 #include "game/core/storage/StorageManager.h"
+#include "game/progression/GameSceneDataAsset.h"
 #include "game/progression/GameUpdateScreen.h"
 #include "game/progression/HUD.h"
 #include "game/progression/ScreenManager.h"

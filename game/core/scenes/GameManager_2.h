@@ -10,10 +10,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vec2.h"
+#include "game/core/scenes/GameSceneData.h"
 #include "game/core/scenes/SceneConfig.h"
 #include "game/core/scenes/SceneStack.h"
 #include "game/core/scenes/SceneType.h"
-#include "game/progression/GameSceneDataAsset.h"
 
 namespace engine {
 class Button;

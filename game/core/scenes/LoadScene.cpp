@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/scenes/FW_JSONHelper.h"
 #include "game/core/scenes/GameManager_2.h"
+#include "game/progression/GameSceneDataAsset.h"
 
 ENGINE_REGISTER_TYPE(LoadScene, "LoadScene");
 

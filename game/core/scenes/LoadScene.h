@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/core/scenes/GameSceneData.h"
 #include "game/core/scenes/IslandNames.h"
-#include "game/progression/GameSceneDataAsset.h"
 
 namespace engine {
 class Button;
