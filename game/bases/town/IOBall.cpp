@@ -8,6 +8,11 @@ void IOBall::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, colliderSize);
 }
 
+bool IOBall::TakeWallFloor(float floorY, float depthZ) {
+  SetUpSimulation(floorY, depthZ);
+  return true;
+}
+
 void IOBall::SetUpSimulation(float floorY, float depthZ) {
   groundLevel = floorY + colliderSize.y;
   engine::Vec3 p = transform().Position();

@@ -22,4 +22,6 @@ class IOBall : public Core::Entities::IObject {
   // Starts the bounce on the floor at depth z: the ground level lies the collider's height above the
   // floor, and the last step is the current direction, so the ball keeps its motion.
   void SetUpSimulation(float floorY, float depthZ);
+  // The ball bounces on the wall's floor on its own.
+  bool TakeWallFloor(float floorY, float depthZ) override;
 };

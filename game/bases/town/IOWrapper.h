@@ -26,4 +26,5 @@ class IOWrapper : public Core::Entities::IObject {
   nlohmann::ordered_json ToJSON(nlohmann::ordered_json node) override;
   // Hands the i-th saved child record to the i-th wrapped entity (matched by position, not name).
   void FromJSON(const nlohmann::json& node) override;
+  bool IsGroup() const override { return true; }
 };

@@ -10,11 +10,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/bases/town/MergerSystem.h"
 #include "game/core/entities/ExchangeOrder.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/interaction/IComboSystem.h"
+#include "game/core/interaction/IMergeRules.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -147,7 +147,7 @@ bool DropResolver::Resolve() {
     taker = partner;
   } else {
     Core::Systems::IComboSystem* combo = hub ? hub->ComboSystem.Get() : nullptr;
-    ::MergerSystem* merger = hub ? hub->mergerSystem.Get() : nullptr;
+    Core::Systems::IMergeRules* merger = hub ? hub->mergerSystem.Get() : nullptr;
     Casts casts;
     int count = CastColliders(casts);
     for (int i = 0; i < count && !taker && !obstructor; ++i) {

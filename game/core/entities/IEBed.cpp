@@ -5,7 +5,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "game/bases/town/IOWrapper.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/entities/SleepPoint.h"
@@ -70,8 +69,8 @@ void IEBed::OnChildRemoved(IEntity* child) {
 
 std::string IEBed::GetTemplateGuidForStaticObject() {
   if (!templateGuid.empty()) return {};
-  auto* wrapper = Owner().GetComponentInParent<IOWrapper>(true);
-  return wrapper ? wrapper->templateGuid : std::string();
+  const std::string* group = GroupTemplateGuid();
+  return group ? *group : std::string();
 }
 
 }  // namespace Core::Entities

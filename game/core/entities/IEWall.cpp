@@ -8,7 +8,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/bases/town/IOBall.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEGroundSurface.h"
 #include "game/core/entities/IObject.h"
@@ -38,10 +37,7 @@ void IEWall::Init() {
 
 bool IEWall::OnHandleInteractee(IObject* interactee) {
   if (!interactee || interactee->Bottom() < Bottom()) return false;
-  if (auto* ball = dynamic_cast<IOBall*>(interactee)) {
-    ball->SetUpSimulation(Bottom(), transform().Position().z - depth);
-    return true;
-  }
+  if (interactee->TakeWallFloor(Bottom(), transform().Position().z - depth)) return true;
   return HandleGroundBelow(interactee);
 }
 

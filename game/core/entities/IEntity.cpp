@@ -10,10 +10,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/bases/town/IOWrapper.h"
 #include "game/core/entities/Layer.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/scenes/GameManager_2.h"
+#include "game/core/util/NearestInParents.h"
 
 namespace Core::Entities {
 
@@ -119,8 +119,13 @@ nlohmann::ordered_json IEntity::ToJSON(nlohmann::ordered_json node) { return nod
 void IEntity::FromJSON(const nlohmann::json&) {}
 
 std::string IEntity::GetTemplateGuidForStaticObject() {
-  if (auto* wrapper = Owner().GetComponentInParent<IOWrapper>(true)) return wrapper->templateGuid;
+  if (const std::string* group = GroupTemplateGuid()) return *group;
   return templateGuid;
+}
+
+const std::string* IEntity::GroupTemplateGuid() const {
+  IEntity* group = Library::Extensions::NearestInParents<IEntity>(Owner(), [](const IEntity& e) { return e.IsGroup(); });
+  return group ? &group->templateGuid : nullptr;
 }
 
 bool IEntity::IsReadyToUnload() {

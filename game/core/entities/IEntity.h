@@ -84,6 +84,10 @@ class IEntity : public engine::Component {
   virtual void FromJSON(const nlohmann::json& node);
   virtual std::string GetTemplateGuidForStaticObject();
   virtual bool IsReadyToUnload();
+  // True for a group object, which moves and saves several child entities as one.
+  virtual bool IsGroup() const { return false; }
+  // The template GUID of the nearest group on this entity's object or above it; none outside a group.
+  const std::string* GroupTemplateGuid() const;
 
   const std::string& TemplateGuid() const { return templateGuid; }
   void SetGUID(std::string guid) { templateGuid = std::move(guid); }

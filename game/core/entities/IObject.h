@@ -203,6 +203,12 @@ class IObject : public IEntity {
   virtual bool OnDump() { return false; }
   // True when the object consumed the back action.
   virtual bool OnBackButton() { return false; }
+  // Asked by a wall the object is dropped on, with the floor's y and the depth z behind the wall:
+  // true when the object takes that floor itself (a bouncing ball); the wall then places nothing.
+  virtual bool TakeWallFloor(float /*floorY*/, float /*depthZ*/) { return false; }
+  // True for a locked group: the touch input offers nothing inside it to its members while it is
+  // locked (IsUnlocked false).
+  virtual bool IsLockGroup() const { return false; }
 
   engine::Vec3 Position();
   void SetPosition(engine::Vec3 position);

@@ -10,9 +10,9 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/bases/care/IEWater.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IObject.h"
+#include "game/core/entities/IWaterSurface.h"
 #include "game/core/interaction/InteractiveSystem.h"
 
 namespace Core::Entities {
@@ -22,7 +22,7 @@ bool WaterBehaviour::InsideWaterEntity() const {
   if (!parent) return false;
   if (parent->InstanceId() != checkedParentId_) {
     checkedParentId_ = parent->InstanceId();
-    parentIsWater_ = dynamic_cast<IEWater*>(parent) != nullptr;
+    parentIsWater_ = dynamic_cast<IWaterSurface*>(parent) != nullptr;
   }
   return parentIsWater_;
 }
@@ -40,14 +40,15 @@ void WaterBehaviour::Update() {
 
 void WaterBehaviour::Drag() {
   IObject& o = object_;
-  auto* water = dynamic_cast<IEWater*>(o.Parent());
+  IEntity* surface = o.Parent();
+  auto* water = dynamic_cast<IWaterSurface*>(surface);
   Core::Systems::InteractiveSystem* hub = o.GetISystem();
   if (!water) return;
   engine::Vec3 p = o.Position();
   if (IEMainGround* ground = hub ? hub->mainGround.Get() : nullptr) {
     float z = ground->GetZOrder(p.y + o.waterHeightOffset);
     if (o.canSink) {
-      float wz = water->Position().z, wd = water->depth;
+      float wz = water->Position().z, wd = water->Depth();
       float lo = std::min(wz, -wd), hi = std::max(wz, -wd);
       float span = -wd - wz;
       float t = span != 0 ? (std::clamp(z, lo, hi) - wz) / span : 0;
@@ -62,7 +63,7 @@ void WaterBehaviour::Drag() {
     o.isInsideWater = false;
     o.OnSelected();
   }
-  if (water->Left() > o.Left() || water->Right() < o.Right() || o.Bottom() < water->Bottom() ||
+  if (surface->Left() > o.Left() || surface->Right() < o.Right() || o.Bottom() < surface->Bottom() ||
       water->WaterLine() < p.y + o.waterHeightOffset) {
     o.isInsideWater = false;
     o.OnSelected();
@@ -70,7 +71,7 @@ void WaterBehaviour::Drag() {
 }
 
 void WaterBehaviour::Splash() {
-  auto* water = dynamic_cast<IEWater*>(object_.Parent());
+  auto* water = dynamic_cast<IWaterSurface*>(object_.Parent());
   if (!water) return;
   engine::Vec3 p = object_.Position();
   engine::BoxCollider2D* box = object_.MainCollider();

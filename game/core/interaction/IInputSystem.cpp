@@ -14,7 +14,7 @@
 #include "game/core/entities/Layer.h"
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/objects/common/IOUnlockableWrapper.h"
+#include "game/core/util/NearestInParents.h"
 
 namespace Core::Systems {
 
@@ -99,10 +99,11 @@ void IInputSystem::ReleaseAllPointers() {
 
 bool IInputSystem::CheckUnlockedParent(IObject* object) {
   if (!object) return false;
-  if (object->Owner().GetComponent<IOUnlockableWrapper>()) return true;
-  if (IOUnlockableWrapper* wrapper = object->Owner().GetComponentInParent<IOUnlockableWrapper>(true))
-    return wrapper->IsUnlocked();
-  return true;
+  IObject* group = Library::Extensions::NearestInParents<IObject>(
+      object->Owner(), [](const IObject& o) { return o.IsLockGroup(); });
+  // A locked group itself is always offered; only what lies inside it waits for the unlock.
+  if (!group || &group->Owner() == &object->Owner()) return true;
+  return group->IsUnlocked();
 }
 
 void IInputSystem::OverlappingListeners(engine::Vec2 worldPoint, const ListenerVisitor& visit) {

@@ -19,12 +19,12 @@
 #include "engine/platform/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/bases/town/MergerSystem.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/interaction/IComboSystem.h"
 #include "game/core/interaction/IInputSystem.h"
+#include "game/core/interaction/IMergeRules.h"
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/interaction/InteractionStatics.h"
 #include "game/core/interaction/SceneFile.h"
@@ -107,8 +107,8 @@ void InteractiveSystem::SetUpServices() {
   if (ComboSystem) ComboSystem->Init();
 
   if (!mergerSystem) {
-    ::MergerSystem* merger = nullptr;
-    TransformExtension::FetchComponentInChild(transform(), "mergerSystem", merger);
+    IMergeRules* merger = nullptr;
+    TransformExtension::FetchComponentInChild(transform(), "mergerSystem", merger, "MergerSystem");
     mergerSystem = merger;
   }
   if (mergerSystem) mergerSystem->Init();

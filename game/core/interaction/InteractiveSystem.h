@@ -34,12 +34,12 @@ class IObject;
 class IEMainGround;
 class IOScrollingObject;
 }
-class MergerSystem;
 
 namespace Core::Systems {
 
 class IComboSystem;
 class IInputSystem;
+class IMergeRules;
 class SoundManager;
 class TrashSystem;
 
@@ -66,7 +66,7 @@ class InteractiveSystem : public engine::Component,
   std::vector<float> multilevelCameraTracks;  // camera y of each vertical level; sorted on creation
   engine::Ref<SoundManager> Audio;  // the scene's sound player (under the camera's "AudioSystem")
   engine::Ref<IComboSystem> ComboSystem;  // the recipe table (child "ComboSystem")
-  engine::Ref<::MergerSystem> mergerSystem;  // the merge rules (child "mergerSystem")
+  engine::Ref<IMergeRules> mergerSystem;  // the merge rules (child "mergerSystem")
   CreatorSystemHandler creator;  // the decorate-mode handler; its references are set in the scene
   GameSystemHandler gameplay;  // the play-mode handler; its references are set in the scene
   engine::Ref<engine::ParticleSystem> bubbleSpawner;  // optional: bubbles of objects moving under water

@@ -31,6 +31,7 @@ class IOUnlockableWrapper : public IOWrapper {
   bool OnHandleInteractee(Core::Entities::IObject* interactee) override;
   bool OnHandleInteractor(Core::Entities::IEntity* entity) override;
   bool OnTap(engine::Vec2 point, int pointerId) override;
+  bool IsLockGroup() const override { return true; }
   // The badge hidden, the members white and touchable again, the record written.
   void Unlock();
 

@@ -16,7 +16,7 @@ class MergerSystemTest : public hub_test::HubWithAssetsTest {
   void SetUp() override {
     HubWithAssetsTest::SetUp();
     MakeHub();
-    merger = hub->mergerSystem.Get();
+    merger = dynamic_cast<MergerSystem*>(hub->mergerSystem.Get());
   }
   MergerSystem* merger = nullptr;
 };
