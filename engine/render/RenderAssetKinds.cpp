@@ -81,7 +81,7 @@ std::unique_ptr<Object> LoadTexture(AssetLoadContext& ctx) {
 }
 
 // A sprite over a picture file, over another texture asset, or of one colour ("color", "size"), which
-// an SVG "drawing" replaces when it can be drawn.
+// an SVG "drawing" replaces when it can be drawn; "plain" marks a colour box kept on purpose.
 std::unique_ptr<Object> LoadSprite(AssetLoadContext& ctx) {
   std::unique_ptr<Texture2D> own;
   Texture2D* texture = nullptr;
@@ -131,6 +131,7 @@ std::unique_ptr<Object> LoadSprite(AssetLoadContext& ctx) {
 
   auto sprite = std::make_unique<Sprite>(texture, rect, pivot, ppu);
   if (own) sprite->AdoptTexture(std::move(own));
+  sprite->SetPlain(GetBool(ctx.record, "plain", false));
   Name(ctx, *sprite);
   return sprite;
 }

@@ -29,6 +29,10 @@ class Sprite : public Asset {
   // Size and centre in the sprite's own space (world units, before the renderer's transform).
   Vec2 Size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
   Bounds LocalBounds() const;
+  // Meant to show as its plain colour box (a background fill, a shadow, an overlay), so it needs no
+  // drawing: the sprite record's "plain" flag, default false.
+  bool Plain() const { return plain_; }
+  void SetPlain(bool plain) { plain_ = plain; }
 
   // A sprite over a rectangle of a texture, owned by the world's render system. nullptr (logged) when
   // the texture is missing, the rectangle leaves the texture, or pixels per unit is not positive.
@@ -44,6 +48,7 @@ class Sprite : public Asset {
   Rect rect_;
   Vec2 pivot_{0.5f, 0.5f};
   float pixelsPerUnit_ = 100;
+  bool plain_ = false;
 };
 
 }  // namespace engine
