@@ -6,6 +6,7 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Content.h"
@@ -22,7 +23,9 @@ namespace fs = std::filesystem;
 class SceneFileCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pack = fs::temp_directory_path() / fmt::format("tovik-scene-cache-{}", reinterpret_cast<uintptr_t>(this));
+    // The process id keeps tests run side by side in separate processes out of each other's folders.
+    pack = fs::temp_directory_path() /
+           fmt::format("tovik-scene-cache-{}-{}", getpid(), reinterpret_cast<uintptr_t>(this));
     fs::create_directories(pack / "scenes");
     std::ofstream(pack / "build.json") << R"({"scenes": ["Room"]})";
     WriteRoom("First");
