@@ -60,7 +60,10 @@ bool HttpUrl::Parse(const std::string& url, HttpUrl& out) {
     if (u.port <= 0 || u.port > 65535) return false;
     authority.resize(colon);
   }
-  if (authority.empty()) return false;
+  // A host holds letters, digits, "-" and "." only: browsers read "\" as "/", and any other
+  // character could make one host look like another to a suffix check.
+  const auto hostChar = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.'; };
+  if (authority.empty() || !std::all_of(authority.begin(), authority.end(), hostChar)) return false;
   u.host = Lower(authority);
   std::string target = pathStart == std::string::npos ? std::string() : url.substr(pathStart);
   if (const size_t hash = target.find('#'); hash != std::string::npos) target.resize(hash);

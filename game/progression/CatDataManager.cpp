@@ -193,14 +193,23 @@ bool CatDataManager::UpdateExperience(int value) {
 bool CatDataManager::InsertActionPerformed(std::vector<ActionsPerformedTable> rows) {
   engine::database::Database* db = Database();
   if (!db) return WriteFailed("recording actions");
-  engine::database::Database::Transaction transaction(*db);
-  for (ActionsPerformedTable& row : rows) {
-    if (row.dt_time.empty()) row.dt_time = GetWorld().LocalClock().Format("%m/%d/%Y %H:%M:%S");
-    if (!db->Insert(row)) break;
+  // All the rows or none: one that fails leaves the transaction uncommitted, the ones before undone.
+  bool stored = true;
+  {
+    engine::database::Database::Transaction transaction(*db);
+    for (ActionsPerformedTable& row : rows) {
+      if (row.dt_time.empty()) row.dt_time = GetWorld().LocalClock().Format("%m/%d/%Y %H:%M:%S");
+      if (!db->Insert(row)) {
+        stored = false;
+        break;
+      }
+    }
+    stored = stored && transaction.Commit();
+  }
+  if (!stored) return WriteFailed("recording actions");
+  for (const ActionsPerformedTable& row : rows)
     GetWorld().GetLog().Info(fmt::format("{0} added with {1} repetitions on {2} over object {3}", row.action_name,
                                          row.repetition, row.dt_time, row.performed_on.value_or("")));
-  }
-  if (!transaction.Commit()) return WriteFailed("recording actions");
   return true;
 }
 
@@ -272,8 +281,9 @@ engine::Routine CatDataManager::ConfirmSpend(int coins, std::function<void()> ac
   while (!buy_ && !cancel_) co_await engine::WaitNextFrame();
   if (buy_ && ChangeCoins(-coins, record, {}, {})) {
     if (HUD* hud = HUD::Instance()) hud->StartCoinLoss(spendCoinsPoint.Get());
+    // What was paid for completes on its own, even when another ask replaces this one meanwhile.
+    StartRoutine(CompletePaid(std::move(action)));
     co_await engine::WaitSeconds(2);
-    if (action) action();
   }
   if (coinSpendDialog) {
     coinSpendDialog->Play("hide");
@@ -282,6 +292,11 @@ engine::Routine CatDataManager::ConfirmSpend(int coins, std::function<void()> ac
   }
   if (AdsHandler* ads = AdsHandler::Instance()) ads->ShowBannerAd(AdPlacements::Default);
   confirmation_ = {};
+}
+
+engine::Routine CatDataManager::CompletePaid(std::function<void()> action) {
+  co_await engine::WaitSeconds(2);
+  if (action) action();
 }
 
 void CatDataManager::ToggleNotEnoughCoinsPopUp(bool on) {

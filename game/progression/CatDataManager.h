@@ -96,7 +96,8 @@ class CatDataManager : public Orvel::GameUtils::PersistentSingletonComponent<Cat
   // without target counts nothing).
   int QuestProgress(const _Brindlewood::Database::QuestTable& quest);
 
-  // Asks the player to spend `coins` and runs the action 2 s after a spend; replaces a running ask.
+  // Asks the player to spend `coins` and runs the action 2 s after a spend; replaces a running ask
+  // (one already paid for still runs its action).
   // `record` is what the coins buy for good (an unlock record): it is written once the balance is
   // known to suffice and before the spend is committed, in the same step, so a quit or crash in
   // between can cost the player no coins without what they paid for.
@@ -108,6 +109,8 @@ class CatDataManager : public Orvel::GameUtils::PersistentSingletonComponent<Cat
 
  private:
   engine::Routine ConfirmSpend(int coins, std::function<void()> action, std::function<void()> record);
+  // Runs a paid ask's action 2 s after the spend (while the coins fly).
+  engine::Routine CompletePaid(std::function<void()> action);
   // UpdateCoins with a step run inside the transaction, after the balance check, before the commit.
   bool ChangeCoins(int value, const std::function<void()>& beforeCommit, const std::function<void()>& onSuccess,
                    const std::function<void()>& onFailure);

@@ -1,5 +1,7 @@
 #include "game/progression/DailyQuests.h"
 
+#include <algorithm>
+
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -71,9 +73,23 @@ void DailyQuests::UpdateDailyQuests() {
   if (btnClaim) btnClaim->interactable = shown > 0 && allComplete;
 }
 
+bool DailyQuests::CanClaim() {
+  CatDataManager* keeper = CatDataManager::Instance();
+  if (!keeper) return false;
+  const auto open = keeper->QuestData().CurrentQuestToDo;
+  return !open.empty() && std::all_of(open.begin(), open.end(), [keeper](const auto& quest) {
+           return keeper->QuestProgress(quest) >= quest.repetitions;
+         });
+}
+
 void DailyQuests::Claim() {
   CatDataManager* keeper = CatDataManager::Instance();
   if (!keeper) return;
+  // The same gate as the claim button's: every open quest done.
+  if (!CanClaim()) {
+    GetWorld().GetLog().Warning("Quests claimed before they are all done; nothing is paid");
+    return;
+  }
   if (!keeper->UpdateCoins(questRewardCoins)) return;
   for (auto quest : keeper->QuestData().CurrentQuestToDo) {
     quest.isCompleted = true;

@@ -35,7 +35,10 @@ class DailyQuests : public engine::Component {
   void Init();
   // Fills the rows from the store; rows without a quest left are hidden.
   void UpdateDailyQuests();
-  // Pays questRewardCoins, completes the open quests shown and offers the next ones.
+  // Whether every open quest is done (and there is one): the claim's gate.
+  static bool CanClaim();
+  // Pays questRewardCoins, completes the open quests shown and offers the next ones; nothing
+  // before CanClaim.
   void Claim();
   void TogglePanel(bool on);
   void CloseDailyQuest() { TogglePanel(false); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/progression/UIScreen.h"
+#include "game/services/plugin/FeedbackPost.h"
 
 namespace engine {
 class Button;
@@ -31,12 +32,12 @@ class FeedbackForm : public UIScreen {
   void OnEnter(UIScreen*) override {}
 
   void Send();
-  bool Sending() const { return sending_; }
+  bool Sending() const { return post_.Sending(); }
   // The "message" field: the text, then the app and device report.
   static std::string Message(const std::string& text, const engine::World& world);
 
  private:
-  void Sent(bool ok, const std::string& error);
+  void Sent(bool ok);
 
-  bool sending_ = false;
+  QuilletPlugin::UI::Feedback::FeedbackPost post_;
 };

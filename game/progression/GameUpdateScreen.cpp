@@ -33,6 +33,20 @@ bool GameUpdateScreen::IsReadyToReset() {
   return days > daysToResetGame;
 }
 
+engine::Routine GameUpdateScreen::OfferResetOnceLoaded() {
+  engine::World* world = engine::World::Current();
+  if (!world) co_return;
+  const double deadline = world->UnscaledTime() + TEMPLATE_WAIT_SECONDS;
+  while (!ScreenManager::CanLoadScreen("GameUpdate")) {
+    if (world->UnscaledTime() >= deadline) {
+      world->GetLog().Warning("The GameUpdate screen's template did not load; no reset is offered");
+      co_return;
+    }
+    co_await engine::WaitNextFrame();
+  }
+  if (IsReadyToReset()) ScreenManager::SetScreen(dynamic_cast<GameUpdateScreen*>(ScreenManager::LoadScreen("GameUpdate")));
+}
+
 void GameUpdateScreen::ResetDataForLocalization() {
   engine::World* world = engine::World::Current();
   if (!world) return;

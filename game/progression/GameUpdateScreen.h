@@ -31,6 +31,10 @@ class GameUpdateScreen : public UIScreen {
 
   // True on the first launch after a version change when no erase happened in the last 60 days.
   static bool IsReadyToReset();
+  // Run at start-up on the shell: once the screen's template has loaded (at most
+  // TEMPLATE_WAIT_SECONDS, unscaled), opens the screen when IsReadyToReset.
+  static engine::Routine OfferResetOnceLoaded();
+  static constexpr double TEMPLATE_WAIT_SECONDS = 30;
   // Erases the writable store's top-level files once per install (the localization fix). That it
   // ran is kept twice, in the preferences and by a marker file in the store: either one skips it.
   static void ResetDataForLocalization();

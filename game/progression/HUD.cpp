@@ -95,8 +95,6 @@ bool HUD::OnMessage(std::string_view name, const engine::MessageArg& arg) {
     ToggleTabPanels(arg.text);
   } else if (name == "CoinPurchaseScreen") {
     CoinPurchaseScreen();
-  } else if (name == "ClaimQuests") {
-    if (dailyQeustPanel) dailyQeustPanel->Claim();
   } else {
     return false;
   }
@@ -148,6 +146,8 @@ void HUD::ToggleTabPanels(const std::string& command) {
     // The games button opens the games panel, or closes it when it is open.
     ToggleMiniGamesPanel(!(games && games->ActiveSelf()));
     tabsClosed = !(games && games->ActiveSelf());
+  } else if (command == "Shop") {
+    if (quests && quests->ActiveSelf()) ToggleDailyQuestPanel(false);
   } else if (command == "Closed") {
     if (quests && quests->ActiveSelf()) ToggleDailyQuestPanel(false);
     if (games && games->ActiveSelf()) ToggleMiniGamesPanel(false);

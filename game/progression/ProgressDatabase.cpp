@@ -1,5 +1,6 @@
 #include "game/progression/ProgressDatabase.h"
 
+#include <optional>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -51,8 +52,9 @@ bool MoveWithCompanions(const fs::path& from, const fs::path& to, engine::Log& l
   return !ec;
 }
 
-fs::path FreeAsideName(const fs::path& file) {
-  fs::path base = WithSuffix(file, ".corrupt");
+// The first free "<file><tag>", "<file><tag>.2", ... beside `file`.
+fs::path FreeAsideName(const fs::path& file, const char* tag = ".corrupt") {
+  fs::path base = WithSuffix(file, tag);
   std::error_code ec;
   for (int n = 1;; ++n) {
     fs::path candidate = engine::FileSystem::NumberedName(base, n);
@@ -89,12 +91,19 @@ bool CreateSchema(Database& db) {
          db.SetUserVersion(ProgressDatabase::SchemaVersion);
 }
 
-// Builds a fresh shipped database at `file` and carries the rows of `source` (when given) into it,
-// then puts it in the place of `working`. False when no database could be made there.
-bool Rebuild(const fs::path& working, const std::optional<fs::path>& source, const std::string& shipped,
-             engine::Log& log, bool& carried) {
+// Moves `file` beside itself under the first free "<file><tag>[.N]", logged; false when it could not.
+bool SetAside(const fs::path& file, const char* tag, engine::Log& log, const std::string& why = {}) {
+  const fs::path aside = FreeAsideName(file, tag);
+  log.Warning(fmt::format("Progress database {}{} set aside as {}", file.filename().string(),
+                          why.empty() ? " is" : why + ";", aside.filename().string()));
+  return MoveWithCompanions(file, aside, log);
+}
+
+// Builds a fresh shipped database at `fresh` and carries the rows of `source` (when given) into it.
+// False when no database could be made; `carried` tells whether the rows came.
+bool BuildFresh(const fs::path& fresh, const std::optional<fs::path>& source, const std::string& shipped,
+                engine::Log& log, bool& carried) {
   carried = false;
-  const fs::path fresh = WithSuffix(working, ".new");
   RemoveWithCompanions(fresh);
   if (!ProgressDatabase::BuildShipped(fresh, shipped, log)) {
     RemoveWithCompanions(fresh);
@@ -104,27 +113,52 @@ bool Rebuild(const fs::path& working, const std::optional<fs::path>& source, con
     std::unique_ptr<Database> db = Database::Open(fresh, Database::Mode::ReadWrite, log);
     carried = db && ProgressDatabase::CarryPlayerRows(*source, *db, log);
   }
-  std::error_code ec;
-  if (fs::exists(working, ec)) {
-    if (source == working && !carried) {
-      // What could not be carried is kept beside, never overwritten.
-      const fs::path aside = FreeAsideName(working);
-      log.Warning(fmt::format("Progress database {} is set aside as {}", working.filename().string(),
-                              aside.filename().string()));
-      MoveWithCompanions(working, aside, log);
-    } else if (source != working) {
-      log.Warning(fmt::format("Progress database {} is replaced by the shipped one", working.filename().string()));
-    }
-  }
+  return true;
+}
+
+// Renames `fresh` to `working`, which no longer exists; false (logged, `fresh` removed) when it fails.
+bool PutInPlace(const fs::path& fresh, const fs::path& working, engine::Log& log) {
   // The old file's companions must not be read as the new file's.
   RemoveCompanions(working);
+  std::error_code ec;
   fs::rename(fresh, working, ec);
-  if (ec) {
-    log.Error(fmt::format("Cannot put the new progress database in place: {}", ec.message()));
+  if (!ec) return true;
+  log.Error(fmt::format("Cannot put the new progress database in place: {}", ec.message()));
+  RemoveWithCompanions(fresh);
+  return false;
+}
+
+// Builds a fresh shipped database and carries the rows of `source` (when given) into it, then puts
+// it in the place of `working`. A damaged file still there (it could not be moved) is kept beside,
+// never overwritten. False when no database could be made there.
+bool Rebuild(const fs::path& working, const std::optional<fs::path>& source, const std::string& shipped,
+             engine::Log& log, bool& carried) {
+  const fs::path fresh = WithSuffix(working, ".new");
+  if (!BuildFresh(fresh, source, shipped, log, carried)) return false;
+  std::error_code ec;
+  if (fs::exists(working, ec)) SetAside(working, ".corrupt", log);
+  return PutInPlace(fresh, working, log);
+}
+
+// The previous version's file holds the player's progress: carried into a fresh file of this
+// version. One that cannot be read is set aside once (kept, numbered) and the current file, when
+// there is one, stays as it is. False when no database could be made.
+bool CarryForward(const fs::path& previous, const fs::path& working, const std::string& shipped, engine::Log& log) {
+  const fs::path fresh = WithSuffix(working, ".carry");
+  bool carried = false;
+  if (!BuildFresh(fresh, previous, shipped, log, carried)) return false;
+  std::error_code ec;
+  if (!carried) {
     RemoveWithCompanions(fresh);
-    return false;
+    SetAside(previous, ".corrupt", log, " cannot be read");
+    return true;
   }
-  return true;
+  // Rows this version already recorded are kept beside, never overwritten.
+  if (fs::exists(working, ec) && !SetAside(working, ".old", log)) {
+    RemoveWithCompanions(fresh);
+    return true;
+  }
+  return PutInPlace(fresh, working, log);
 }
 
 }  // namespace
@@ -231,44 +265,40 @@ std::unique_ptr<Database> ProgressDatabase::Open(const Request& request, engine:
   const fs::path working = request.folder / FileName(request.appVersion);
   std::error_code ec;
   fs::create_directories(request.folder, ec);
-  bool carried = false;
 
   if (request.storedVersion != request.appVersion) {
     log.Info("App version NOT matched");
-    // The previous version's file holds the player's progress; without one, a file of this
-    // version's name (left by an earlier install of it) does.
-    std::optional<fs::path> source;
     const fs::path previous = request.folder / FileName(request.storedVersion);
-    if (!request.storedVersion.empty() && fs::exists(previous, ec))
-      source = previous;
-    else if (fs::exists(working, ec))
-      source = working;
-    if (!Rebuild(working, source, request.shippedSource, log, carried)) return nullptr;
-    // Without the rows carried the previous file stays the source for the next start.
-    versionStored = !source || carried;
+    if (!request.storedVersion.empty() && previous != working && fs::exists(previous, ec) &&
+        !CarryForward(previous, working, request.shippedSource, log))
+      return nullptr;
   } else {
     log.Info("App version MATCHED");
-    if (!fs::exists(working, ec)) {
-      if (!Rebuild(working, std::nullopt, request.shippedSource, log, carried)) return nullptr;
-    } else {
-      std::string fault;
-      {
-        std::unique_ptr<Database> probe = Database::Open(working, Database::Mode::ReadWrite, log);
-        fault = Fault(probe.get());
-      }
-      if (!fault.empty()) {
-        const fs::path aside = FreeAsideName(working);
-        log.Warning(fmt::format("Progress database {}: {}; set aside as {}", working.filename().string(), fault,
-                                aside.filename().string()));
-        // When it cannot be moved it is read where it is.
-        const std::optional<fs::path> source = MoveWithCompanions(working, aside, log) ? aside : working;
-        if (!Rebuild(working, source, request.shippedSource, log, carried)) return nullptr;
-        log.Info(carried ? "The player's progress was recovered from the set-aside file"
-                         : "Nothing could be recovered; the player starts from the shipped database");
-      }
-    }
-    versionStored = true;
   }
+
+  // A file of this version's name (this version's own, or one left by an earlier install of it)
+  // is used as it stands; a damaged one is set aside and what it still holds recovered.
+  bool carried = false;
+  if (!fs::exists(working, ec)) {
+    if (!Rebuild(working, std::nullopt, request.shippedSource, log, carried)) return nullptr;
+  } else {
+    std::string fault;
+    {
+      std::unique_ptr<Database> probe = Database::Open(working, Database::Mode::ReadWrite, log);
+      fault = Fault(probe.get());
+    }
+    if (!fault.empty()) {
+      const fs::path aside = FreeAsideName(working);
+      log.Warning(fmt::format("Progress database {}: {}; set aside as {}", working.filename().string(), fault,
+                              aside.filename().string()));
+      // When it cannot be moved it is read where it is.
+      const std::optional<fs::path> source = MoveWithCompanions(working, aside, log) ? aside : working;
+      if (!Rebuild(working, source, request.shippedSource, log, carried)) return nullptr;
+      log.Info(carried ? "The player's progress was recovered from the set-aside file"
+                       : "Nothing could be recovered; the player starts from the shipped database");
+    }
+  }
+  versionStored = true;
 
   std::unique_ptr<Database> db = Database::Open(working, Database::Mode::ReadWrite, log);
   if (db) db->UseWriteAheadLog();

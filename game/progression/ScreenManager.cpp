@@ -33,6 +33,15 @@ bool ScreenManager::OnBack() {
   return screen && screen->OnBack();
 }
 
+bool ScreenManager::CanLoadScreen(const std::string& name) {
+  ScreenManager* registry = instance();
+  AssetLoader* loader = AssetLoader::Instance();
+  if (!registry || !loader) return false;
+  for (const ScreenTuple& entry : registry->screens)
+    if (entry.name == name) return loader->GetPath(entry.guid, "guid").has_value();
+  return false;
+}
+
 UIScreen* ScreenManager::LoadScreen(const std::string& name) {
   ScreenManager* registry = instance();
   engine::World* world = engine::World::Current();

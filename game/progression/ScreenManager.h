@@ -48,6 +48,8 @@ class ScreenManager : public engine::Component {
   // A new screen from the first entry named `name`, made as the canvas's first child and initialised;
   // none when no entry (or no template) fits. It does not become current.
   static UIScreen* LoadScreen(const std::string& name);
+  // Whether the screen's template can be found now (its bundle's catalogue has loaded).
+  static bool CanLoadScreen(const std::string& name);
   // Exits the current screen and enters next (none closes); nothing when next is already current. A
   // screen LoadScreen made that does not become current here is destroyed (the caller took it as
   // another class), so no screen object is left behind under the canvas.

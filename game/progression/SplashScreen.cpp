@@ -21,6 +21,9 @@ namespace {
 
 // The home screen's load is given this long before the splash stops waiting for it.
 constexpr double kHomeLoadLimitSeconds = 30;
+// The consent phase is given this long (unscaled seconds) before the splash goes on without it; the
+// phase still ends once when its answer comes.
+constexpr double kConsentWaitLimitSeconds = 60;
 
 }  // namespace
 
@@ -43,6 +46,14 @@ void SplashScreen::OnEnable() {
   AdsHandler::OnConsentStatusSet().Add(this, [self] {
     if (self) self->PlayIntroVideo();
   });
+  StartRoutine(WaitForConsentAtMost(kConsentWaitLimitSeconds));
+}
+
+engine::Routine SplashScreen::WaitForConsentAtMost(double seconds) {
+  co_await engine::WaitUnscaledSeconds(seconds);
+  if (introStarted_) co_return;
+  GetWorld().GetLog().Warningf("The consent phase has not ended in {} s; the start goes on", seconds);
+  PlayIntroVideo();
 }
 
 void SplashScreen::OnDisable() {

@@ -41,6 +41,8 @@ class SplashScreen : public engine::Component {
 
  private:
   engine::Routine IntroRoutine();
+  // Goes on without the consent outcome once `seconds` have passed without it.
+  engine::Routine WaitForConsentAtMost(double seconds);
   engine::Routine LoadSceneAsync();
   bool ExpansionFilePresent() const;
   void OfferDownload();

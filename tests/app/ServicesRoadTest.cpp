@@ -63,6 +63,13 @@ TEST_P(ServicesRoadTest, StartsAdsOnlyWhenConsentAllowsAndEndsTheConsentPhaseOnc
   if (firstAdRequest < calls) {
     EXPECT_LT(consent, firstAdRequest);
   }
+  // Where ads stay off, not one ad request goes out (viewers placed in the content included).
+  if (!road.adsStarted) {
+    EXPECT_EQ(firstAdRequest, calls);
+    for (const char* service : {"adNetwork", "mediation"})
+      for (const char* name : {"loadInterstitial", "loadRewarded", "loadRewardedVideo", "loadBanner"})
+        EXPECT_TRUE(services.CallsTo(service, name).empty()) << service << " " << name;
+  }
   for (const engine::ServiceCall& call : services.Calls()) {
     if (call.service == "consent" && call.name == "requestConsentInfoUpdate") {
       EXPECT_EQ(call.args.at("underAgeOfConsent"), "true");
@@ -91,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         Make("ConsentFormRefused", {{"consent", {{"status", "required"}, {"afterForm", "required"}}}}, false),
         Make("ConsentRequiredWithoutForm", {{"consent", {{"status", "required"}, {"formAvailable", false}}}}, false),
         Make("ConsentUndetermined", {{"consent", {{"status", "unknown"}}}}, false),
+        Make("ConsentFormLoadError", {{"consent", {{"status", "required"}, {"formLoadError", "no form"}}}}, false),
+        Make("ConsentFormShowError", {{"consent", {{"status", "required"}, {"formShowError", "cannot show"}}}}, false),
         Make("ConsentError", {{"consent", {{"updateError", "down"}}}}, false),
         Make("RemoteFlagSelectsMediation", {{"remoteConfig", {{"values", {{"CountryWiseAds", true}}}}}}, true, true),
         Make("RemoteFlagButNoConsent",

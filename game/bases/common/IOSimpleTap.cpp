@@ -46,13 +46,15 @@ void IOSimpleTap::Init() {
   if (tapSounds.empty()) return;
   bool loops = false;
   for (const AudioClipMetadata& sound : tapSounds) loops = loops || sound.loop;
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
   if (loops) {
+    tapClips.clear();
+    AddClips();
     audioS = Owner().AddComponent<engine::AudioSource>();
     audioS->playOnEnable = false;
     return;
   }
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
   for (AudioClipMetadata& sound : tapSounds) sound.key = audio ? audio->GetAudioKey(sound.key, "") : std::string();
 }
 
@@ -114,29 +116,39 @@ void IOSimpleTap::UpdateState() {
 
 engine::Animator* IOSimpleTap::Animator() const { return animator.Get(); }
 
+void IOSimpleTap::AddClips() {
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
+  for (const AudioClipMetadata& sound : tapSounds) {
+    if (sound.key.empty() || tapClips.contains(sound.key)) continue;
+    tapClips[sound.key] = audio ? audio->GetAudioClip(sound.key) : nullptr;
+  }
+}
+
 void IOSimpleTap::TapSound() {
   if (engine::AudioSource* own = audioS.Get()) {
     own->Stop();
     own->clip.Reset();
   }
   if (currentState < 0 || currentState >= static_cast<int>(tapSounds.size())) {
-    if (!tapSounds.empty())
-      GetWorld().GetLog().Warningf("{}: no tap sound for state {}", Owner().Name(), currentState);
+    GetWorld().GetLog().Warning(
+        fmt::format("Aisa kaisa chalega baka {}: no tap sound for state {} of {}", Owner().Name(), currentState,
+                    tapSounds.size()));
     return;
   }
   const AudioClipMetadata& sound = tapSounds[static_cast<size_t>(currentState)];
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
-  if (!audio || sound.key.empty()) return;
   if (engine::AudioSource* own = audioS.Get()) {
-    engine::AudioClip* clip = audio->GetAudioClip(sound.key);
-    if (!clip) return;
-    own->clip = clip;
+    auto clip = tapClips.find(sound.key);
+    if (clip == tapClips.end() || !clip->second) return;
+    own->clip = clip->second.Get();
     own->loop = sound.loop;
     own->volume = sound.volume;
     own->Play();
     return;
   }
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
+  if (!audio || sound.key.empty()) return;
   audio->PlayOneShot(sound.key, 1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace engine {
 class Animator;
+class AudioClip;
 class AudioSource;
 class SceneObject;
 }  // namespace engine
@@ -39,6 +41,7 @@ class IOSimpleTap : public Core::Entities::IOSimple {
 
   // Run-time state:
   engine::Ref<engine::AudioSource> audioS;  // own source, made when any tap sound loops
+  std::map<std::string, engine::Ref<engine::AudioClip>> tapClips;  // the tap sounds' clips, with audioS only
   engine::Event<> OnTapped;            // raised when a state was applied (not on the trigger path)
 
   void VisitFields(engine::FieldVisitor& v) override;
@@ -65,10 +68,13 @@ class IOSimpleTap : public Core::Entities::IOSimple {
   virtual void UpdateState();
 
   int CurrentState() const { return currentState; }
+  int _currentState() const { return currentState; }
   void SetCurrentState(int state) { currentState = state; }
   engine::Animator* Animator() const;
   // Plays the sound of the current state; a state without an entry plays nothing (logged).
   void TapSound();
+  // Adds the clip of every tap sound key not yet in tapClips (none when the scene has no such clip).
+  void AddClips();
   // Called by animation events of some templates; does nothing.
   void PlayAnimationSound(const std::string&) {}
   // Lets the held object go into the scene.

@@ -134,8 +134,7 @@ void GameManager_2::OnStart() {
     // The mediation bridge serves the whole run, like the shell.
     if (engine::SceneObject* bridge = world.Instantiate(*ironsource)) world.DontDestroyOnLoad(bridge);
   }
-  if (GameUpdateScreen::IsReadyToReset())
-    ScreenManager::SetScreen(dynamic_cast<GameUpdateScreen*>(ScreenManager::LoadScreen("GameUpdate")));
+  StartRoutine(GameUpdateScreen::OfferResetOnceLoaded());
   SetCurrentSceneType(SceneType::NONE);
   if (backButton)
     if (auto* image = backButton->GetComponent<engine::Image>()) defaultBackSprite = image->sprite.Get();

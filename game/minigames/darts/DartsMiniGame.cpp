@@ -101,7 +101,8 @@ void DartsMiniGame::OnPointerUp(const engine::PointerEvent&) {
 }
 
 void DartsMiniGame::Throw() {
-  if (darts >= maxDarts || !dart || !dartBoard) return;
+  // After game over the result is paid: no dart may score or start a level behind the panel.
+  if (IsGameOver() || darts >= maxDarts || !dart || !dartBoard) return;
   const engine::Vec3 from = dartSpwanPos ? dartSpwanPos->transform().Position() : transform().Position();
   engine::SceneObject* made = GetWorld().Instantiate(dart->Owner(), &Owner(), from, engine::Quat::Identity());
   if (made) made->SetActive(true);  // the template may be a hidden object of the scene
@@ -116,6 +117,7 @@ void DartsMiniGame::Throw() {
 void DartsMiniGame::OnDartCollision() { SetGameOver(true); }
 
 void DartsMiniGame::OnBoardCollision() {
+  if (IsGameOver()) return;  // a dart still in flight at game over lands without scoring
   GainScore(1);
   // Darts still in flight at the level's last throw stick during the clear; one clear per level.
   if (darts >= maxDarts && !clearing_) {

@@ -1,7 +1,10 @@
 #include "game/objects/common/IEJuicer.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Timeline.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -19,6 +22,9 @@ namespace Core::Entities {
 void IEJuicer::VisitFields(engine::FieldVisitor& v) {
   IObject::VisitFields(v);
   ENGINE_FIELD(v, slot);
+  ENGINE_FIELD(v, director);
+  ENGINE_FIELD(v, juicerWithJuice);
+  ENGINE_FIELD(v, juicerWithoutJuice);
   ENGINE_FIELD(v, juiceDuration);
   ENGINE_FIELD(v, liquidColor);
   ENGINE_FIELD(v, juiceSpriteRenderer);
@@ -29,6 +35,7 @@ void IEJuicer::Init() {
   id = Core::ID::JUICER;
   isStatic = true;
   if (!slot) slot = Owner().GetComponentInChildren<IEMugHolder>(true);
+  if (!director) director = GetComponent<engine::PlayableDirector>();
 }
 
 bool IEJuicer::OnHandleInteractee(IObject* interactee) {
@@ -47,7 +54,13 @@ bool IEJuicer::OnTap(engine::Vec2, int) {
 
 void IEJuicer::StartJuice() {
   if (engine::SpriteRenderer* falling = juiceSpriteRenderer.Get()) falling->SetColor(liquidColor);
-  StartRoutine(Hold(juiceDuration));
+  const float seconds = PressSeconds();
+  if (director && juicerWithJuice) director->Play(juicerWithJuice.Get());
+  StartRoutine(Hold(seconds));
+}
+
+float IEJuicer::PressSeconds() const {
+  return director && juicerWithJuice ? std::max(0.0f, juicerWithJuice->duration) : juiceDuration;
 }
 
 engine::Routine IEJuicer::Hold(float seconds) {

@@ -9,8 +9,10 @@
 #include "game/core/entities/IObject.h"
 
 namespace engine {
+class PlayableDirector;
 class SpriteRenderer;
-}
+class TimelineAsset;
+}  // namespace engine
 
 namespace Core::Entities {
 
@@ -18,13 +20,17 @@ class IEMugHolder;
 
 // A juicer (entity id 32, never dragged): juiceable fruit dropped on it, or a tap, makes juice of
 // the fruit's colour (of the last colour for a tap) that fills the glass in its holder once the
-// pressing is over; meanwhile neither the juicer nor its holder can be touched. Its record keeps
-// the glass in its holder.
+// pressing is over: its director plays the pressing timeline, which lasts as long as the pressing;
+// meanwhile neither the juicer nor its holder can be touched. Its record keeps the glass in its
+// holder.
 class IEJuicer : public IObject, public ILiquidFiller {
  public:
   // Content fields (keys as named):
   engine::Ref<IEMugHolder> slot;              // the holder among the juicer's children; found when empty
-  float juiceDuration = 1;                    // seconds the pressing takes; 1
+  engine::Ref<engine::PlayableDirector> director;  // plays the pressing; found on the juicer when empty
+  engine::Ref<engine::TimelineAsset> juicerWithJuice;     // the pressing; none: juiceDuration, unseen
+  engine::Ref<engine::TimelineAsset> juicerWithoutJuice;  // the idle juicer's timeline; not played
+  float juiceDuration = 1;                    // seconds the pressing takes without a timeline; 1
   engine::Color liquidColor = engine::Color::White();  // the colour of the last juice (channels 0..1); white
   engine::Ref<engine::SpriteRenderer> juiceSpriteRenderer;  // the falling juice; may be absent
 
@@ -45,6 +51,8 @@ class IEJuicer : public IObject, public ILiquidFiller {
 
  private:
   void StartJuice();
+  // The pressing's length: the timeline's when there is one to play, else juiceDuration.
+  float PressSeconds() const;
   engine::Routine Hold(float seconds);
   bool busy_ = false;
 };

@@ -5,11 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/ParticleSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/bases/locations/IOEatableItem.h"
 #include "game/core/entities/ID.h"
@@ -21,7 +24,9 @@ namespace Core::Entities {
 void IOColdron::VisitFields(engine::FieldVisitor& v) {
   IObject::VisitFields(v);
   ENGINE_FIELD(v, liquidColor);
+  ENGINE_FIELD(v, liquidMat);
   ENGINE_FIELD(v, pourSound);
+  ENGINE_FIELD(v, BubbleBoilSound);
   ENGINE_FIELD(v, iscookingpot);
   ENGINE_FIELD(v, liquidSprites);
   ENGINE_FIELD(v, dropsound);
@@ -33,6 +38,10 @@ void IOColdron::Init() {
   id = Core::ID::COLDRON;
   onReleaseFilter.AddInteractors({Core::ID::GLASS, Core::ID::SIMPLE});
   GetWorld().GetLog().Info("Coldron!!");
+  if (!audioS) {
+    audioS = Owner().AddComponent<engine::AudioSource>();
+    audioS->playOnEnable = false;
+  }
   Core::Systems::InteractiveSystem* hub = GetISystem();
   if (hub && hub->Audio) {
     dropsound = hub->Audio->GetAudioKey(dropsound, "");
@@ -46,7 +55,10 @@ bool IOColdron::OnHandleInteractee(IObject* interactee) {
   auto* food = dynamic_cast<Fablewick::DidivurAvuvo::IOEatableItem*>(interactee);
   if (!iscookingpot || !food) return IObject::OnHandleInteractee(interactee);
   liquidColor = food->eatableColor;
-  if (engine::ParticleSystem* smoke = smokeParticle.Get()) smoke->Play();
+  if (engine::ParticleSystem* smoke = smokeParticle.Get()) {
+    smoke->startColor = liquidColor;
+    smoke->Play();
+  }
   StartRoutine(ChangeColor(liquidColor));
   Core::Systems::InteractiveSystem* hub = GetISystem();
   if (hub && hub->Audio && !dropsound.empty()) hub->Audio->PlayOneShot(dropsound, 1);
@@ -57,6 +69,10 @@ bool IOColdron::OnHandleInteractee(IObject* interactee) {
 
 engine::Routine IOColdron::ChangeColor(engine::Color target) {
   for (const auto& sprite : liquidSprites) {
+    if (engine::SpriteRenderer* look = sprite.Get()) {
+      GetWorld().GetLog().Info("Startcolor" + engine::ColorToHex(look->GetColor()));
+      GetWorld().GetLog().Info("newcolor" + engine::ColorToHex(target));
+    }
     float a = 0;
     while (a < 1) {
       engine::SpriteRenderer* look = sprite.Get();
@@ -73,6 +89,30 @@ void IOColdron::StopFilling() {
   isPouringSoundPlayed = false;
   Core::Systems::InteractiveSystem* hub = GetISystem();
   if (hub && hub->Audio) hub->Audio->Stop();
+}
+
+void IOColdron::PlayBoilSound() {
+  engine::AudioSource* source = audioS.Get();
+  const engine::AudioSource* boil = BubbleBoilSound.Get();
+  if (!source || !boil) return;
+  source->Stop();
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  const std::string name = boil->clip ? boil->clip->Name() : std::string();
+  engine::AudioClip* clip = hub && hub->Audio && !name.empty() ? hub->Audio->GetAudioClip(name) : nullptr;
+  if (!clip) {
+    GetWorld().GetLog().Warningf("{}: the boiling sound \"{}\" is not among the scene's sounds", Owner().Name(), name);
+    return;
+  }
+  source->clip = clip;
+  source->loop = boil->loop;
+  source->volume = boil->volume;
+  source->Play();
+}
+
+bool IOColdron::OnMessage(std::string_view name, const engine::MessageArg& arg) {
+  if (name != "PlayBoilSound") return IObject::OnMessage(name, arg);
+  PlayBoilSound();
+  return true;
 }
 
 nlohmann::ordered_json IOColdron::ToJSON(nlohmann::ordered_json node) {

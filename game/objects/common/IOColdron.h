@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -12,6 +13,8 @@
 #include "game/core/entities/IObject.h"
 
 namespace engine {
+class AudioSource;
+class Material;
 class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
@@ -25,7 +28,11 @@ class IOColdron : public IObject, public ILiquidFiller {
  public:
   // Content fields (keys as named):
   engine::Color liquidColor = engine::Color::Green();  // the brew's colour (channels 0..1)
+  engine::Ref<engine::Material> liquidMat;  // the glow a glass filled here takes; none: it keeps its look
   std::string pourSound;        // sound key played the first time a glass fills here; ""
+  // The template's boiling sound: its clip's name (looked up in the scene's sounds), loop flag and
+  // volume are what PlayBoilSound plays; none: no boiling sound.
+  engine::Ref<engine::AudioSource> BubbleBoilSound;
   bool iscookingpot = false;    // takes food dropped in
   std::vector<engine::Ref<engine::SpriteRenderer>> liquidSprites;  // the brew's look; none
   std::string dropsound;        // sound key of food falling in; ""
@@ -33,6 +40,7 @@ class IOColdron : public IObject, public ILiquidFiller {
 
   // Run-time state:
   bool isPouringSoundPlayed = false;
+  engine::Ref<engine::AudioSource> audioS;  // the source added on set-up that plays the boiling
 
   void VisitFields(engine::FieldVisitor& v) override;
   void Init() override;
@@ -41,6 +49,9 @@ class IOColdron : public IObject, public ILiquidFiller {
   IEntity* GetEntity() override { return this; }
   engine::Color GetLiquidColor() override { return liquidColor; }
   void StopFilling();
+  // Plays the boiling sound on audioS (content events bind "PlayBoilSound").
+  void PlayBoilSound();
+  bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
   // The object record plus "color" (RRGGBBAA).
   nlohmann::ordered_json ToJSON(nlohmann::ordered_json node) override;
   // A colour that does not read is logged and the brew keeps its colour.

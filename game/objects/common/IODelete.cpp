@@ -10,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/core/entities/ID.h"
+#include "game/objects/common/IOPhoto.h"
 
 namespace Core {
 
@@ -29,6 +30,8 @@ bool IODelete::OnHandleInteractee(Core::Entities::IObject* interactee) {
   if (!interactee || interactee == this) return false;
   GetWorld().GetLog().Info(fmt::format("{} deletes {}", Owner().Name(), interactee->Owner().Name()));
   if (engine::ParticleSystem* puff = ps.Get()) puff->Play();
+  // A photo thrown away here is counted back by the scene's cameras, as in a dustbin.
+  if (auto* photo = dynamic_cast<Core::Entities::IOPhoto*>(interactee)) return photo->OnDump();
   GetWorld().Destroy(&interactee->Owner());
   return true;
 }

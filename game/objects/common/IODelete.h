@@ -11,7 +11,7 @@ class ParticleSystem;
 namespace Core {
 
 // A delete target (id DELETE): whatever is dropped on it and accepts it is gone for good, with no
-// dump and no respawn. It never moves.
+// respawn; a photo is dumped, so the scene's cameras count it back. It never moves.
 class IODelete : public Core::Entities::IObject {
  public:
   // Content fields (keys as named):

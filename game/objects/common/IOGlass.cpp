@@ -12,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/characters/CharacterMouth.h"
@@ -36,6 +37,7 @@ void IOGlass::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, isMagicalJuice);
   ENGINE_FIELD(v, autoFill);
   ENGINE_FIELD(v, liquidColorForAutoFill);
+  ENGINE_FIELD(v, glowMaterial);
 }
 
 void IOGlass::Init() {
@@ -47,6 +49,7 @@ void IOGlass::Init() {
   Core::Systems::InteractiveSystem* hub = GetISystem();
   if (hub && hub->Audio) drinkSound = hub->Audio->GetAudioKey(drinkSound, kDefaultDrinkSound);
   if (engine::SpriteRenderer* liquid = filler.Get()) {
+    liquidMaterial = liquid->SharedMaterial();
     const engine::Bounds box = liquid->GetBounds();
     filler_DownLimit = box.Min().y;
     filler_UpLimit = box.Max().y;
@@ -92,6 +95,10 @@ void IOGlass::SetLiquidColor(engine::Color color) {
 }
 
 engine::Routine IOGlass::FillIt() {
+  // A pot's brew glows in the glass.
+  engine::SpriteRenderer* liquid = filler.Get();
+  if (weirdLiquid && liquid && glowMaterial && liquid->SharedMaterial() != glowMaterial.Get())
+    liquid->SetSharedMaterial(glowMaterial.Get());
   const float step = FillStep / LiquidHeight();
   while (level_ < 1) {
     SetLevel(level_ + step);
@@ -184,6 +191,7 @@ bool IOGlass::OnHoverEnter(IEntity* entity) {
   if (auto* pot = dynamic_cast<IOColdron*>(entity)) {
     // Never the hover partner: every drag step over the brew starts one more fill.
     weirdLiquid = true;
+    glowMaterial = pot->liquidMat;
     FillLiquid(pot, 0);
     StartRoutine(FillIt());
     Core::Systems::InteractiveSystem* hub = GetISystem();

@@ -12,8 +12,9 @@
 #include "game/bases/common/IOLiquidCarrier.h"
 
 namespace engine {
+class Material;
 class SceneObject;
-}
+}  // namespace engine
 namespace Core::Entities::Character_2 {
 class CharacterBehaviour;
 }
@@ -36,6 +37,7 @@ class IOGlass : public IOLiquidCarrier {
   bool isMagicalJuice = false;               // the drink tints the drinker for 10 s
   bool autoFill = false;                     // an emptied glass refills 5 s later
   engine::Color liquidColorForAutoFill = engine::Color::Clear();  // the colour of that refill
+  engine::Ref<engine::Material> glowMaterial;  // the liquid's look after a pot's brew; a pot hands its own over
 
   // Run-time state:
   engine::Vec3 maskPosition;                 // the mask's local position when the glass is empty
@@ -45,6 +47,7 @@ class IOGlass : public IOLiquidCarrier {
   bool drinking = false;                     // a timed drink runs
   bool oneTimeCall = true;                   // the timed drink's sound is still due
   engine::Color liquidcolor = engine::Color::Clear();  // the colour when the latest timed drink started
+  engine::Ref<engine::Material> liquidMaterial;  // the liquid's material on set-up
 
   void VisitFields(engine::FieldVisitor& v) override;
   // Id 24, its partners, the drink sound, the limits and the empty mask; with autoFill the refill starts.

@@ -36,7 +36,9 @@ bool LoadBtn::OnLoadBtnClick() {
   g->slotNumber = myIndex;
   g->TemplateSlotNumber = *templ;
   g->CameFromCreateMode = false;
-  LoadSlotTemplate(*templ, SlotSceneConfig(myIndex, false));
+  // The bare slot number: the template scene opens without a scene file or a mode of the room's
+  // own, so its objects come back once, from the slot record its SaveState reads.
+  LoadSlotTemplate(*templ, nlohmann::ordered_json(myIndex));
   return true;
 }
 

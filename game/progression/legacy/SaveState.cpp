@@ -11,6 +11,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
+#include "game/core/entities/ID.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/scenes/GameManager_2.h"
 #include "game/progression/legacy/Globals.h"
@@ -39,7 +40,10 @@ float Coordinate(const nlohmann::json& record, const char* key) {
 }
 
 void Collect(engine::SceneObject& object, std::vector<IObject*>& out) {
-  if (IObject* entity = object.GetComponent<IObject>())
+  IObject* entity = object.GetComponent<IObject>();
+  // The character palette keeps its own record; it and what it holds are no slot items.
+  if (entity && entity->id == Core::ID::CHARACTER_PALETTE) return;
+  if (entity)
     if (std::find(out.begin(), out.end(), entity) == out.end()) out.push_back(entity);
   for (const auto& child : object.Children()) Collect(*child, out);
 }

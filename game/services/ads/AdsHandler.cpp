@@ -6,15 +6,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/services/AdNetwork.h"
-#include "engine/services/ConsentService.h"
 #include "engine/services/NetworkReachability.h"
+#include "game/services/ads/AdsConsentStartUp.h"
 #include "game/services/ads/AdsPreferencesSO.h"
 #include "game/services/ads/BannerAdViewer.h"
 #include "game/services/ads/InterstitialAdViewer.h"
 #include "game/services/ads/IronSourceAdViewer.h"
 #include "game/services/ads/RewardedAdViewer.h"
-#include "game/services/config/RemoteConfigManager.h"
-#include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/plugin/PluginManager.h"
 
 namespace {
@@ -75,152 +73,25 @@ void AdsHandler::OnCreate() {
   // Viewers made with the handler's object (its children) were created before it; register them now.
   std::vector<InterstitialAdViewer*> viewers;
   Owner().GetComponentsInChildren(viewers, true);
+  // (They ask for nothing before the ad network has started.)
   for (InterstitialAdViewer* viewer : viewers) SetInterstitialViewer(viewer->adData.placementName, viewer);
-  if (!IsNetworkReachable()) StartOfflineRoutine();
+  startUp_ = std::make_unique<AdsConsentStartUp>(*this, [this](bool withAds) { LoadHomeScreen(withAds); });
+  startUp_->OnCreate();
 }
 
 void AdsHandler::OnStart() {
-  if (Instance() != this) return;
-  CheckInternetConnection();
-  StartRoutine(DelayedStart(START_DECISION_SECONDS));
+  if (Instance() != this || !startUp_) return;
+  startUp_->OnStart();
 }
 
 void AdsHandler::OnDestroy() {
   if (Instance() == this) engine::ServiceSlot<AdsHandler>::Clear();
 }
 
+AdsHandler::AdsHandler() = default;
+AdsHandler::~AdsHandler() = default;
+
 // ---- Start-up -------------------------------------------------------------------------------------
-
-void AdsHandler::CheckInternetConnection() {
-  engine::Ref<AdsHandler> self(this);
-  GetWorld().System<engine::NetworkReachability>().Probe(PROBE_URL, [self](bool reached) {
-    if (!self) return;
-    self->hasInternet = reached;
-    self->GetWorld().GetLog().Info(reached ? " ******************** Internet is reachable"
-                                           : " ********************  Internet is not reachable");
-  });
-}
-
-engine::Routine AdsHandler::DelayedStart(double seconds) {
-  co_await engine::WaitUnscaledSeconds(seconds);
-  if (hasInternet)
-    StartConsentRoutine();
-  else
-    StartOfflineRoutine();
-}
-
-void AdsHandler::StartOfflineRoutine() {
-  // One offline routine and one consent check per run, however the start-up roads cross.
-  if (offlineRunning_ || consentRequested_) return;
-  offlineRunning_ = true;
-  StartRoutine(WaitForInternetThenContinueChecking());
-}
-
-void AdsHandler::StartConsentRoutine() {
-  if (consentRequested_) return;
-  consentRequested_ = true;
-  StartRoutine(CheckConsentUpdate());
-}
-
-engine::Routine AdsHandler::WaitForInternetThenContinueChecking() {
-  LoadHomeScreen(false);
-  while (true) {
-    CheckInternetConnection();
-    if (hasInternet) break;
-    co_await engine::WaitUnscaledSeconds(OFFLINE_PROBE_SECONDS);
-  }
-  offlineRunning_ = false;
-  // The consent outcome decides before any ad request, on this road as on every other; remote
-  // configuration fetches again so that the route is the server's, not the off-line default's.
-  GetWorld().GetLog().Info("The network is back: asking for consent before any ad request");
-  if (QuilletPlugin::Core::PluginManager* plugin = Plugin(); plugin && plugin->AnalyticsManager())
-    StartRoutine(plugin->AnalyticsManager()->ReInit());
-  if (RemoteConfigManager* config = RemoteConfigManager::Instance()) config->InitializeRemoteConfig();
-  StartConsentRoutine();
-}
-
-engine::Routine AdsHandler::CheckConsentUpdate() {
-  const double deadline = GetWorld().UnscaledTime() + REMOTE_CONFIG_WAIT_SECONDS;
-  engine::World* world = &GetWorld();
-  while (true) {
-    QuilletPlugin::Core::PluginManager* plugin = Plugin();
-    RemoteConfigManager* config = RemoteConfigManager::Instance();
-    if (plugin && plugin->isremoteInitialised && !(config && config->IsFetching())) break;
-    if (world->UnscaledTime() >= deadline) {
-      world->GetLog().Warningf(
-          "Remote configuration has not finished its first fetch in {} s; going on with the default configuration",
-          REMOTE_CONFIG_WAIT_SECONDS);
-      break;
-    }
-    co_await engine::WaitNextFrame();
-  }
-  CheckConsentStatus();
-}
-
-void AdsHandler::CheckConsentStatus() {
-  engine::ConsentRequest request;
-  request.tagForUnderAgeOfConsent = true;
-  request.debugGeographyEea = true;
-  if (adData) request.testDeviceHashedIds = adData->testDeviceHashedIds;
-  engine::Ref<AdsHandler> self(this);
-  GetWorld().System<engine::ConsentService>().RequestConsentInfoUpdate(
-      request, [self](std::optional<engine::ConsentError> error) {
-        if (self) self->OnConsentInfoUpdated(std::move(error));
-      });
-}
-
-void AdsHandler::OnConsentInfoUpdated(std::optional<engine::ConsentError> error) {
-  if (error) {
-    LoadHomeScreen(false);
-    GetWorld().GetLog().Error(error->message);
-    return;
-  }
-  engine::ConsentService& consent = GetWorld().System<engine::ConsentService>();
-  switch (consent.Status()) {
-    case engine::ConsentStatus::Obtained:
-    case engine::ConsentStatus::NotRequired: LoadHomeScreen(true); return;
-    case engine::ConsentStatus::Unknown: LoadHomeScreen(false); return;
-    case engine::ConsentStatus::Required:
-      if (consent.IsConsentFormAvailable()) {
-        GetWorld().GetLog().Info("Show popup");
-        LoadConsentForm();
-      } else {
-        LoadHomeScreen(false);
-      }
-      return;
-  }
-}
-
-void AdsHandler::LoadConsentForm() {
-  engine::Ref<AdsHandler> self(this);
-  GetWorld().System<engine::ConsentService>().LoadForm([self](bool loaded, std::optional<engine::ConsentError> error) {
-    if (self) self->OnLoadConsentForm(loaded, std::move(error));
-  });
-}
-
-void AdsHandler::OnLoadConsentForm(bool loaded, std::optional<engine::ConsentError> error) {
-  if (error || !loaded) {
-    if (error)
-      GetWorld().GetLog().Errorf("{}error code{}-------error message{}", error->message, error->code, error->message);
-    LoadHomeScreen(false);
-    return;
-  }
-  engine::ConsentService& consent = GetWorld().System<engine::ConsentService>();
-  if (consent.Status() != engine::ConsentStatus::Required) return;
-  engine::Ref<AdsHandler> self(this);
-  consent.ShowForm([self](std::optional<engine::ConsentError> e) {
-    if (self) self->OnShowForm(std::move(e));
-  });
-}
-
-void AdsHandler::OnShowForm(std::optional<engine::ConsentError> error) {
-  if (error) {
-    LoadHomeScreen(false);
-    GetWorld().GetLog().Error(error->message);
-    return;
-  }
-  LoadHomeScreen(GetWorld().System<engine::ConsentService>().CanRequestAds());
-}
 
 void AdsHandler::LoadHomeScreen(bool withAds) {
   engine::Log& log = GetWorld().GetLog();
@@ -266,7 +137,7 @@ engine::Routine AdsHandler::LoadAdsWhenReady() {
   co_await engine::WaitNextFrame();
   if (IronSourceAds) {
     if (IronSourceAdViewer* viewer = IronSourceAdViewer::instance()) {
-      viewer->StartRoutine(viewer->LoadRewardAd(0));
+      viewer->ScheduleRewardedLoad(0);
       viewer->LoadInterstitialAd();
     }
     co_return;
@@ -401,8 +272,7 @@ bool AdsHandler::IsRewardedAdReady(AdPlacements placement) const {
 
 void AdsHandler::LoadRewardedAd(AdPlacements placement) {
   if (OnMediationRoute()) {
-    if (IronSourceAdViewer* mediation = IronSourceAdViewer::instance())
-      mediation->StartRoutine(mediation->LoadRewardAd(0));
+    if (IronSourceAdViewer* mediation = IronSourceAdViewer::instance()) mediation->ScheduleRewardedLoad(0);
     return;
   }
   if (RewardedAdViewer* viewer = RewardedViewer(placement)) viewer->LoadRewardedAd();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <map>
-#include <optional>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -12,21 +12,21 @@
 #include "game/services/ads/AdPlacements.h"
 
 namespace engine {
-struct ConsentError;
 struct AdRequestTags;
-}  // namespace engine
+}
 
+class AdsConsentStartUp;
 class AdsPreferencesSO;
 class BannerAdViewer;
 class InterstitialAdViewer;
 class RewardedAdViewer;
 
-// The ad orchestrator, kept for the whole run. At start-up it settles whether the device is on line,
-// waits for remote configuration's first fetch and asks the consent service; only a consent outcome
-// that allows ads starts the ad network (or, on the mediation route, the mediation network) and
-// creates the viewers, so no ad request goes out before then. The end of this consent phase is told
-// once per run through OnConsentStatusSet, with or without ads. Afterwards it is the one entry
-// through which the game shows and hides banners and asks for interstitial and rewarded ads.
+// The ad orchestrator, kept for the whole run. Its start-up (AdsConsentStartUp) settles the network
+// and the consent; only a consent outcome that allows ads starts the ad network (or, on the
+// mediation route, the mediation network) and creates the viewers, so no ad request goes out before
+// then. The end of this consent phase is told once per run through OnConsentStatusSet, with or
+// without ads. Afterwards it is the one entry through which the game shows and hides banners and
+// asks for interstitial and rewarded ads.
 class AdsHandler : public engine::Component {
  public:
   // The address the network probe asks for.
@@ -48,7 +48,6 @@ class AdsHandler : public engine::Component {
 
   // Run-time state:
   bool IronSourceAds = false;  // the route recorded when ads started: true for the mediation network
-  bool hasInternet = false;    // the outcome of the last completed network probe
 
   static AdsHandler* Instance();
 
@@ -67,6 +66,8 @@ class AdsHandler : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
+  AdsHandler();
+  ~AdsHandler() override;
 
   bool IsInitialized() const { return isInitialized_; }
   // Starts the ad network with the request tags; the consent outcome must have allowed ads.
@@ -104,18 +105,8 @@ class AdsHandler : public engine::Component {
   RewardedAdViewer* RewardedViewer(AdPlacements placement) const;
 
  private:
-  void CheckInternetConnection();
-  engine::Routine DelayedStart(double seconds);
-  engine::Routine WaitForInternetThenContinueChecking();
-  engine::Routine CheckConsentUpdate();
   engine::Routine LoadAdsWhenReady();
-  void StartOfflineRoutine();
-  void StartConsentRoutine();
-  void CheckConsentStatus();
-  void OnConsentInfoUpdated(std::optional<engine::ConsentError> error);
-  void LoadConsentForm();
-  void OnLoadConsentForm(bool loaded, std::optional<engine::ConsentError> error);
-  void OnShowForm(std::optional<engine::ConsentError> error);
+  // Where the start-up ends: starts ads when allowed, and ends the consent phase once.
   void LoadHomeScreen(bool withAds);
   void CreateViewers();
   bool OnMediationRoute() const { return IronSourceAds; }
@@ -123,9 +114,8 @@ class AdsHandler : public engine::Component {
   bool isInitialized_ = false;
   bool adsStarted_ = false;
   bool consentEventRaised_ = false;
-  bool consentRequested_ = false;
-  bool offlineRunning_ = false;
   bool loadingStarted_ = false;
+  std::unique_ptr<AdsConsentStartUp> startUp_;
   std::set<AdPlacements> shownBanners_;
   std::map<AdPlacements, engine::Ref<BannerAdViewer>> bannerAdViewers_;
   std::map<AdPlacements, engine::Ref<InterstitialAdViewer>> interstialAdViewers_;

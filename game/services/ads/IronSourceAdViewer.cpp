@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/services/MediationNetwork.h"
+#include "game/services/ads/AdRetry.h"
 #include "game/services/ads/AdsHandler.h"
 
 namespace {
@@ -49,13 +50,22 @@ void IronSourceAdViewer::Subscribe() {
   engine::Log* log = &GetWorld().GetLog();
   sdk.SdkInitializationCompletedEvent.Add(this, [log] { log->Info("IronSource: SDK initialization completed"); });
   sdk.ImpressionDataReadyEvent.Add(this, [log](std::string data) { log->Infof("IronSource: impression data {}", data); });
-  sdk.RewardedVideoOnAdAvailable.Add(this, [log](std::string info) { log->Infof("IronSource: rewarded video available {}", info); });
-  sdk.RewardedVideoOnAdUnavailable.Add(this, [log] { log->Info("IronSource: rewarded video unavailable"); });
+  sdk.RewardedVideoOnAdAvailable.Add(this, [this, log](std::string info) {
+    log->Infof("IronSource: rewarded video available {}", info);
+    rewardedMisses = 0;
+  });
+  sdk.RewardedVideoOnAdUnavailable.Add(this, [this, log] {
+    log->Info("IronSource: rewarded video unavailable");
+    if (rewardAdLoadState == AdLoadState::Showing) return;
+    ++rewardedMisses;
+    ScheduleRewardedLoad(BackOff("Rewarded video", rewardedMisses));
+  });
   sdk.RewardedVideoOnAdOpenedEvent.Add(this, [log](std::string info) { log->Infof("IronSource: rewarded video opened {}", info); });
   sdk.RewardedVideoOnAdClosedEvent.Add(this, [this, log](std::string) {
     log->Info("IronSource: rewarded video closed");
     rewardAdLoadState = AdLoadState::None;
     AdsHandler::AdClosedEvent().Invoke();
+    ScheduleRewardedLoad(RELOAD_AFTER_CLOSE_SECONDS);
   });
   sdk.RewardedVideoOnAdRewardedEvent.Add(this, [this, log](std::string placement, std::string info) {
     // A subscription serves one reward.
@@ -65,15 +75,22 @@ void IronSourceAdViewer::Subscribe() {
     rewardAdLoadState = AdLoadState::Rewarded;
     log->Infof("IronSource: rewarded on placement {} with {}; state {}", placement, info, StateName(rewardAdLoadState));
   });
-  sdk.InterstitialOnAdReadyEvent.Add(this, [log](std::string) { log->Info("IronSource: interstitial ready"); });
+  sdk.InterstitialOnAdReadyEvent.Add(this, [this, log](std::string) {
+    log->Info("IronSource: interstitial ready");
+    interstitialAdLoadState = AdLoadState::Loaded;
+    interstitialFailures = 0;
+  });
   sdk.InterstitialOnAdLoadFailed.Add(this, [this, log](std::string error) {
     log->Infof("IronSource: interstitial failed to load: {}", error);
-    LoadInterstitialAd();
+    interstitialAdLoadState = AdLoadState::Failed;
+    ++interstitialFailures;
+    ScheduleInterstitialLoad(BackOff("Interstitial", interstitialFailures));
   });
   sdk.InterstitialOnAdClosedEvent.Add(this, [this, log](std::string) {
     log->Infof("IronSource: interstitial closed; state was {}", StateName(interstitialAdLoadState));
     interstitialAdLoadState = AdLoadState::None;
     log->Infof("IronSource: interstitial state now {}", StateName(interstitialAdLoadState));
+    ScheduleInterstitialLoad(RELOAD_AFTER_CLOSE_SECONDS);
   });
   sdk.BannerOnAdLoadedEvent.Add(this, [this, log](std::string) {
     bannerLoadState = AdLoadState::Loaded;
@@ -96,7 +113,8 @@ void IronSourceAdViewer::InitializeIronSource(const std::string& configuredKey) 
 }
 
 void IronSourceAdViewer::LoadInterstitialAd() {
-  if (!started_) return;
+  // One request at a time: a readiness check while one runs asks for nothing more.
+  if (!started_ || interstitialAdLoadState == AdLoadState::Loading) return;
   GetWorld().System<engine::MediationNetwork>().LoadInterstitial();
   interstitialAdLoadState = AdLoadState::Loading;
   GetWorld().GetLog().Info("IronSource: loading interstitial");
@@ -106,9 +124,29 @@ bool IronSourceAdViewer::isInterstitialReady_ironSource() {
   engine::MediationNetwork& sdk = GetWorld().System<engine::MediationNetwork>();
   if (sdk.IsInterstitialReady())
     interstitialAdLoadState = AdLoadState::Loaded;
-  else
+  else if (!pendingInterstitial_)
     LoadInterstitialAd();
   return sdk.IsInterstitialReady();
+}
+
+void IronSourceAdViewer::ScheduleInterstitialLoad(float delay) {
+  if (delay < 0 || pendingInterstitial_) return;
+  pendingInterstitial_ = StartRoutine(DelayedInterstitialLoad(delay));
+}
+
+engine::Routine IronSourceAdViewer::DelayedInterstitialLoad(float delay) {
+  co_await engine::WaitUnscaledSeconds(delay);
+  pendingInterstitial_ = {};
+  LoadInterstitialAd();
+}
+
+void IronSourceAdViewer::ScheduleRewardedLoad(float delay) {
+  if (delay < 0 || pendingRewarded_) return;
+  pendingRewarded_ = StartRoutine(LoadRewardAd(delay));
+}
+
+float IronSourceAdViewer::BackOff(const char* kind, int failures) {
+  return DelayForReloadingAfterFail(GetWorld().GetLog(), kind, adFailedRetryDelay, failures, maxAdFailedRetryCount);
 }
 
 void IronSourceAdViewer::showinterstitial_IronSource() {
@@ -120,6 +158,7 @@ void IronSourceAdViewer::showinterstitial_IronSource() {
 
 engine::Routine IronSourceAdViewer::LoadRewardAd(float delaytime) {
   co_await engine::WaitUnscaledSeconds(delaytime);
+  pendingRewarded_ = {};
   if (!started_) co_return;
   GetWorld().System<engine::MediationNetwork>().LoadRewardedVideo();
   GetWorld().GetLog().Info("IronSource: loading rewarded video");
@@ -127,9 +166,16 @@ engine::Routine IronSourceAdViewer::LoadRewardAd(float delaytime) {
 
 bool IronSourceAdViewer::isRewardAdReady_IronSource() {
   const bool available = GetWorld().System<engine::MediationNetwork>().IsRewardedVideoAvailable();
-  GetWorld().GetLog().Infof("IronSource: rewarded video available: {}", available);
+  NoteRewardedAvailability(available);
   if (available) rewardAdLoadState = AdLoadState::Loaded;
   return available;
+}
+
+void IronSourceAdViewer::NoteRewardedAvailability(bool available) {
+  // Screens ask every frame: the line is written when the answer changes.
+  if (rewardedAvailability_ == static_cast<int>(available)) return;
+  rewardedAvailability_ = static_cast<int>(available);
+  GetWorld().GetLog().Infof("IronSource: rewarded video available: {}", available);
 }
 
 bool IronSourceAdViewer::showRewardAd_IronSource() {

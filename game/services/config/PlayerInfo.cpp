@@ -29,8 +29,12 @@ PlayerInfo* PlayerInfo::GetPlayerInfo() {
 PlayerInfo::PlayerInfo(engine::World& world) : world_(world) {
   bundleIdentifier = APPLICATION_IDENTIFIER;
   const std::string& version = world.Device().appVersion;
-  lastLaunchVersion = world.Prefs().GetString("lastLaunchVersion", version);
-  currentLaunchVersion = world.Prefs().GetString("currentLaunchVersion", version);
+  // This launch's version becomes the current one and the one before it the last: they differ on
+  // the first launch after an update (the reset offer asks), and agree on every later one.
+  lastLaunchVersion = world.Prefs().GetString("currentLaunchVersion", version);
+  currentLaunchVersion = version;
+  world.Prefs().SetString("lastLaunchVersion", lastLaunchVersion);
+  world.Prefs().SetString("currentLaunchVersion", currentLaunchVersion);
   world.Prefs().Save();
 }
 

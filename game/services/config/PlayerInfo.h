@@ -8,7 +8,8 @@ namespace engine {
 class World;
 }
 
-// The plugin's record of the app's identity and launch versions, one per run, made on first use.
+// The plugin's record of the app's identity and launch versions, one per run, made on first use
+// (the plugin makes it at start-up), when it writes the launch versions of this run.
 // It also builds the device-information form; that form identifies the install by a random id kept
 // in the preferences, never by the device's own id: this is a game for young children.
 class PlayerInfo {

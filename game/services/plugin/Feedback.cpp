@@ -7,11 +7,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/DeviceProfile.h"
-#include "engine/services/Http.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/services/plugin/LocalizationManager.h"
 #include "game/services/plugin/PluginManager.h"
 #include "game/services/plugin/QuilletPluginConfig.h"
 
@@ -34,36 +32,24 @@ std::string Feedback::Message(const std::string& text, engine::World& world) {
 
 void Feedback::Send() {
   Core::PluginManager* plugin = Core::PluginManager::Instance();
-  if (sending_ || !plugin || !feedback || feedback->Value().empty()) return;
+  if (!plugin || !feedback || feedback->Value().empty()) return;
   const QuilletPluginConfig& config = plugin->Config();
   if (config.FEEDBACK_URL.empty() || config.FEEDBACK_MAIL.empty()) return;
-  sending_ = true;
-  if (send) send->interactable = false;
-  if (status) status->text.clear();
   engine::World& world = GetWorld();
-  engine::Http& http = world.System<engine::Http>();
-  http.timeoutSeconds = config.HTTP_TIMEOUT_SECONDS;
   engine::Ref<Feedback> self(this);
-  http.PostForm(config.FEEDBACK_URL, {{"message", Message(feedback->Value(), world)}, {"mail", config.FEEDBACK_MAIL}},
-                [self](engine::HttpResponse r) {
-                  if (self) self->Sent(r.Ok(), r.error);
-                });
+  post_.Send(world, {{"message", Message(feedback->Value(), world)}, {"mail", config.FEEDBACK_MAIL}}, send.Get(),
+             status.Get(), [self](bool ok, const std::string& error) {
+               if (self) self->Sent(ok, error);
+             });
 }
 
 void Feedback::Sent(bool ok, const std::string& error) {
-  sending_ = false;
   if (ok) {
     GetWorld().GetLog().Info("Feedback sent");
     Close();
     return;
   }
   GetWorld().GetLog().Warningf("Feedback not sent: {}", error);
-  if (send) send->interactable = true;
-  if (status) {
-    Core::PluginManager* plugin = Core::PluginManager::Instance();
-    const std::string def = "Your message could not be sent. Please try again.";
-    status->text = plugin && plugin->Localization() ? plugin->Localization()->GetText("feedback_failed", def) : def;
-  }
 }
 
 void Feedback::Close() { GetWorld().Destroy(&Owner()); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/services/plugin/FeedbackPost.h"
 
 namespace engine {
 class Button;
@@ -29,7 +30,7 @@ class Feedback : public engine::Component {
 
   void Send();
   void Close();
-  bool Sending() const { return sending_; }
+  bool Sending() const { return post_.Sending(); }
   // The "message" field: the player's text and the device report.
   static std::string Message(const std::string& text, engine::World& world);
 
@@ -38,7 +39,7 @@ class Feedback : public engine::Component {
  private:
   void Sent(bool ok, const std::string& error);
 
-  bool sending_ = false;
+  FeedbackPost post_;
 };
 
 }  // namespace QuilletPlugin::UI::Feedback

@@ -177,6 +177,10 @@ engine::Routine MoreAppsThumb::DisplayPass(engine::Ref<engine::SceneObject> cont
       log.Warningf("More apps image name refused: {}", item.Imagelink);
       continue;
     }
+    if (!Config().IsAllowedFetch(item.Imagelink)) {
+      log.Warningf("More apps image refused: {} is not a maker's address", item.Imagelink);
+      continue;
+    }
     if (!IsFilePresent(*name, ThumbsCachePath())) {
       log.Infof("item.Imagelink-----------------{}", item.Imagelink);
       auto image = std::make_shared<Pending>();

@@ -90,6 +90,11 @@ void MoreAppsVideo::Downloaded(bool ok, const std::string& body, const std::stri
   }
   Core::PluginManager* plugin = Core::PluginManager::Instance();
   urls = ParseVideos(body, Referrer(plugin ? plugin->Config().VIDEO_MEDIUM : std::string()), GetWorld().GetLog());
+  std::erase_if(urls, [&](const URL& entry) {
+    if (plugin && plugin->Config().IsAllowedFetch(entry.VideoLink)) return false;
+    GetWorld().GetLog().Warningf("More apps video refused: {} is not a maker's address", entry.VideoLink);
+    return true;
+  });
   Choose();
 }
 

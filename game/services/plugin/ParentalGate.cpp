@@ -41,26 +41,12 @@ void ParentalGate::ButtonPressed(const std::string& num) {
   }
   typed += num;
   ShowTyped();
-  if (typed.size() >= answer.size()) checkRoutine_ = StartRoutine(Check());
-}
-
-engine::Routine ParentalGate::Check() {
-  co_await engine::WaitSeconds(0.5);
-  if (typed == answer) {
-    if (answerText) answerText->color = engine::Color(0, 1, 0, 1);
-    co_await engine::WaitSeconds(0.5);
-    checkRoutine_ = {};
-    Finish(true, "Pass");
-    co_return;
-  }
-  const engine::Color resting = answerText ? answerText->color : engine::Color::White();
-  if (answerText) answerText->color = engine::Color(1, 0, 0, 1);
-  co_await ShakeLabel(answerText);
-  if (answerText) answerText->color = resting;
-  typed.clear();
-  ShowTyped();
-  SendParentalGateEvent("Fail");
-  checkRoutine_ = {};
+  if (typed.size() < answer.size()) return;
+  StartCheck(answerText, [this] { return typed == answer; }, {engine::Color(0, 1, 0, 1), engine::Color(1, 0, 0, 1)},
+             [this] {
+               typed.clear();
+               ShowTyped();
+             });
 }
 
 bool ParentalGate::OnMessage(std::string_view name, const engine::MessageArg& arg) {

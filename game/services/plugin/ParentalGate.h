@@ -41,7 +41,6 @@ class ParentalGate : public GateBase {
   bool OnMessage(std::string_view name, const engine::MessageArg& arg) override;
 
  private:
-  engine::Routine Check();
   void ShowTyped();
 };
 

@@ -55,26 +55,15 @@ void ParentalGateAge::ButtonPressed(int num) {
     GetWorld().GetLog().Warningf("Parental gate key {} ignored", num);
     return;
   }
-  if (Digits(input_) >= 4) checkRoutine_ = StartRoutine(Check());
-}
-
-engine::Routine ParentalGateAge::Check() {
-  co_await engine::WaitSeconds(0.5);
-  const int age = std::stoi(GetWorld().LocalClock().Format("%Y")) - input_;
-  if (age >= lowestAge && age <= highestAge) {
-    if (answerText) answerText->color = engine::Color(14 / 255.f, 153 / 255.f, 14 / 255.f, 1);
-    co_await engine::WaitSeconds(0.5);
-    checkRoutine_ = {};
-    Finish(true, "Pass");
-    co_return;
-  }
-  const engine::Color resting = answerText ? answerText->color : engine::Color::White();
-  if (answerText) answerText->color = engine::Color(194 / 255.f, 40 / 255.f, 40 / 255.f, 1);
-  co_await ShakeLabel(answerText);
-  if (answerText) answerText->color = resting;
-  SetInput(0);
-  SendParentalGateEvent("Fail");
-  checkRoutine_ = {};
+  if (Digits(input_) < 4) return;
+  StartCheck(
+      answerText,
+      [this] {
+        const int age = std::stoi(GetWorld().LocalClock().Format("%Y")) - input_;
+        return age >= lowestAge && age <= highestAge;
+      },
+      {engine::Color(14 / 255.f, 153 / 255.f, 14 / 255.f, 1), engine::Color(194 / 255.f, 40 / 255.f, 40 / 255.f, 1)},
+      [this] { SetInput(0); });
 }
 
 bool ParentalGateAge::OnMessage(std::string_view name, const engine::MessageArg& arg) {

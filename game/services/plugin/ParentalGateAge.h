@@ -37,7 +37,6 @@ class ParentalGateAge : public GateBase {
 
  private:
   void SetInput(int value);
-  engine::Routine Check();
 
   int input_ = 0;
 };

@@ -17,6 +17,30 @@ void GateBase::Exit() {
   Finish(false, "Canceled");
 }
 
+void GateBase::StartCheck(engine::Ref<engine::Text> label, std::function<bool()> right, CheckLook look,
+                          std::function<void()> clear) {
+  checkRoutine_ = StartRoutine(Check(std::move(label), std::move(right), look, std::move(clear)));
+}
+
+engine::Routine GateBase::Check(engine::Ref<engine::Text> label, std::function<bool()> right, CheckLook look,
+                                std::function<void()> clear) {
+  co_await engine::WaitSeconds(0.5);
+  if (right()) {
+    if (label) label->color = look.pass;
+    co_await engine::WaitSeconds(0.5);
+    checkRoutine_ = {};
+    Finish(true, "Pass");
+    co_return;
+  }
+  const engine::Color resting = label ? label->color : engine::Color::White();
+  if (label) label->color = look.fail;
+  co_await ShakeLabel(label);
+  if (label) label->color = resting;
+  clear();
+  SendParentalGateEvent("Fail");
+  checkRoutine_ = {};
+}
+
 void GateBase::Finish(bool passed, const char* feedback) {
   finished_ = true;
   std::function<void(bool)> h = std::move(handler);

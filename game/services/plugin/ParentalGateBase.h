@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 class Text;
@@ -23,11 +24,25 @@ class GateBase : public engine::Component {
   bool Checking() const { return static_cast<bool>(checkRoutine_); }
 
  protected:
+  // The colours the answer's label takes while a check shows its outcome.
+  struct CheckLook {
+    engine::Color pass;
+    engine::Color fail;
+  };
+  // Checks an answer once it is complete: after 0.5 s a right one turns the label to the pass colour
+  // and passes the gate 0.5 s later; a wrong one turns it to the fail colour, shakes it, restores
+  // its colour, runs `clear` and sends "Fail", and the gate waits for the next answer.
+  void StartCheck(engine::Ref<engine::Text> label, std::function<bool()> right, CheckLook look,
+                  std::function<void()> clear);
   // Calls the handler once, removes the gate and sends the outcome.
   void Finish(bool passed, const char* feedback);
 
   bool finished_ = false;
   engine::RoutineHandle checkRoutine_;
+
+ private:
+  engine::Routine Check(engine::Ref<engine::Text> label, std::function<bool()> right, CheckLook look,
+                        std::function<void()> clear);
 };
 
 // Sends "Parental_Gate" with "Feedback" = feedback ("Pass", "Fail" or "Canceled").

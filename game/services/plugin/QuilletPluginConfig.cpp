@@ -27,15 +27,23 @@ void QuilletPluginConfig::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, VIDEO_MEDIUM);
 }
 
-bool QuilletPluginConfig::IsAllowedLink(const std::string& url) const {
+bool QuilletPluginConfig::IsAllowedLink(const std::string& url) const { return IsLinkToHosts(url, MAKER_HOSTS); }
+
+bool QuilletPluginConfig::IsLinkToHosts(const std::string& url, const std::vector<std::string>& hosts) {
   engine::HttpUrl u;
   if (!engine::HttpUrl::Parse(url, u)) return false;
-  return std::any_of(MAKER_HOSTS.begin(), MAKER_HOSTS.end(), [&u](std::string host) {
+  return std::any_of(hosts.begin(), hosts.end(), [&u](std::string host) {
     std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
     if (host.empty()) return false;
     if (u.host == host) return true;
     return u.host.size() > host.size() && u.host.ends_with(host) && u.host[u.host.size() - host.size() - 1] == '.';
   });
+}
+
+bool QuilletPluginConfig::IsAllowedFetch(const std::string& url) const {
+  if (IsAllowedLink(url)) return true;
+  engine::HttpUrl u, storage;
+  return engine::HttpUrl::Parse(url, u) && engine::HttpUrl::Parse(STORAGE_URL, storage) && u.host == storage.host;
 }
 
 }  // namespace QuilletPlugin

@@ -38,6 +38,10 @@ class QuilletPluginConfig : public engine::DataAsset {
 
   // Whether an outbound link may be opened: an http(s) address to one of MAKER_HOSTS.
   bool IsAllowedLink(const std::string& url) const;
+  // The same check against a list of hosts (a copy kept where the settings cannot be reached).
+  static bool IsLinkToHosts(const std::string& url, const std::vector<std::string>& hosts);
+  // Whether a picture or a video may be fetched: an allowed link, or an address on STORAGE_URL's host.
+  bool IsAllowedFetch(const std::string& url) const;
 };
 
 }  // namespace QuilletPlugin

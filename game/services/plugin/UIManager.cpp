@@ -106,7 +106,11 @@ void UIManager::ShowRateUsDialog(std::function<void(bool)> handler, bool) {
 }
 
 void UIManager::SendEmail(const std::string& body, const std::string& subject, const std::string& sendTo) {
-  ui.sendEmail(body, subject, sendTo);
+  // A mail leaves the app like a link does: behind the parental gate.
+  ShowParentalDialog([body, subject, sendTo](bool passed) {
+    Core::PluginManager* plugin = Core::PluginManager::Instance();
+    if (passed && plugin && plugin->UI()) plugin->UI()->ui.sendEmail(body, subject, sendTo);
+  });
 }
 
 void UIManager::showConsentDialog(std::function<void()> action) {

@@ -37,7 +37,7 @@ class UIManager {
   // The simple rate-us dialog ("Later", "Rate Now"); the handler gets whether the player chose to rate.
   // requestNative is not used.
   void ShowRateUsDialog(std::function<void(bool)> handler, bool requestNative = false);
-  // The device's e-mail composer.
+  // The device's e-mail composer, once the parental gate is passed.
   void SendEmail(const std::string& body, const std::string& subject, const std::string& sendTo);
   // The star rate-us screen ("RateUS"); the handler gets whether the player rated.
   void ShowRateUsWithFeedback(std::function<void(bool)> handler);

@@ -4,6 +4,7 @@
 #include "game/services/plugin/NativeBridge.h"
 #include "game/services/plugin/PluginManager.h"
 #include "game/services/plugin/QuilletPluginConfig.h"
+#include "game/services/plugin/UIManager.h"
 
 namespace QuilletPlugin::WebView {
 
@@ -16,16 +17,21 @@ engine::NativePlugin* Native() {
   return world ? &world->System<engine::NativePlugin>() : nullptr;
 }
 
+std::vector<std::string> MakerHosts() {
+  Core::PluginManager* plugin = Core::PluginManager::Instance();
+  return plugin ? plugin->Config().MAKER_HOSTS : std::vector<std::string>{};
+}
+
 }  // namespace
 
 engine::NativePlugin* NativePluginManager::PluginClass() { return handles.PluginClass(); }
 engine::NativePlugin* NativePluginManager::PluginInstance() { return handles.PluginInstance(); }
 
 WebViewCallback::WebViewCallback(std::function<void(int)> closeHandler)
-    : closeBrowserHandler(std::move(closeHandler)), native_(Native()) {}
+    : closeBrowserHandler(std::move(closeHandler)), native_(Native()), allowedHosts_(MakerHosts()) {}
 
 WebViewCallback::WebViewCallback(std::function<void(const std::string&)> handler)
-    : urlHandler(std::move(handler)), native_(Native()) {}
+    : urlHandler(std::move(handler)), native_(Native()), allowedHosts_(MakerHosts()) {}
 
 void WebViewCallback::closeBrowserView(int result) {
   if (!native_ || !closeBrowserHandler) return;
@@ -33,9 +39,12 @@ void WebViewCallback::closeBrowserView(int result) {
 }
 
 std::string WebViewCallback::redirectURL(const std::string& url) {
-  if (!native_ || !native_->OnMainThread()) return url;
-  native_->GetWorld().GetLog().Info("Redirecting to " + url);
-  return redirect ? redirect(url) : url;
+  const bool onMain = native_ && native_->OnMainThread();
+  if (onMain) native_->GetWorld().GetLog().Info("Redirecting to " + url);
+  const std::string target = onMain && redirect ? redirect(url) : url;
+  if (QuilletPluginConfig::IsLinkToHosts(target, allowedHosts_)) return target;
+  if (onMain) native_->GetWorld().GetLog().Warningf("Redirect refused, not an address of the maker: {}", target);
+  return {};
 }
 
 void AndroidWV::openWebView(const std::string& webURL, int pixelScale, Redirect redir,
@@ -75,7 +84,13 @@ void WebViewManager::loadWebView(const std::string& webURL, AndroidWV::Redirect 
       world->GetLog().Warningf("In-app browser refused, not an address of the maker: {}", webURL);
     return;
   }
-  webView.loadWebView(webURL, 0, std::move(redir), std::move(handler));
+  if (!plugin->UI()) return;
+  plugin->UI()->ShowParentalDialog(
+      [webURL, redir = std::move(redir), handler = std::move(handler)](bool passed) mutable {
+        Core::PluginManager* owner = Core::PluginManager::Instance();
+        if (passed && owner && owner->WebView())
+          owner->WebView()->webView.loadWebView(webURL, 0, std::move(redir), std::move(handler));
+      });
 }
 
 }  // namespace QuilletPlugin::WebView

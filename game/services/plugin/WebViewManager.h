@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/services/NativePlugin.h"
@@ -17,7 +18,8 @@ struct NativePluginManager {
 
 // The proxy the native browser calls back: its close reaches the handler on the main thread; the
 // address it is about to load goes through the caller's redirect, which runs only on the main thread
-// (from any other the address stays as it is).
+// (from any other the address stays as it is). An address off the maker's hosts is refused: the
+// browser is answered "" and stays where it is.
 class WebViewCallback : public engine::NativeCallback, public std::enable_shared_from_this<WebViewCallback> {
  public:
   // Run-time state:
@@ -33,6 +35,7 @@ class WebViewCallback : public engine::NativeCallback, public std::enable_shared
 
  private:
   engine::NativePlugin* native_;  // the native layer of the world that made the proxy
+  std::vector<std::string> allowedHosts_;  // the maker's hosts when the proxy was made
 };
 
 // The bridge of the in-app browser to the native plugin.
@@ -46,7 +49,8 @@ class AndroidWV {
   void displayWebView();
 };
 
-// The facade of the native in-app browser. Only addresses the plugin's settings allow are loaded.
+// The facade of the native in-app browser. Only addresses the plugin's settings allow are loaded,
+// and only once the parental gate is passed.
 class WebViewManager {
  public:
   // Run-time state:

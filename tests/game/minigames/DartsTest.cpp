@@ -99,6 +99,27 @@ TEST_F(DartsTest, AFlyingDartIntoAStuckOneEndsTheGameAndTheStuckOneStays) {
   EXPECT_EQ(Thrown(game, 1), nullptr);  // the flying dart is gone
 }
 
+// After game over (the payout made) a tap throws nothing, and a dart still in flight lands
+// without scoring or starting a level.
+TEST_F(DartsTest, NothingScoresAfterGameOver) {
+  DartsMiniGame* game = MakeDarts();
+  Begin(game);
+  game->Throw();
+  game->Throw();
+  game->Throw();
+  Dart* stuck = Thrown(game, 0);
+  Dart* late = Thrown(game, 2);
+  Touch(stuck, *game->LevelsWithDifficulty[0]);
+  Touch(Thrown(game, 1), stuck->Owner());
+  ASSERT_TRUE(game->IsGameOver());
+  const int score = game->CurrentScore();
+  const size_t thrown = game->OnBoardDarts.size();
+  game->Throw();
+  EXPECT_EQ(game->OnBoardDarts.size(), thrown);
+  Touch(late, *game->LevelsWithDifficulty[0]);
+  EXPECT_EQ(game->CurrentScore(), score);
+}
+
 // Every dart of the level thrown before any sticks: each one sticking after the last throw used to
 // start a clear of its own; the level clears once and the next has 5 darts more.
 TEST_F(DartsTest, ALevelClearsOnceHoweverManyDartsStickAfterItsLastThrow) {

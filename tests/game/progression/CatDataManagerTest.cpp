@@ -191,4 +191,17 @@ TEST_F(StoreTest, ActionsAreRecordedInOneTransactionAndLogged) {
   EXPECT_TRUE(LogHas("play_mini_game added with 1 repetitions on 03/07/2024 09:05:01 over object any"));
 }
 
+// A row that cannot be stored undoes the rows before it, answers false and logs no row as added.
+TEST_F(StoreTest, AFailedActionRowStoresNoneOfTheRows) {
+  ASSERT_TRUE(keeper->Database()->Execute(
+      "CREATE TRIGGER refuse BEFORE INSERT ON \"ActionsPerformedTable\" WHEN NEW.\"action_name\" = 'broken' "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  EXPECT_FALSE(keeper->InsertActionPerformed({{"feed", 1}, {"broken", 1}, {"feed", 2}}));
+  EXPECT_TRUE(keeper->ActionsPerformedList().empty());
+  EXPECT_FALSE(LogHas("feed added with"));
+  EXPECT_TRUE(LogHas("Progress not stored: recording actions failed"));
+  EXPECT_TRUE(keeper->InsertActionPerformed({{"feed", 1}}));
+  EXPECT_EQ(keeper->ActionsPerformedList().size(), 1u);
+}
+
 }  // namespace

@@ -144,6 +144,38 @@ TEST_F(HudTest, TheQuestTabTogglesAndTheHomeButtonFirstClosesIt) {
   EXPECT_TRUE(hud->tabsClosed);
 }
 
+// The claim pays nothing before every open quest is done, whoever asks; the HUD takes no message
+// that claims.
+TEST_F(HudTest, AClaimBeforeTheQuestsAreDonePaysNothing) {
+  hud->Init();
+  Complete(1);
+  const int before = Coins();
+  quests->Claim();
+  EXPECT_EQ(Coins(), before);
+  EXPECT_TRUE(LogHas("Quests claimed before they are all done; nothing is paid"));
+  EXPECT_FALSE(keeper->QuestData().AllQuests[1].isCompleted);
+  EXPECT_FALSE(hud->OnMessage("ClaimQuests", {}));
+  EXPECT_EQ(Coins(), before);
+  Complete(2);
+  Complete(3);
+  EXPECT_TRUE(DailyQuests::CanClaim());
+  quests->Claim();
+  EXPECT_EQ(Coins(), before + DailyQuests::questRewardCoins);
+}
+
+// The shop tab closes the quest panel and leaves the tabs' record alone.
+TEST_F(HudTest, TheShopTabClosesTheQuestPanel) {
+  hud->Init();
+  hud->ToggleTabPanels("Quests");
+  ASSERT_TRUE(quests->Owner().ActiveSelf());
+  hud->ToggleTabPanels("Shop");
+  world().StepSeconds(1);
+  EXPECT_FALSE(quests->Owner().ActiveSelf());
+  EXPECT_FALSE(hud->tabsClosed);
+  hud->ToggleTabPanels("Shop");  // closed already: nothing changes
+  EXPECT_FALSE(quests->Owner().ActiveSelf());
+}
+
 TEST_F(HudTest, CoinsFlyToTheTargetOfTheSceneKindOrToTheCoinsButtonBeforeAnyScene) {
   auto* gameTarget = world().CreateObject("GameTarget", root)->AddComponent<engine::RectTransform>();
   gameTarget->anchoredPosition = {-400, 100};

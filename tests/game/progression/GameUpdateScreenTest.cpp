@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/core/World.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/storage/StorageManager.h"
 #include "game/progression/GameUpdateScreen.h"
+#include "game/services/config/PlayerInfo.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -71,6 +76,66 @@ TEST_F(GameUpdateScreenTest, ARunAfterADamagedPreferencesFileKeepsTheRooms) {
   world().Prefs().SetInt("COUNT", reread.GetInt("COUNT", 0));
   GameUpdateScreen::ResetDataForLocalization();
   EXPECT_TRUE(StorageManager::IsFileExist("Room.json"));
+}
+
+// Each launch writes its versions: the first launch after an update differs from the one before
+// (the reset is offered), the next launch of the same version does not.
+TEST_F(GameUpdateScreenTest, TheLaunchVersionsDifferOnlyOnTheFirstLaunchAfterAnUpdate) {
+  world().Prefs().SetString("currentLaunchVersion", "0.9.0");
+  PlayerInfo updated(world());
+  EXPECT_EQ(updated.lastLaunchVersion, "0.9.0");
+  EXPECT_EQ(updated.currentLaunchVersion, "1.0.0");
+  EXPECT_EQ(world().Prefs().GetString("lastLaunchVersion", ""), "0.9.0");
+  EXPECT_EQ(world().Prefs().GetString("currentLaunchVersion", ""), "1.0.0");
+  EXPECT_TRUE(GameUpdateScreen::IsReadyToReset());
+  PlayerInfo next(world());
+  EXPECT_EQ(next.lastLaunchVersion, "1.0.0");
+  EXPECT_FALSE(GameUpdateScreen::IsReadyToReset());
+}
+
+// After an update the reset is offered when the last erase is more than 60 days old, missing or
+// unreadable; never with the same version.
+TEST_F(GameUpdateScreenTest, TheResetIsOfferedAfterAnUpdateWhenTheLastEraseIsOld) {
+  const int64_t now = world().LocalClock().UnixSeconds();
+  struct Case {
+    const char* name;
+    const char* last;
+    std::optional<std::string> erased;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"same version", "1.0.0", std::nullopt, false},
+      {"never erased", "0.9.0", std::nullopt, true},
+      {"59 days ago", "0.9.0", std::to_string(now - 59 * 86400), false},
+      {"61 days ago", "0.9.0", std::to_string(now - 61 * 86400), true},
+      {"same version, 61 days ago", "1.0.0", std::to_string(now - 61 * 86400), false},
+      {"unreadable", "0.9.0", std::string("soon"), true},
+  };
+  for (const Case& c : cases) {
+    world().Prefs().SetString("lastLaunchVersion", c.last);
+    world().Prefs().SetString("currentLaunchVersion", "1.0.0");
+    if (c.erased)
+      world().Prefs().SetString(GameUpdateScreen::LAST_ERASED_TIME, *c.erased);
+    else
+      world().Prefs().DeleteKey(GameUpdateScreen::LAST_ERASED_TIME);
+    EXPECT_EQ(GameUpdateScreen::IsReadyToReset(), c.offered) << c.name;
+  }
+}
+
+// "Yes" erases the saved rooms, remembers when, and so offers no reset again for 60 days.
+TEST_F(GameUpdateScreenTest, YesErasesTheRoomsAndRemembersWhen) {
+  ASSERT_TRUE(StorageManager::Write("Room.json", "{\"items\":[]}"));
+  world().Prefs().SetString("lastLaunchVersion", "0.9.0");
+  world().Prefs().SetString("currentLaunchVersion", "1.0.0");
+  ASSERT_TRUE(GameUpdateScreen::IsReadyToReset());
+  auto* screen = world().CreateObject("GameUpdate")->AddComponent<GameUpdateScreen>();
+  screen->popup = world().CreateObject("Popup", &screen->Owner());
+  EXPECT_TRUE(screen->OnMessage("ResetGame", {}));
+  EXPECT_FALSE(screen->popup->ActiveSelf());
+  EXPECT_FALSE(StorageManager::IsFileExist("Room.json"));
+  EXPECT_EQ(world().Prefs().GetString(GameUpdateScreen::LAST_ERASED_TIME, ""),
+            std::to_string(world().LocalClock().UnixSeconds()));
+  EXPECT_FALSE(GameUpdateScreen::IsReadyToReset());
 }
 
 }  // namespace

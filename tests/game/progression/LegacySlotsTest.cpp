@@ -5,6 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
+#include "game/core/entities/ID.h"
+#include "game/core/entities/IObject.h"
 #include "game/core/scenes/GameManager_2.h"
 #include "game/progression/legacy/CreateBtn.h"
 #include "game/progression/legacy/Globals.h"
@@ -88,6 +90,37 @@ TEST_F(LegacySlotsTest, TheLoadButtonOfAnEmptySlotDoesNothing) {
   EXPECT_EQ(g.slotNumber, 2);
   EXPECT_EQ(g.TemplateSlotNumber, 3);
   EXPECT_FALSE(g.CameFromCreateMode);
+}
+
+// A loaded slot's template opens with the bare slot number: no scene file of its own is rebuilt
+// beside the slot record, so each object comes back once.
+TEST_F(LegacySlotsTest, ALoadedSlotOpensItsTemplateWithTheSlotNumberAlone) {
+  auto* button = world().CreateObject("Load")->AddComponent<LoadBtn>();
+  world().Step();
+  Save(0, R"({"template": [3], "items": [{"name": "Ball"}]})");
+  ASSERT_TRUE(button->OnLoadBtnClick());
+  const auto [scene, config] = GameManager_2::Instance()->historyS().Peek();
+  EXPECT_EQ(scene, "Template3");
+  ASSERT_TRUE(config);
+  EXPECT_EQ(*config, nlohmann::ordered_json(0));
+}
+
+// The character palette under the slot's scene is no slot item (nothing could rebuild it).
+TEST_F(LegacySlotsTest, SavingLeavesTheCharacterPaletteOut) {
+  auto* state = world().CreateObject("Save")->AddComponent<SaveState>();
+  state->scene = world().CreateObject("Scene");
+  auto* ball = world().CreateObject("Ball", state->scene.Get())->AddComponent<Core::Entities::IObject>();
+  ball->templateGuid = "ball";
+  auto* palette = world().CreateObject("CharacterPalette", state->scene.Get())->AddComponent<Core::Entities::IObject>();
+  palette->id = Core::ID::CHARACTER_PALETTE;
+  palette->templateGuid = "palette";
+  world().CreateObject("Held", &palette->Owner())->AddComponent<Core::Entities::IObject>()->templateGuid = "held";
+  Globals::Of()->slotNumber = 1;
+  Globals::Of()->TemplateSlotNumber = 0;
+  state->SaveAll();
+  const auto items = nlohmann::json::parse(world().Prefs().GetString("SaveAllData1", ""))["items"];
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0]["name"], "Ball");
 }
 
 // The slot screen's own create and play entries choose the slot and ask the shell for their scene.

@@ -36,6 +36,10 @@ const char* kNextShipped = R"({
  ]
 })";
 
+void Overwrite(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 class ProgressDatabaseTest : public testing_support::WorldTest {
  protected:
   fs::path Folder() { return world().Files().DataRoot(); }
@@ -125,6 +129,59 @@ TEST_F(ProgressDatabaseTest, AFirstStartBuildsTheShippedDatabase) {
   EXPECT_EQ(db->Query<RewardObjectTable>().size(), 3u);
 }
 
+// The previous version's file cannot be read: it is set aside once, the version is stored, and
+// what the player earns in this version survives every later start.
+TEST_F(ProgressDatabaseTest, AnUnreadablePreviousFileIsSetAsideOnceAndTheNewProgressStays) {
+  PlayVersion1();
+  Overwrite(FileOf("1.0.0"), std::string(5000, 'x'));
+  bool stores = false;
+  {
+    auto db = OpenAs("1.1.0", "1.0.0", kNextShipped, &stores);
+    ASSERT_TRUE(db);
+    EXPECT_TRUE(stores);
+    UserTable player = db->Query<UserTable>().front();
+    player.coins = 999;
+    ASSERT_TRUE(db->Update(player));
+  }
+  EXPECT_TRUE(fs::exists(Folder() / "GameDatabase_1.0.0.bytes.corrupt"));
+  EXPECT_FALSE(fs::exists(FileOf("1.0.0")));
+  for (int start = 0; start < 2; ++start) {
+    auto db = OpenAs("1.1.0", stores ? "1.1.0" : "1.0.0", kNextShipped, &stores);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->Query<UserTable>().front().coins, 999) << "start " << start;
+  }
+  EXPECT_FALSE(LogHas("replaced by the shipped one"));
+  EXPECT_FALSE(fs::exists(Folder() / "GameDatabase_1.0.0.bytes.corrupt.2"));
+}
+
+// The version was not stored (an older run) while this version's file already holds the
+// player's rows: that file is never replaced by the shipped one.
+TEST_F(ProgressDatabaseTest, ACurrentFileWithThePlayersRowsIsNeverReplaced) {
+  PlayVersion1();
+  {
+    auto db = OpenAs("1.1.0", "", kNextShipped);
+    ASSERT_TRUE(db);
+    UserTable player = db->Query<UserTable>().front();
+    player.coins = 999;
+    ASSERT_TRUE(db->Update(player));
+  }
+  Overwrite(FileOf("1.0.0"), std::string(5000, 'x'));
+  auto db = OpenAs("1.1.0", "1.0.0", kNextShipped);
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->Query<UserTable>().front().coins, 999);
+}
+
+// Both files readable (the version was not stored): the previous one's rows are carried and the
+// current one is kept beside rather than overwritten.
+TEST_F(ProgressDatabaseTest, ACarryOverACurrentFileKeepsThatFileBeside) {
+  PlayVersion1();
+  { ASSERT_TRUE(OpenAs("1.1.0", "", kNextShipped)); }
+  auto db = OpenAs("1.1.0", "1.0.0", kNextShipped);
+  ASSERT_TRUE(db);
+  ExpectVersion1Progress(*db);
+  EXPECT_TRUE(fs::exists(Folder() / "GameDatabase_1.1.0.bytes.old"));
+}
+
 // Damaged files of the current version: each is set aside, and what it still holds is kept.
 struct DamageCase {
   const char* name;
@@ -148,10 +205,6 @@ TEST_P(DamagedFile, IsSetAsideAndWhatCanBeReadIsRecovered) {
   EXPECT_EQ(db->Query<QuestTable>().size(), 5u);
   EXPECT_EQ(db->Query<UserTable>().front().coins, c.coins);
   EXPECT_EQ(db->Query<ActionsPerformedTable>().size(), c.feeds);
-}
-
-void Overwrite(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,10 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/bases/common/IODoor.h"
 #include "game/bases/locations/IOAnimatedDoor.h"
+#include "game/core/interaction/SoundManager.h"
 #include "game/locations/monsterhouse/IOCupboardDoor.h"
 #include "game/objects/common/IODerivedAnimDoor.h"
 #include "support/HubWorld.h"
@@ -64,6 +67,33 @@ TEST_F(TapStateTest, TapsCycleThroughTheStatesAndShowExactlyTheCurrentOne) {
   }
 }
 
+// A looping tap sound gives the object its own source and the clips of its keys (once each); the
+// state's clip loops there until the next tap. A state without a sound says so.
+TEST_F(TapStateTest, LoopingTapSoundsPlayFromTheirClipsOnTheObjectsOwnSource) {
+  engine::AudioClip hum, click;
+  hum.length = click.length = 1;
+  hub->Audio->Sounds["hum"] = &hum;
+  hub->Audio->Sounds["click"] = &click;
+  IOSimpleTap* tap = AddEntity<IOSimpleTap>("Fan", {0, 0, 0});
+  tap->totalStates = 3;
+  tap->tapSounds = {{"click", false, 1}, {"hum", true, 0.5f}, {"hum", false, 1}};
+  tap->SetISystem(hub);
+  ASSERT_NE(tap->audioS.Get(), nullptr);
+  ASSERT_EQ(tap->tapClips.size(), 2u);
+  EXPECT_EQ(tap->tapClips["hum"].Get(), &hum);
+  EXPECT_TRUE(tap->OnTap({0, 0}, 0));
+  EXPECT_EQ(tap->_currentState(), 1);
+  EXPECT_EQ(tap->audioS->clip.Get(), &hum);
+  EXPECT_TRUE(tap->audioS->loop);
+  EXPECT_FLOAT_EQ(tap->audioS->volume, 0.5f);
+
+  IOSimpleTap* silent = AddEntity<IOSimpleTap>("Lamp", {3, 0, 0});
+  silent->totalStates = 2;
+  silent->SetISystem(hub);
+  silent->OnTap({3, 0}, 0);
+  EXPECT_TRUE(LogHas("Aisa kaisa chalega baka Lamp: no tap sound for state 1"));
+}
+
 TEST_F(TapStateTest, ATapOnAnObjectLyingOnItIsLeftToThatObject) {
   IOSimpleTap* tap = MakeTap(2);
   auto* cup = AddEntity<Core::Entities::IOSimple>("Cup", {0.2f, 0.2f, -0.5f});
@@ -74,6 +104,23 @@ TEST_F(TapStateTest, ATapOnAnObjectLyingOnItIsLeftToThatObject) {
   EXPECT_EQ(tap->CurrentState(), 0);
   EXPECT_TRUE(tap->OnTap({-0.45f, -0.45f}, 0));
   EXPECT_EQ(tap->CurrentState(), 1);
+}
+
+// A door leaves a tap on what lies on it (a picture on the door) to that object, open or closed.
+TEST_F(TapStateTest, ADoorLeavesATapOnItsChildrenToThem) {
+  auto* door = MakeTap<Core::IODoor>(2, 0, "Door");
+  auto* picture = AddEntity<Core::Entities::IOSimple>("Picture", {0.2f, 0.2f, -0.5f});
+  picture->SetISystem(hub);
+  door->children.emplace_back(picture);
+  Step();
+  EXPECT_FALSE(door->OnTap({0.2f, 0.2f}, 0));
+  EXPECT_EQ(door->CurrentState(), 0);
+  EXPECT_TRUE(door->Close->ActiveSelf());
+  EXPECT_TRUE(door->OnTap({-0.45f, -0.45f}, 0));
+  EXPECT_EQ(door->CurrentState(), 1);
+  EXPECT_TRUE(door->Open->ActiveSelf());
+  EXPECT_FALSE(door->OnTap({0.2f, 0.2f}, 0));
+  EXPECT_EQ(door->CurrentState(), 1);
 }
 
 TEST_F(TapStateTest, AStaticTapObjectIsTappedButNeverPickedUp) {

@@ -1,20 +1,29 @@
 #include "game/objects/common/IOGlass.h"
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/Timeline.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/json/JsonUtil.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/bases/common/ILiquidFiller.h"
 #include "game/bases/common/IOChair.h"
 #include "game/bases/locations/IORotatingFiller.h"
 #include "game/core/entities/ID.h"
+#include "game/bases/locations/IOEatableItem.h"
 #include "game/objects/common/IEJuicer.h"
 #include "game/objects/common/IEMugHolder.h"
+#include "game/objects/common/IOColdron.h"
 #include "game/objects/common/IOWaterTap.h"
 #include "support/HubWorld.h"
 
@@ -270,6 +279,98 @@ TEST_F(LiquidTest, ATapTurnsTheWaterOnAndOffAndColoursTheGlassesUnderIt) {
     EXPECT_EQ(under->filler->color, c.color);
     EXPECT_NE(beside->filler->color, c.color);
   }
+}
+
+// A glass held over a pot takes the pot's colour and glow and fills faster the longer it is held;
+// the pour sound plays once per pot.
+TEST_F(LiquidTest, AGlassOverThePotFillsWithTheGlowingBrew) {
+  engine::SceneObject* potObject = world().CreateObject("Pot", &hub->Owner());
+  potObject->transform().SetPosition({4, -2, -1});
+  potObject->AddComponent<engine::BoxCollider2D>();
+  auto* pot = potObject->AddComponent<Core::Entities::IOColdron>();
+  pot->liquidColor = engine::Color::Green();
+  pot->liquidMat = engine::Material::Create(world(), "Sprites/Default");
+  pot->SetISystem(hub);
+  IOGlass* glass = MakeGlass();
+  engine::Material* before = glass->filler->SharedMaterial();
+  EXPECT_EQ(glass->liquidMaterial.Get(), before);
+  EXPECT_FALSE(glass->OnHoverEnter(pot)) << "the pot never becomes the hover partner";
+  EXPECT_TRUE(pot->isPouringSoundPlayed);
+  for (int i = 0; i < 5; ++i) glass->OnHoverEnter(pot);
+  Seconds(0.2f);
+  EXPECT_EQ(glass->LiquidColor(), engine::Color::Green());
+  EXPECT_TRUE(glass->weirdLiquid);
+  EXPECT_EQ(glass->filler->SharedMaterial(), pot->liquidMat.Get());
+  EXPECT_EQ(glass->glowMaterial.Get(), pot->liquidMat.Get());
+  Seconds(1);
+  EXPECT_FLOAT_EQ(glass->Level(), 1);
+}
+
+// A cooking pot: the smoke takes the food's colour, each brew sprite logs its start and new colour,
+// and the boiling sound plays the template's clip, loop and volume on the pot's own source.
+TEST_F(LiquidTest, ACookingPotSmokesInTheFoodsColourAndBoils) {
+  engine::SceneObject* potObject = world().CreateObject("Pot", &hub->Owner());
+  potObject->AddComponent<engine::BoxCollider2D>();
+  engine::SceneObject* smokeObject = world().CreateObject("Smoke", potObject);
+  auto* smoke = smokeObject->AddComponent<engine::ParticleSystem>();
+  auto* boil = potObject->AddComponent<engine::AudioSource>();
+  boil->playOnEnable = false;
+  boil->loop = true;
+  boil->volume = 0.4f;
+  auto* pot = potObject->AddComponent<Core::Entities::IOColdron>();
+  pot->iscookingpot = true;
+  pot->smokeParticle = smoke;
+  pot->BubbleBoilSound = boil;
+  pot->liquidSprites.emplace_back(world().CreateObject("Brew", potObject)->AddComponent<engine::SpriteRenderer>());
+  pot->SetISystem(hub);
+  ASSERT_NE(pot->audioS.Get(), nullptr);
+  EXPECT_NE(pot->audioS.Get(), boil);
+
+  engine::SceneObject* foodObject = world().CreateObject("Beet", &hub->Owner());
+  foodObject->AddComponent<engine::BoxCollider2D>();
+  auto* beet = foodObject->AddComponent<Fablewick::DidivurAvuvo::IOEatableItem>();
+  beet->eatableColor = {0.6f, 0, 0.3f, 1};
+  beet->SetISystem(hub);
+  ASSERT_TRUE(pot->OnHandleInteractee(beet));
+  EXPECT_EQ(smoke->startColor, engine::Color(0.6f, 0, 0.3f, 1));
+  EXPECT_TRUE(LogHas("Startcolor"));
+  EXPECT_TRUE(LogHas("newcolor" + engine::ColorToHex({0.6f, 0, 0.3f, 1})));
+
+  pot->PlayBoilSound();  // the template's source has no clip: logged, nothing plays
+  EXPECT_TRUE(LogHas("the boiling sound"));
+  EXPECT_FALSE(pot->audioS->IsPlaying());
+}
+
+// The juicer's director plays the pressing timeline; the glass fills once the timeline is over.
+TEST_F(LiquidTest, TheJuicerPressesForItsTimelinesLength) {
+  engine::SceneObject* owner = world().CreateObject("Juicer", &hub->Owner());
+  owner->transform().SetPosition({3, 0, -1});
+  owner->AddComponent<engine::BoxCollider2D>();
+  engine::SceneObject* holderObject = world().CreateObject("Holder", owner);
+  holderObject->AddComponent<engine::BoxCollider2D>();
+  auto* holder = holderObject->AddComponent<Core::Entities::IEMugHolder>();
+  auto* director = owner->AddComponent<engine::PlayableDirector>();
+  auto press = std::make_unique<engine::TimelineAsset>();
+  press->duration = 3;
+  press->cues = {{0, "", "Press"}};
+  auto* juicer = owner->AddComponent<Core::Entities::IEJuicer>();
+  juicer->liquidColor = engine::Color::Red();
+  juicer->juicerWithJuice = press.get();
+  juicer->SetISystem(hub);
+  holder->SetISystem(hub);
+  EXPECT_EQ(juicer->director.Get(), director);
+  IOGlass* glass = MakeGlass();
+  ASSERT_TRUE(holder->OnHandleInteractee(glass));
+  EXPECT_TRUE(juicer->OnTap({3, 0}, 0));
+  EXPECT_TRUE(director->IsPlaying());
+  EXPECT_TRUE(LogHas("timeline cue \"Press\" finds no animator"));
+  Seconds(2);
+  EXPECT_EQ(glass->Level(), 0) << "still pressing after the fixed second of old";
+  EXPECT_TRUE(juicer->Busy());
+  Seconds(2.5f);
+  EXPECT_FALSE(director->IsPlaying());
+  EXPECT_FALSE(juicer->Busy());
+  EXPECT_EQ(glass->LiquidColor(), engine::Color::Red());
 }
 
 }  // namespace

@@ -137,5 +137,31 @@ TEST_F(MedicineTest, AGlassLeavingTheMouthStandsUpOnlyADrinkerThatIsNotSeated) {
   }
 }
 
+// A magical juice tints its drinker 2 s after the glass reaches the mouth, the skin comes back 10 s
+// later, and a glass drunk empty is magical no more.
+TEST_F(MedicineTest, AMagicalJuiceTintsItsDrinkerForTenSeconds) {
+  auto* glass = Add<Core::Entities::IOGlass>("Magic", {0, 0, -1}, {0.5f, 0.7f});
+  world().CreateObject("filler", &glass->Owner())->AddComponent<engine::SpriteRenderer>();
+  glass->isMagicalJuice = true;
+  glass->SetISystem(hub);
+  glass->SetLiquidColor({0, 1, 0, 1});
+  glass->SetLevel(1);
+  ASSERT_NE(kid->skinData.bodyColorHandler.head.Get(), nullptr);
+  engine::SpriteRenderer& head = *kid->skinData.bodyColorHandler.head;
+  const engine::Color start = head.GetColor();
+  EXPECT_TRUE(glass->OnHoverEnter(Mouth(*kid)));
+  StepSeconds(1.5f);
+  EXPECT_EQ(head.GetColor(), start) << "not before 2 s";
+  StepSeconds(8);
+  EXPECT_NEAR(head.GetColor().g, 1, 0.05f);
+  EXPECT_NEAR(head.GetColor().r, 0, 0.05f);
+  StepSeconds(12);
+  EXPECT_NEAR(head.GetColor().r, start.r, 0.05f);
+  EXPECT_NEAR(head.GetColor().g, start.g, 0.05f);
+  for (int i = 0; i < 1000 && glass->Level() > 0; ++i) glass->DrinkIt();
+  glass->DrinkIt();
+  EXPECT_FALSE(glass->isMagicalJuice);
+}
+
 }  // namespace
 }  // namespace character_test

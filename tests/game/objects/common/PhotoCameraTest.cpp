@@ -22,6 +22,7 @@
 #include "game/core/interaction/InteractionStatics.h"
 #include "game/core/storage/StorageManager.h"
 #include "game/objects/common/IOCamera.h"
+#include "game/objects/common/IODelete.h"
 #include "game/objects/common/IOPhoto.h"
 #include "support/HubWorld.h"
 
@@ -352,6 +353,22 @@ TEST_F(PhotoCameraTest, ACameraOnSomethingOpensWithoutLiftingAndADragLiftsIt) {
   EXPECT_EQ(camera->Parent(), nullptr);
   EXPECT_FLOAT_EQ(camera->Position().z, depth) << "picked up, it keeps its depth";
   EXPECT_TRUE(LogHas("selected Camera"));
+}
+
+// A photo dropped on a delete target goes, and the cameras count it back as for a dustbin.
+TEST_F(PhotoCameraTest, APhotoDroppedOnADeleteTargetIsCountedBack) {
+  IOCamera* camera = MakeCamera({0, 0, -2});
+  Shoot(camera);
+  Shoot(camera);
+  ASSERT_EQ(camera->photoCount, 8);
+  auto* bin = world().CreateObject("Bin", &hub->Owner())->AddComponent<Core::IODelete>();
+  bin->SetISystem(hub);
+  engine::Ref<IOPhoto> thrown(Photos().front());
+  EXPECT_TRUE(bin->OnHandleInteractee(thrown.Get()));
+  Step();
+  EXPECT_FALSE(thrown);
+  EXPECT_EQ(camera->photoCount, 9);
+  EXPECT_EQ(Photos().size(), 1u);
 }
 
 }  // namespace

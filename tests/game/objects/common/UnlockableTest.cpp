@@ -173,6 +173,27 @@ TEST_F(UnlockTest, TheSpendWritesWhatItBuysBeforeItIsCommitted) {
   EXPECT_EQ(Coins(), 5);
 }
 
+// Another locked object tapped in the 2 s after a spend replaces the ask; what was paid for
+// still completes.
+TEST_F(UnlockTest, APaidAskCompletesWhenAnotherReplacesIt) {
+  SetCoins(30);
+  int first = 0, second = 0;
+  keeper->TryUnlocking(20, [&] { ++first; });
+  Step();
+  buy->Click();
+  Step(30);
+  EXPECT_EQ(Coins(), 10);
+  keeper->TryUnlocking(5, [&] { ++second; });
+  Step(3 * 60);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);  // not yet confirmed
+  buy->Click();
+  Step(2 * 60 + 10);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(Coins(), 5);
+}
+
 TEST_F(UnlockTest, TheUnlockIsOnDiskWhenTheCoinsAreSpentAndTheLookFollows) {
   SetCoins(30);
   auto* prop = MakeLocked<IOUnlockableSimple>("toy-guid");

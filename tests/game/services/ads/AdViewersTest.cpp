@@ -103,6 +103,62 @@ TEST_F(AdViewersTest, ARewardPaysTheHandlersSubscribedForThatShowOnce) {
   EXPECT_EQ(paid, 1) << "a handler serves one reward";
 }
 
+// A viewer placed under the handler in the content, asked to load or show before consent has
+// started the ad network, sends nothing until the network has started.
+TEST_F(AdViewersTest, NoViewerAsksForAnAdBeforeTheAdNetworkHasStarted) {
+  services().Configure({{"adNetwork", {{"interstitial", {{"loadSeconds", 0}}}, {"rewarded", {{"loadSeconds", 0}}}}}});
+  auto* interstitial = world().CreateObject("Interstitial", &ads->Owner())->AddComponent<InterstitialAdViewer>();
+  auto* rewarded = world().CreateObject("Rewarded", &ads->Owner())->AddComponent<RewardedAdViewer>();
+  ads->SetInterstitialViewer(AdPlacements::Default, interstitial);
+  InterstitialAdViewer* shown = nullptr;
+  EXPECT_FALSE(ads->ShowInterstitialAd(AdPlacements::Default, shown));
+  EXPECT_FALSE(rewarded->ShowRewardedAd());
+  rewarded->LoadRewardedAd(1);
+  world().StepSeconds(10);
+  EXPECT_TRUE(CallTimes("adNetwork", "loadInterstitial").empty());
+  EXPECT_TRUE(CallTimes("adNetwork", "loadRewarded").empty());
+  StartNetwork();
+  world().StepSeconds(3);
+  EXPECT_EQ(CallTimes("adNetwork", "loadInterstitial").size(), 1u);
+  EXPECT_EQ(CallTimes("adNetwork", "loadRewarded").size(), 1u);
+  EXPECT_TRUE(interstitial->IsAdLoaded());
+  EXPECT_TRUE(rewarded->IsAdLoaded());
+}
+
+// The mediation route: a rewarded video is asked for again after a close, a failed interstitial is
+// asked for again after a growing delay, one request at a time, and the readiness asked every frame
+// is logged only when it changes.
+TEST_F(AdViewersTest, TheMediationReloadsAfterACloseAndBacksOffAfterFailures) {
+  auto* mediation = world().CreateObject("IronSource")->AddComponent<IronSourceAdViewer>();
+  services().Configure({{"mediation", {{"rewarded", {{"showSeconds", 1}}}, {"interstitial", {{"fill", false}}}}}});
+  mediation->InitializeIronSource("0a1b2c3d4");
+  mediation->ScheduleRewardedLoad(0);
+  world().StepSeconds(0.7);
+  for (int i = 0; i < 30; ++i) {
+    mediation->isRewardAdReady_IronSource();
+    world().Step();
+  }
+  EXPECT_EQ(world().GetLog().Count("IronSource: rewarded video available: true"), 1);
+  ASSERT_TRUE(mediation->showRewardAd_IronSource());
+  world().StepSeconds(1.1);
+  EXPECT_FALSE(mediation->isRewardAdReady_IronSource());
+  EXPECT_EQ(world().GetLog().Count("IronSource: rewarded video available: false"), 1);
+  world().StepSeconds(IronSourceAdViewer::RELOAD_AFTER_CLOSE_SECONDS + 1);
+  EXPECT_EQ(services().CallsTo("mediation", "loadRewardedVideo").size(), 2u) << "a second ad after the close";
+  EXPECT_TRUE(mediation->isRewardAdReady_IronSource());
+
+  mediation->LoadInterstitialAd();
+  for (int i = 0; i < 60; ++i) {
+    mediation->isInterstitialReady_ironSource();  // as a screen asks every frame
+    world().Step();
+  }
+  EXPECT_EQ(services().CallsTo("mediation", "loadInterstitial").size(), 1u) << "no request at once after a failure";
+  world().StepSeconds(20);
+  EXPECT_EQ(services().CallsTo("mediation", "loadInterstitial").size(), 2u) << "the next after 20 s";
+  world().StepSeconds(400);
+  EXPECT_EQ(services().CallsTo("mediation", "loadInterstitial").size(), 6u) << "then 40, 60, 80, 100 s, then none";
+}
+
 TEST_F(AdViewersTest, AMediationRewardPaysTheOneTimeSubscribersOnce) {
   auto* mediation = world().CreateObject("IronSource")->AddComponent<IronSourceAdViewer>();
   services().Configure({{"mediation", {{"rewarded", {{"showSeconds", 1}}}}}});

@@ -193,6 +193,8 @@ TEST_F(MoreAppsThumbTest, BadAnswersSkipOnlyWhatTheyTouch) {
       {"no click link", "<Bottom Imagelink=\"" + Img("other.png") + "\"/>" + good, 1, "without Imagelink"},
       {"escaping name", Entry("http://h/..", "https://a/") + Entry("..", "x") + good, 1, "image name refused"},
       {"empty name", Entry(server.Url("/img/"), "https://a/") + good, 1, "image name refused"},
+      {"other host", Entry("http://evil.example/img/e.png", "https://apps.example/e") + good, 1,
+       "More apps image refused: http://evil.example/img/e.png is not a maker's address"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,6 +256,7 @@ TEST_F(MoreAppsThumbTest, AThumbnailOpensItsLinkWithTheReferrerBehindTheGate) {
 // once one is prepared, and stays hidden without a usable list or without a network.
 TEST_F(MoreAppsThumbTest, TheVideoPanelPlaysAPreparedVideoOrStaysHidden) {
   using QuilletPlugin::MoreApps::MoreAppsVideo;
+  config().MAKER_HOSTS.push_back("v");  // the videos' host
   auto link = [](const std::string& name, const std::string& video) {
     return "<Link AppName=\"" + name + "\" VideoLink=\"" + video + "\" AppLink=\"https://apps.example/" + name + "?id=1\"/>";
   };
@@ -274,6 +277,9 @@ TEST_F(MoreAppsThumbTest, TheVideoPanelPlaysAPreparedVideoOrStaysHidden) {
       {"entry without a link", "<LOAD><Link AppName=\"A\" VideoLink=\"http://v/a.mp4\"/></LOAD>", {}, true, ""},
       {"hostile list", "<!DOCTYPE x [<!ENTITY e \"e\">]><LOAD>" + link("A", "http://v/a.mp4") + "</LOAD>", {}, true, ""},
       {"off line", "<LOAD>" + link("A", "http://v/a.mp4") + "</LOAD>", {}, false, ""},
+      {"other host", "<LOAD>" + link("A", "http://evil.example/a.mp4") + link("B", "http://v/b.mp4") + "</LOAD>", {},
+       true, "B"},
+      {"only other hosts", "<LOAD>" + link("A", "http://evil.example/a.mp4") + "</LOAD>", {}, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -304,7 +310,11 @@ TEST_F(MoreAppsThumbTest, TheVideoPanelPlaysAPreparedVideoOrStaysHidden) {
       ASSERT_GE(video->currentPlaying, 0);
       EXPECT_EQ(video->urls[static_cast<size_t>(video->currentPlaying)].AppLink,
                 "https://apps.example/" + c.shown + "?id=1" + MoreAppsVideo::Referrer(config().VIDEO_MEDIUM));
-    } else if (!c.failing.empty()) {
+    }
+    if (c.list.find("evil.example") != std::string::npos) {
+      EXPECT_TRUE(LogHas("More apps video refused: http://evil.example/a.mp4 is not a maker's address"));
+    }
+    if (!shown && !c.failing.empty()) {
       EXPECT_TRUE(video->urls.empty());  // each failed in turn and was dropped
       EXPECT_TRUE(LogHas("Ganda XML"));
     }

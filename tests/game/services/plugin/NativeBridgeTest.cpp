@@ -109,19 +109,23 @@ TEST_F(NativeBridgeTest, TheOutcomesCanAnswerADialog) {
   EXPECT_EQ(taps, std::vector<int>{1});
 }
 
-// The in-app browser loads only the maker's addresses; its redirect runs on the main thread only.
+// The in-app browser loads only the maker's addresses, behind the parental gate; its redirect runs
+// on the main thread only and never leaves the maker's hosts.
 TEST_F(NativeBridgeTest, TheBrowserLoadsTheMakersPagesAndRedirectsOnTheMainThread) {
   QuilletPlugin::WebView::WebViewManager& browser = *plugin().WebView();
   browser.loadWebView("https://evil.example/", nullptr, nullptr);
   EXPECT_EQ(native().LastCall("loadWebView"), nullptr);
+  EXPECT_EQ(Gate(), nullptr);
   EXPECT_TRUE(LogHas("In-app browser refused"));
   int redirects = 0;
   browser.loadWebView(config().PRIVACY_POLICY_URL,
                       [&redirects](const std::string& url) {
                         ++redirects;
-                        return url + "?app=1";
+                        return url == "https://quillet.example/away" ? std::string("https://evil.example/") : url + "?app=1";
                       },
                       nullptr);
+  EXPECT_EQ(native().LastCall("loadWebView"), nullptr);  // the gate comes first
+  TypeYear(ThisYear() - 40);
   const engine::NativeCall* call = native().LastCall("loadWebView");
   ASSERT_NE(call, nullptr);
   EXPECT_EQ(call->args, (std::vector<std::string>{config().PRIVACY_POLICY_URL, "0"}));
@@ -132,6 +136,25 @@ TEST_F(NativeBridgeTest, TheBrowserLoadsTheMakersPagesAndRedirectsOnTheMainThrea
   other.join();
   EXPECT_EQ(offMain, "https://quillet.example/b");
   EXPECT_EQ(redirects, 1);
+  EXPECT_EQ(call->callback->redirectURL("https://quillet.example/away"), "");
+  EXPECT_TRUE(LogHas("Redirect refused, not an address of the maker: https://evil.example/"));
+  std::string offMainAway;
+  std::thread away([&] { offMainAway = call->callback->redirectURL("https://evil.example\\.quillet.example/"); });
+  away.join();
+  EXPECT_EQ(offMainAway, "");
+}
+
+// A left gate loads nothing; a mail waits for the gate as a link does.
+TEST_F(NativeBridgeTest, TheBrowserAndTheMailWaitForThePassedGate) {
+  plugin().WebView()->loadWebView(config().PRIVACY_POLICY_URL, nullptr, nullptr);
+  ASSERT_NE(Gate(), nullptr);
+  Gate()->Exit();
+  world().Step();
+  EXPECT_EQ(native().LastCall("loadWebView"), nullptr);
+  ui().SendEmail("body", "subject", config().FEEDBACK_MAIL);
+  EXPECT_EQ(native().LastCall("sendEmail"), nullptr);
+  TypeYear(ThisYear() - 40);
+  ASSERT_NE(native().LastCall("sendEmail"), nullptr);
 }
 
 // The browser frame: a full-screen panel under "Canvas"; a close asked for is raised in the next frame.
@@ -157,6 +180,7 @@ TEST_F(NativeBridgeTest, TheBrowserFrameRaisesItsCloseInItsFrame) {
 
 TEST_F(NativeBridgeTest, EmailAndTheOtherDialogsReachTheNativePlugin) {
   ui().SendEmail("body", "subject", "to@quillet.example");
+  TypeYear(ThisYear() - 40);  // a mail leaves behind the parental gate
   const engine::NativeCall* mail = native().LastCall("sendEmail");
   ASSERT_NE(mail, nullptr);
   EXPECT_EQ(mail->args, (std::vector<std::string>{"body", "subject", "to@quillet.example"}));

@@ -154,6 +154,11 @@ TEST_F(ParentalGateTest, OnlyTheMakersWebAddressesOpen) {
       {"https://evilquillet.example/", false},         {"javascript:alert(1)", false},
       {"market://details?id=x", false},                {"file:///etc/passwd", false},
       {"intent://quillet.example/#Intent;end", false}, {"", false},
+      // Browsers read "\\" as "/": the host is evil.example, whatever follows.
+      {"https://evil.example\\.play.google.com/store", false}, {"https://evil.example\\@quillet.example/", false},
+      {"https://evil.example%2f.quillet.example/", false},     {"https://evil_example.quillet.example/", false},
+      {"https://evil example.quillet.example/", false},       {"https://evil.example;.quillet.example/", false},
+      {"https://[::1].quillet.example/", false},              {"https://WWW.Quillet.Example/ok", true},
   };
   for (const auto& [url, opens] : links) {
     SCOPED_TRACE(url);
