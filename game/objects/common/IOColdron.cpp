@@ -12,7 +12,6 @@
 #include "engine/json/JsonUtil.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/entities/ID.h"
-#include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/locations/monsterhouse/IOEatableItem.h"
 
@@ -33,11 +32,8 @@ void IOColdron::Init() {
   id = Core::ID::COLDRON;
   onReleaseFilter.AddInteractors({Core::ID::GLASS, Core::ID::SIMPLE});
   GetWorld().GetLog().Info("Coldron!!");
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio) {
-    dropsound = hub->Audio->GetAudioKey(dropsound, "");
-    pourSound = hub->Audio->GetAudioKey(pourSound, "");
-  }
+  dropsound = SoundKey(dropsound, "");
+  pourSound = SoundKey(pourSound, "");
 }
 
 bool IOColdron::OnHandleInteractee(IObject* interactee) {
@@ -48,8 +44,7 @@ bool IOColdron::OnHandleInteractee(IObject* interactee) {
   liquidColor = food->eatableColor;
   if (engine::ParticleSystem* smoke = smokeParticle.Get()) smoke->Play();
   StartRoutine(ChangeColor(liquidColor));
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio && !dropsound.empty()) hub->Audio->PlayOneShot(dropsound, 1);
+  PlayOneShot(dropsound, 1);
   GetWorld().GetLog().Info(food->Owner().Name() + " cooked in " + Owner().Name());
   food->TryDestroyEatable();
   return true;
@@ -71,8 +66,7 @@ engine::Routine IOColdron::ChangeColor(engine::Color target) {
 
 void IOColdron::StopFilling() {
   isPouringSoundPlayed = false;
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio) hub->Audio->Stop();
+  if (Core::Systems::SoundManager* sounds = SoundPlayer()) sounds->Stop();
 }
 
 nlohmann::ordered_json IOColdron::ToJSON(nlohmann::ordered_json node) {

@@ -13,8 +13,6 @@
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
 #include "game/core/entities/ID.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 
 namespace Core {
 
@@ -51,9 +49,9 @@ void IOSimpleTap::Init() {
     audioS->playOnEnable = false;
     return;
   }
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
-  for (AudioClipMetadata& sound : tapSounds) sound.key = audio ? audio->GetAudioKey(sound.key, "") : std::string();
+  // Without a sound player the taps keep no keys.
+  const bool heard = SoundPlayer() != nullptr;
+  for (AudioClipMetadata& sound : tapSounds) sound.key = heard ? SoundKey(sound.key, "") : std::string();
 }
 
 bool IOSimpleTap::OnTap(engine::Vec2 point, int) {
@@ -125,11 +123,9 @@ void IOSimpleTap::TapSound() {
     return;
   }
   const AudioClipMetadata& sound = tapSounds[static_cast<size_t>(currentState)];
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
-  if (!audio || sound.key.empty()) return;
+  if (!SoundPlayer() || sound.key.empty()) return;
   if (engine::AudioSource* own = audioS.Get()) {
-    engine::AudioClip* clip = audio->GetAudioClip(sound.key);
+    engine::AudioClip* clip = SoundClip(sound.key);
     if (!clip) return;
     own->clip = clip;
     own->loop = sound.loop;
@@ -137,7 +133,7 @@ void IOSimpleTap::TapSound() {
     own->Play();
     return;
   }
-  audio->PlayOneShot(sound.key, 1);
+  PlayOneShot(sound.key, 1);
 }
 
 void IOSimpleTap::AnimationEventTrigger() {
