@@ -123,6 +123,7 @@ class LineParser {
     if (word == "state") return File(ScriptCommand::Kind::State, "state <file.json>");
     if (word == "log") return Text(ScriptCommand::Kind::Log, "log \"text\"");
     if (word == "services") return Text(ScriptCommand::Kind::Services, "services <outcomes.json>");
+    if (word == "open") return Open();
     return Fail(fmt::format("unknown command '{}'", word));
   }
 
@@ -295,6 +296,15 @@ class LineParser {
     return !cmd_.text.empty() || Usage(usage);
   }
 
+  bool Open() {
+    if (!Word(1, "scene") || tokens_.size() < 3 || (tokens_[2].quoted && tokens_.size() != 3))
+      return Usage("open scene <name>");
+    // Scene names may hold spaces: the words after the keyword, or one quoted text.
+    cmd_.kind = ScriptCommand::Kind::OpenScene;
+    for (size_t i = 2; i < tokens_.size(); ++i) cmd_.text += (i == 2 ? "" : " ") + tokens_[i].text;
+    return !cmd_.text.empty() || Usage("open scene <name>");
+  }
+
   bool List() {
     if (tokens_.size() == 1 || (tokens_.size() == 2 && Word(1, "ui"))) {
       cmd_.kind = ScriptCommand::Kind::List;
@@ -403,6 +413,7 @@ std::string Describe(const ScriptCommand& c) {
     case K::ExpectLog: return fmt::format("expect a log line with \"{}\"", c.text);
     case K::List: return c.text == "ui" ? "list the UI objects" : "list the entities";
     case K::Services: return fmt::format("service outcomes from {}", c.text);
+    case K::OpenScene: return fmt::format("open scene '{}' through the tiles", c.text);
   }
   return "?";
 }

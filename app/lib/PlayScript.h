@@ -21,7 +21,7 @@ struct ScriptPoint {
 struct ScriptCommand {
   enum class Kind { WaitFrames, WaitSeconds, Press, Move, Release, Drag, Tap, Back, Click, Screenshot, State, Log,
                     Drop, ClickLabel, ExpectObject, ExpectScene, ExpectLog, List, Pause, Resume,
-                    Services };
+                    Services, OpenScene };
 
   Kind kind = Kind::WaitFrames;
   int line = 0;          // 1-based line of the script file
@@ -33,7 +33,7 @@ struct ScriptCommand {
   bool hasPoint = false;  // release: whether a point was given
   // click: object path; click label: the label's text; screenshot, state: file name; log: message;
   // expect object, scene: its name; expect log: the text looked for; list: "ui" for the UI objects;
-  // services: the outcomes file, relative to the script
+  // services: the outcomes file, relative to the script; open scene: the scene's name
   std::string text;
   std::string on;        // expect object: what it must stand on (empty: only that it is there)
 };

@@ -9,6 +9,8 @@
 #include "app/lib/SceneListing.h"
 #include "app/lib/SceneLookup.h"
 #include "app/lib/SceneState.h"
+#include "app/lib/TileWay.h"
+#include "engine/content/Content.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileSystem.h"
@@ -116,6 +118,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error) {
       return true;
     case K::Services:
       return true;  // applied by the runner when the game started
+    case K::OpenScene:
+      return OpenScene(c.text, error);
   }
   error = "unknown command";
   return false;
@@ -342,6 +346,19 @@ bool ScriptRunner::ExpectScene(const std::string& scene, std::string& error) {
               : fmt::format("expected scene '{}', but after {} frames the active scene is '{}'", scene, kExpectFrames,
                             active ? active->Name() : "none");
   return false;
+}
+
+bool ScriptRunner::OpenScene(const std::string& scene, std::string& error) {
+  engine::Scene* active = world_.ActiveScene();
+  const std::string from = active ? active->Name() : "";
+  std::optional<std::vector<TileStep>> way = FindTileWay(world_.GetContent(), from, scene, error);
+  if (!way) return false;
+  Account(way->empty() ? fmt::format("already in '{}'", scene) : "the way: " + DescribeWay(from, *way));
+  for (const TileStep& step : *way) {
+    ScriptPoint tile{PointSpace::Object, 0, 0, step.tile};
+    if (!ExpectScene(step.scene, error) || !Press(0, tile, error) || !Release(0, nullptr, error)) return false;
+  }
+  return ExpectScene(scene, error);
 }
 
 bool ScriptRunner::ExpectLog(const std::string& text, std::string& error) {

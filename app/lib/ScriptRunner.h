@@ -24,7 +24,9 @@ namespace runner {
 // pause and resume inject their event and step one frame so it takes effect before the next
 // command; tap is a press and a release (two frames); drag presses, moves in even steps over its
 // frames and releases.
-// Drop carries an object so that the object itself, not the finger, ends over the target. Named
+// Drop carries an object so that the object itself, not the finger, ends over the target. Open
+// scene finds the way through the tiles from the scene shown and taps along it, each tap once the
+// scene it stands in is shown. Named
 // objects are looked up when their command runs. Expectations step frames until they hold, for at
 // most kExpectFrames, and fail the script then.
 class ScriptRunner {
@@ -68,6 +70,7 @@ class ScriptRunner {
   bool StepUntil(const std::function<bool()>& holds);
   bool ExpectObject(const ScriptCommand& c, std::string& error);
   bool ExpectScene(const std::string& scene, std::string& error);
+  bool OpenScene(const std::string& scene, std::string& error);
   bool ExpectLog(const std::string& text, std::string& error);
   bool WriteState(const std::string& name, std::string& error);
   bool Screenshot(const std::string& name, std::string& error);

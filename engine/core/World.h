@@ -196,7 +196,7 @@ class World {
     std::shared_ptr<Object*> token;
     double at;
   };
-  struct SceneLoad;
+  struct SceneLoad;  // an entry of the scene-load queue (WorldSceneLoads.h and .cpp)
 
   void AdvanceTime(double unscaledDelta);
   void RunStarts();

@@ -13,7 +13,6 @@
 #include "game/characters/Eating.h"
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/TrashSystem.h"
 
 namespace Core::Entities::Character_2 {
@@ -38,7 +37,7 @@ bool CharacterMouth::OnHandleInteractee(Core::Entities::IObject* interactee) {
   if (!Eating::IsFood(interactee)) return false;
   PlayEatingEffect();
   Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio && eatingClip) hub->Audio->PlayOneShot(eatingClip.Get(), 1);
+  PlayOneShot(eatingClip.Get(), 1);
   GetWorld().GetLog().Info(interactee->Owner().Name() + " eaten by " + (owner ? owner->Owner().Name() : Owner().Name()));
   if (hub && hub->Trash) hub->Trash->Dump(interactee);
   // A destroyed tablet goes only at the end of the frame, so it can still work on the eater.

@@ -5,15 +5,13 @@
 #include "game/bases/common/IOEatable.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/TrashSystem.h"
 
 namespace Core::Entities::Character_2::Eating {
 
 void Ready(Core::Entities::IEntity& mouth, engine::Ref<engine::AudioClip>& eatingClip,
            const engine::Ref<engine::SceneObject>& eatingAnimation) {
-  Core::Systems::InteractiveSystem* hub = mouth.GetISystem();
-  if (!eatingClip && hub && hub->Audio) eatingClip = hub->Audio->GetAudioClip("eating");
+  if (!eatingClip) eatingClip = mouth.SoundClip("eating");
   if (engine::SceneObject* animation = eatingAnimation.Get()) animation->SetActive(false);
 }
 
@@ -23,7 +21,7 @@ void Bite(Core::Entities::IEntity& mouth, Core::Entities::IObject& food, engine:
           const engine::Ref<engine::SceneObject>& eatingAnimation) {
   mouth.StartRoutine(ShowFor1s(eatingAnimation));
   Core::Systems::InteractiveSystem* hub = mouth.GetISystem();
-  if (hub && hub->Audio && eatingClip) hub->Audio->PlayOneShot(eatingClip, 1);
+  mouth.PlayOneShot(eatingClip, 1);
   if (hub && hub->Trash) hub->Trash->Dump(&food);
 }
 

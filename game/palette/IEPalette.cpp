@@ -15,7 +15,6 @@
 #include "game/core/entities/ID.h"
 #include "game/core/entities/LerpFunction.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 
 namespace Core::Systems::Palette {
 
@@ -317,8 +316,7 @@ void IEPalette::PalBtn(int index) {
 
 void IEPalette::TogglePalette(bool lerp) {
   isShowing = !isShowing;
-  InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio) hub->Audio->PlayOneShot("palette", 1);
+  PlayOneShot("palette", 1);
   const engine::Vec2 dock = isShowing ? showPosition : hidePosition;
   StopRoutine(dockSlide_);
   dockSlide_ = {};

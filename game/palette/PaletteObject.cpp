@@ -12,7 +12,6 @@
 #include "engine/json/JsonUtil.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/SceneFile.h"
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/CharacterPalette.h"
@@ -149,9 +148,7 @@ bool PaletteObject::DropBelowFeet(Core::Entities::IObject* object) {
 }
 
 void PaletteObject::PlayHubSound(const char* key) {
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (!hub || !hub->Audio) return;
-  hub->Audio->PlayOneShot(hub->Audio->GetAudioKey(key, ""), 1);
+  PlayOneShot(SoundKey(key, ""), 1);
 }
 
 void PaletteObject::PutFirstAmongRecent() {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/core/entities/IObject.h"
+#include "game/core/scenes/IOTapOnlyTile.h"
 #include "game/core/scenes/SceneConfig.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ class SceneObject;
 // The tile of the game's own world with its level gate: below unlockedAtLevel it is greyed, says at
 // which level it opens and ignores taps; otherwise a tap opens its scene after a short delay. The
 // level is read once, when the tile is created.
-class BrindlewoodSelectionItem : public Core::Entities::IObject {
+class BrindlewoodSelectionItem : public Core::Enitites::IOTapOnlyTile {
  public:
   static constexpr const char* NoWorldName = "GAME_PLAY";  // upper-case, names no world
 
@@ -32,10 +32,6 @@ class BrindlewoodSelectionItem : public Core::Entities::IObject {
 
   void VisitFields(engine::FieldVisitor& v) override;
   void OnCreate() override;
-  void Init() override {}
-  Core::Entities::IObject* OnPointerDown(engine::Vec2, int) override { return nullptr; }
-  Core::Entities::IObject* OnPointerDrag(engine::Vec2, int) override { return nullptr; }
-  Core::Entities::IObject* OnPointerUp(engine::Vec2, int) override { return nullptr; }
   // Starts the load when unlocked, allowed and none runs; always false.
   bool OnTap(engine::Vec2 point, int pointerId) override;
 

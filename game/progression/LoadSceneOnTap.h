@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/core/entities/IObject.h"
+#include "game/core/scenes/IOTapOnlyTile.h"
 #include "game/core/scenes/IslandNames.h"
 #include "game/core/scenes/SceneConfig.h"
 
@@ -15,7 +15,7 @@ class Animator;
 // A door-like tile that opens a game scene: at once, or after its animation with one load pending
 // at most. With isPreviousScene the history becomes home, pre-selection and levelSelectScene, so
 // back from the scene walks that road.
-class LoadSceneOnTap : public Core::Entities::IObject {
+class LoadSceneOnTap : public Core::Enitites::IOTapOnlyTile {
  public:
   static constexpr float ANIMATED_DELAY_SECONDS = 2;
 
@@ -32,9 +32,6 @@ class LoadSceneOnTap : public Core::Entities::IObject {
 
   void VisitFields(engine::FieldVisitor& v) override;
   void Init() override;
-  Core::Entities::IObject* OnPointerDown(engine::Vec2, int) override { return nullptr; }
-  Core::Entities::IObject* OnPointerDrag(engine::Vec2, int) override { return nullptr; }
-  Core::Entities::IObject* OnPointerUp(engine::Vec2, int) override { return nullptr; }
   bool OnTap(engine::Vec2 point, int pointerId) override;
 
   // The configuration of a tap without an animator: "CharacterCreator" for the creator world.

@@ -2,23 +2,19 @@
 
 #include <string>
 
-#include "game/core/entities/IObject.h"
+#include "game/core/scenes/IOTapOnlyTile.h"
 #include "game/core/scenes/SceneConfig.h"
 
 namespace Common::Scripts::Base::Core::Other {
 
 // A tile of the pre-selection menu: the mini-games, the character creator or the worlds' scene
 // selection. It never takes a pointer, so it reacts to taps only.
-class PreSelectionScreen : public ::Core::Entities::IObject {
+class PreSelectionScreen : public ::Core::Enitites::IOTapOnlyTile {
  public:
   // Content fields (keys as named):
   std::string sceneName;  // the scene a tap opens; its name also picks the configuration; default empty
 
   void VisitFields(engine::FieldVisitor& v) override;
-  void Init() override {}
-  ::Core::Entities::IObject* OnPointerDown(engine::Vec2, int) override { return nullptr; }
-  ::Core::Entities::IObject* OnPointerDrag(engine::Vec2, int) override { return nullptr; }
-  ::Core::Entities::IObject* OnPointerUp(engine::Vec2, int) override { return nullptr; }
   // Refuses a second finger; otherwise sends "Scene_Opened" and opens sceneName.
   bool OnTap(engine::Vec2 point, int pointerId) override;
 

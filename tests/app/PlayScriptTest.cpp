@@ -116,6 +116,9 @@ TEST(PlayScriptTest, ParsesNamedPlacesAndExpectations) {
       {"expect log saved the room  # words", K::ExpectLog, 0, "", "", "saved the room"},
       {"list", K::List},
       {"list ui", K::List, 0, "", "", "ui"},
+      {"open scene Home_Kitchen", K::OpenScene, 0, "", "", "Home_Kitchen"},
+      {"open scene Level Selection Scene", K::OpenScene, 0, "", "", "Level Selection Scene"},
+      {"open scene \"Level Selection Scene\"", K::OpenScene, 0, "", "", "Level Selection Scene"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -198,6 +201,9 @@ TEST(PlayScriptTest, ReportsTheFirstBadLineWithItsNumber) {
       {"expect weather sunny", "expected 'expect"},
       {"expect scene \"a\" b", "expected 'expect"},
       {"expect log \"\"", "expected 'expect"},
+      {"open Home_Kitchen", "expected 'open scene <name>'"},
+      {"open scene", "expected 'open scene <name>'"},
+      {"open scene \"a\" b", "expected 'open scene <name>'"},
       {"list all", "expected 'list"},
       {"\"wait\" 3", "must start with a command"},
   };

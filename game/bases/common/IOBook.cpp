@@ -9,8 +9,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IETableTop.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 #include "game/core/util/Collider2DExtension.h"
 
 namespace _Brindlewood::Scripts {
@@ -68,11 +66,7 @@ bool IOBook::OnHandleInteractor(Core::Entities::IEntity* entity) {
 }
 
 void IOBook::PlayImpactSound() {
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
-  if (!audio) return;
-  const std::string key = audio->GetAudioKey(ImpactSound, "");
-  if (!key.empty()) audio->PlayOneShot(key, 1);
+  PlayOneShot(SoundKey(ImpactSound, ""), 1);
 }
 
 }  // namespace _Brindlewood::Scripts

@@ -12,7 +12,6 @@
 #include "engine/tween/Easing.h"
 #include "game/core/entities/LerpFunction.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 
 namespace Core::Entities {
 
@@ -29,11 +28,8 @@ void IOContainer::VisitFields(engine::FieldVisitor& v) {
 void IOContainer::Init() {
   IObject::Init();
   if (isStatic) return;
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
-  if (!audio) return;
-  pickSound = audio->GetAudioKey(pickSound, "book impact");
-  dropSound = audio->GetAudioKey(dropSound, "light object drop impact");
+  pickSound = SoundKey(pickSound, "book impact");
+  dropSound = SoundKey(dropSound, "light object drop impact");
 }
 
 engine::SceneObject& IOContainer::Slot() { return slot ? *slot.Get() : Owner(); }
@@ -89,14 +85,12 @@ IObject* IOContainer::OnPointerDown(engine::Vec2 point, int pointerId) {
   for (const auto& held : Child)
     if (held && held->IsOverlapPoint(point)) return nullptr;
   IObject* owner = IObject::OnPointerDown(point, pointerId);
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (owner && hub && hub->Audio && !pickSound.empty()) hub->Audio->PlayOneShot(pickSound, 1);
+  if (owner) PlayOneShot(pickSound, 1);
   return owner;
 }
 
 void IOContainer::PlayGroundHitSound() {
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio && !dropSound.empty()) hub->Audio->PlayOneShot(dropSound, 1);
+  PlayOneShot(dropSound, 1);
 }
 
 nlohmann::ordered_json IOContainer::ToJSON(nlohmann::ordered_json node) {

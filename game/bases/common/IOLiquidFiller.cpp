@@ -15,8 +15,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 
 namespace Core::Entities {
 
@@ -46,9 +44,9 @@ void IOLiquidFiller::VisitFields(engine::FieldVisitor& v) {
 
 void IOLiquidFiller::Init() {
   IOSimple::Init();
-  if (Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio) {
-    drinkClip = hub->Audio->GetAudioClip(drinkSound, DefaultDrinkSound);
-    pourClip = hub->Audio->GetAudioClip(pourSound, DefaultPourSound);
+  if (SoundPlayer()) {
+    drinkClip = SoundClip(drinkSound, DefaultDrinkSound);
+    pourClip = SoundClip(pourSound, DefaultPourSound);
   }
   fromRotation = engine::Quat::Identity();
   toRotation = engine::Quat::Euler(0, 0, fillerRotation);
@@ -135,9 +133,8 @@ void IOLiquidFiller::OnReleased() {
 }
 
 void IOLiquidFiller::PlayOnce(engine::AudioClip* clip, double& nextTime) {
-  Systems::InteractiveSystem* hub = GetISystem();
-  if (!clip || !hub || !hub->Audio || GetWorld().Time() < nextTime) return;
-  hub->Audio->PlayOneShot(clip, 1);
+  if (!clip || !SoundPlayer() || GetWorld().Time() < nextTime) return;
+  PlayOneShot(clip, 1);
   // Not replayed within the same pour: the time is reset when the vessel leaves its partner.
   nextTime = GetWorld().Time() + 1000.0 * clip->length;
 }

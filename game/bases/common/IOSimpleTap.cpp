@@ -13,8 +13,6 @@
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
 #include "game/core/entities/ID.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 
 namespace Core {
 
@@ -55,7 +53,9 @@ void IOSimpleTap::Init() {
     audioS->playOnEnable = false;
     return;
   }
-  for (AudioClipMetadata& sound : tapSounds) sound.key = audio ? audio->GetAudioKey(sound.key, "") : std::string();
+  // Without a sound player the taps keep no keys.
+  const bool heard = SoundPlayer() != nullptr;
+  for (AudioClipMetadata& sound : tapSounds) sound.key = heard ? SoundKey(sound.key, "") : std::string();
 }
 
 bool IOSimpleTap::OnTap(engine::Vec2 point, int) {
@@ -146,10 +146,7 @@ void IOSimpleTap::TapSound() {
     own->Play();
     return;
   }
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
-  if (!audio || sound.key.empty()) return;
-  audio->PlayOneShot(sound.key, 1);
+  PlayOneShot(sound.key, 1);
 }
 
 void IOSimpleTap::AnimationEventTrigger() {

@@ -8,8 +8,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 #include "game/core/util/Collider2DExtension.h"
 
 namespace Fablewick::DidivurAvuvo {
@@ -55,12 +53,12 @@ engine::Collider2D* IOAnimatedDoor::MakeClosedTouchShape(IObject& door) {
 
 void IOAnimatedDoor::Init() {
   IOSimpleTap::Init();
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
   if (closeDoorSound.empty()) closeDoorSound = DefaultClose;
   if (openDoorSound.empty()) openDoorSound = DefaultOpen;
-  closeDoorSound = audio ? audio->GetAudioKey(closeDoorSound, DefaultClose) : std::string();
-  openDoorSound = audio ? audio->GetAudioKey(openDoorSound, DefaultOpen) : std::string();
+  // Without a sound player the door keeps no keys.
+  const bool heard = SoundPlayer() != nullptr;
+  closeDoorSound = heard ? SoundKey(closeDoorSound, DefaultClose) : std::string();
+  openDoorSound = heard ? SoundKey(openDoorSound, DefaultOpen) : std::string();
 }
 
 bool IOAnimatedDoor::OnTap(engine::Vec2 point, int pointerId) {
@@ -130,15 +128,9 @@ bool IOAnimatedDoor::OnObstructInteractee(IObject* interactee) {
   return true;
 }
 
-void IOAnimatedDoor::PlayDoorOpenSound() {
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio && !openDoorSound.empty()) hub->Audio->PlayOneShot(openDoorSound, 1);
-}
+void IOAnimatedDoor::PlayDoorOpenSound() { PlayOneShot(openDoorSound, 1); }
 
-void IOAnimatedDoor::PlayDoorCloseSound() {
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio && !closeDoorSound.empty()) hub->Audio->PlayOneShot(closeDoorSound, 1);
-}
+void IOAnimatedDoor::PlayDoorCloseSound() { PlayOneShot(closeDoorSound, 1); }
 
 }  // namespace Fablewick::DidivurAvuvo
 

@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 
 namespace Fablewick::DidivurAvuvo {
 
@@ -30,7 +29,7 @@ IObject* IOInstantiate::OnPointerDown(engine::Vec2 point, int pointerId) {
     GetWorld().GetLog().Warningf("{}: no templates to dispense", Owner().Name());
     return nullptr;
   }
-  if (!spawnSound.empty() && hub->Audio) hub->Audio->PlayOneShot(spawnSound, 1);
+  PlayOneShot(spawnSound, 1);
   IObject* templ = Items[GetWorld().Rand().Range(0, static_cast<int>(Items.size()))].Get();
   if (!templ) {
     GetWorld().GetLog().Warningf("{}: a template to dispense is missing", Owner().Name());

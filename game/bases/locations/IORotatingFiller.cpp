@@ -37,8 +37,7 @@ engine::Transform* IORotatingFiller::Picture() const {
 void IORotatingFiller::Init() {
   IOSimple::Init();
   if (liquidColor.a == 0) liquidColor.a = 1;
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio) pourSound = hub->Audio->GetAudioKey(pourSound, "water or juice pouring sound");
+  pourSound = SoundKey(pourSound, "water or juice pouring sound");
   onReleaseFilter.AddInteractors({Core::ID::GLASS, Core::ID::WALL});
   ResetFiller();
   if (engine::Collider2D* scan = scanCollider.Get()) scan->SetEnabled(false);
@@ -86,12 +85,11 @@ IOLiquidCarrier* IORotatingFiller::GetLiquidCarrier() {
 void IORotatingFiller::Fill(IOLiquidCarrier* carrier) {
   engine::Transform* picture = Picture();
   engine::Quat r = picture ? picture->Rotation() : transform().Rotation();
-  Core::Systems::InteractiveSystem* hub = GetISystem();
   if (!carrier) {
     r = engine::Quat::RotateTowards(r, fromRotation, TurnStep);
     toFill.Reset();
     isPouringSoundPlayed = false;
-    if (hub && hub->Audio) hub->Audio->Stop();
+    if (Core::Systems::SoundManager* sounds = SoundPlayer()) sounds->Stop();
   } else if (carrier != toFill.Get()) {
     r = engine::Quat::RotateTowards(r, toRotation, TurnStep);
     if (engine::Quat::Dot(r, toRotation) > 0.999999f || engine::Quat::Dot(r, toRotation) < -0.999999f) {
@@ -99,7 +97,7 @@ void IORotatingFiller::Fill(IOLiquidCarrier* carrier) {
       toFill = carrier;
     }
     if (!isPouringSoundPlayed) {
-      if (hub && hub->Audio && !pourSound.empty()) hub->Audio->PlayOneShot(pourSound, 1);
+      PlayOneShot(pourSound, 1);
       isPouringSoundPlayed = true;
     }
   } else {

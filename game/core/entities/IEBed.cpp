@@ -8,8 +8,6 @@
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/entities/SleepPoint.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 #include "game/palette/PaletteObject.h"
 
 namespace Core::Entities {
@@ -32,9 +30,8 @@ void IEBed::VisitFields(engine::FieldVisitor& v) {
 void IEBed::Init() {
   id = Core::ID::BED;
   bedSheet = Owner().FindChild("BedSheet");
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
-  CharSleepSound = audio ? audio->GetAudioKey(CharSleepSound, "") : std::string();
+  // Without a sound player the bed keeps no key.
+  CharSleepSound = SoundPlayer() ? SoundKey(CharSleepSound, "") : std::string();
 }
 
 bool IEBed::OnHandleInteractee(IObject* interactee) {
@@ -54,7 +51,7 @@ bool IEBed::OnHandleInteractee(IObject* interactee) {
     sheet->transform().SetLocalPosition({p.x, p.y, sleepPoint.z - 0.02f});
   }
   currentCharacter = character;
-  if (Core::Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio) hub->Audio->PlayOneShot(CharSleepSound, 1);
+  PlayOneShot(CharSleepSound, 1);
   if (playAnimOnHandle && anim) anim->Play("anim1");
   return true;
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/entities/Layer.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/core/interaction/SoundManager.h"
 #include "game/core/scenes/GameManager_2.h"
 #include "game/core/util/NearestInParents.h"
 
@@ -189,6 +190,34 @@ engine::RoutineHandle IEntity::LateExec(std::function<void()> action, engine::Ro
 
 engine::RoutineHandle IEntity::LateExec(std::function<void()> action, std::function<bool()> condition) {
   return StartRoutine(LateExecRoutine(std::move(action), engine::WaitUntil(std::move(condition))));
+}
+
+Core::Systems::SoundManager* IEntity::SoundPlayer() const {
+  InteractiveSystem* hub = iSystem.Get();
+  return hub ? hub->Audio.Get() : nullptr;
+}
+
+void IEntity::PlayOneShot(std::string_view key, float volume) {
+  if (Core::Systems::SoundManager* sounds = SoundPlayer()) sounds->PlayOneShot(key, volume);
+}
+
+void IEntity::PlayOneShot(engine::AudioClip* clip, float volume) {
+  if (Core::Systems::SoundManager* sounds = SoundPlayer()) sounds->PlayOneShot(clip, volume);
+}
+
+engine::AudioClip* IEntity::SoundClip(std::string_view key) {
+  Core::Systems::SoundManager* sounds = SoundPlayer();
+  return sounds ? sounds->GetAudioClip(key) : nullptr;
+}
+
+engine::AudioClip* IEntity::SoundClip(std::string_view key, std::string_view fallback) {
+  Core::Systems::SoundManager* sounds = SoundPlayer();
+  return sounds ? sounds->GetAudioClip(key, fallback) : nullptr;
+}
+
+std::string IEntity::SoundKey(std::string_view key, std::string_view fallback) {
+  Core::Systems::SoundManager* sounds = SoundPlayer();
+  return sounds ? sounds->GetAudioKey(key, fallback) : std::string(key);
 }
 
 engine::Routine IEntity::LateExecRoutine(std::function<void()> action, engine::RoutineAwaiter wait) {

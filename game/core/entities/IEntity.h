@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -15,10 +16,12 @@
 #include "game/core/entities/IFilter.h"
 
 namespace engine {
+class AudioClip;
 class BoxCollider2D;
 }
 namespace Core::Systems {
 class InteractiveSystem;
+class SoundManager;
 }
 
 namespace Core::Entities {
@@ -121,6 +124,20 @@ class IEntity : public engine::Component {
   // Runs the action once the wait is over (default: the next frame); the routine ends with the entity.
   engine::RoutineHandle LateExec(std::function<void()> action, engine::RoutineAwaiter wait = engine::WaitNextFrame());
   engine::RoutineHandle LateExec(std::function<void()> action, std::function<bool()> condition);
+
+  // The scene's sounds, through the hub's sound player; without a hub or a player they do nothing.
+  // The player, for what goes beyond one-shots (loops, stops); none without a hub or a player.
+  Core::Systems::SoundManager* SoundPlayer() const;
+  // Plays the cached clip of the key (nothing for "") or the clip (nothing for none) once.
+  void PlayOneShot(std::string_view key, float volume);
+  void PlayOneShot(engine::AudioClip* clip, float volume);
+  // The clip of the key (else of the fallback), cached by the player from then on; none without a
+  // player.
+  engine::AudioClip* SoundClip(std::string_view key);
+  engine::AudioClip* SoundClip(std::string_view key, std::string_view fallback);
+  // The key when it names a clip, else the fallback when that does, else ""; without a player the
+  // key as it is, since nothing can say what it names.
+  std::string SoundKey(std::string_view key, std::string_view fallback);
 
  private:
   engine::Routine LateExecRoutine(std::function<void()> action, engine::RoutineAwaiter wait);

@@ -5,8 +5,6 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/entities/ID.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 
 namespace Core::Entities {
 
@@ -39,16 +37,11 @@ void IOSimple::Init() {
   else onReleaseFilter.AddInteractors(kPartners);
   // The scene's sound player plays only ids it has cached; looking the two keys up here, as every
   // object does for its sounds when it initialises, loads them.
-  if (Core::Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio) {
-    hub->Audio->GetAudioClip(pickSound.key);
-    hub->Audio->GetAudioClip(dropSound.key);
-  }
+  SoundClip(pickSound.key);
+  SoundClip(dropSound.key);
 }
 
-void IOSimple::PlaySound(const AudioClipMetadata& sound) {
-  if (sound.key.empty()) return;
-  if (Core::Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio) hub->Audio->PlayOneShot(sound.key, 1);
-}
+void IOSimple::PlaySound(const AudioClipMetadata& sound) { PlayOneShot(sound.key, 1); }
 
 void IOSimple::PlayPickSound() { PlaySound(pickSound); }
 

@@ -21,17 +21,14 @@
 #include "game/core/entities/HiddenSceneTrigger.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/Layer.h"
-#include "game/core/entities/LerpFunction.h"
 #include "game/core/interaction/FrameTable.h"
 #include "game/core/interaction/IInputSystem.h"
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SceneFile.h"
-#include "game/core/interaction/SoundManager.h"
 #include "game/core/util/Collider2DExtension.h"
 #include "game/core/util/ComponentExtension.h"
 #include "game/core/util/TransformExtension.h"
-#include "game/core/util/Vector3Extension.h"
 #include "game/palette/IETrash.h"
 #include "game/progression/CatDataManager.h"
 #include "game/services/ads/AdsHandler.h"
@@ -393,133 +390,16 @@ bool IObject::OnHandleInteractor(IEntity* entity) { return entity && entity->OnH
 // --- Moves --------------------------------------------------------------------------------------------
 
 void IObject::MoveTo(float x, float y, float z, std::shared_ptr<Library::LerpFunction> description, bool isLocal) {
-  engine::Vec3 target{x, y, z};
-  if (!IsActiveAndEnabled()) {
-    if (isLocal) SetLocalPosition(target);
-    else SetPosition(target);
-    return;
-  }
-  if (isLocal) {
-    engine::Vec3 p = LocalPosition();
-    SetLocalPosition({p.x, p.y, z});
-  } else {
-    engine::Vec3 p = Position();
-    SetPosition({p.x, p.y, z});
-  }
-  if (moveRoutine) StopRoutine(moveRoutine);
-  moveRoutine = {};
-  runningMove_ = RunningMove{target, description, isLocal};
-  engine::RoutineHandle started = StartRoutine(Move(target, std::move(description), isLocal));
-  // A move that cannot start (the object went inactive on the way) leaves no handle behind.
-  if (GetWorld().Routines().IsRunning(started)) moveRoutine = started;
+  mover_.MoveTo({x, y, z}, std::move(description), isLocal);
 }
 
-void IObject::FinishMove() {
-  if (!moveRoutine || !runningMove_ || !GetWorld().Routines().IsRunning(moveRoutine)) return;
-  StopRoutine(moveRoutine);
-  moveRoutine = {};
-  RunningMove move = std::move(*runningMove_);
-  runningMove_.reset();
-  engine::Vec3 at = move.target;
-  at.z = move.isLocal ? LocalPosition().z : Position().z;
-  if (move.isLocal) SetLocalPosition(at);
-  else SetPosition(at);
-  if (move.description) move.description->OnFinish.Invoke(this);
-}
+void IObject::FinishMove() { mover_.FinishMove(); }
 
-engine::Routine IObject::Move(engine::Vec3 target, std::shared_ptr<Library::LerpFunction> description, bool isLocal) {
-  engine::Vec3 current = isLocal ? LocalPosition() : Position();
-  engine::Vec3 start{current.x, current.y, target.z};
-  float step = description ? description->step : 5.0f * static_cast<float>(GetWorld().DeltaTime());
-  // Before the first frame the frame time is 0, and content may give a step of 0: either move would
-  // never arrive, so it takes the default step of one frame at the target rate instead.
-  if (!(step > 0)) step = 5.0f / static_cast<float>(GetWorld().TargetFrameRate());
-  engine::EasingFunction function = description && description->function ? description->function : engine::easing::Linear;
-  std::optional<float> wait = description ? description->wait : std::nullopt;
-  bool sound = description && description->playGroundHitSound;
-  float alpha = 0;
-  while (true) {
-    engine::Vec3 at = Library::Extensions::Vector3Extension::Lerp(function, start, target, alpha);
-    // z went to the target when the move began; whatever sets it meanwhile (a surface stepping back
-    // the older objects of its stack) stands.
-    at.z = isLocal ? LocalPosition().z : Position().z;
-    if (isLocal) SetLocalPosition(at);
-    else SetPosition(at);
-    if (sound && alpha > 4.0f / 11.0f) {
-      PlayGroundHitSound();
-      sound = false;
-    } else if (alpha >= 1) {
-      moveRoutine = {};
-      runningMove_.reset();
-      if (description) description->OnFinish.Invoke(this);
-      co_return;
-    }
-    if (wait) co_await engine::WaitSeconds(*wait);
-    else co_await engine::WaitNextFrame();
-    alpha += step;
-  }
-}
+void IObject::DropTo(float bottom, float z) { mover_.DropTo(bottom, z); }
 
-void IObject::DropTo(float bottom, float z) {
-  engine::Vec3 target = PositionAfterSettingBottom(bottom);
-  target.z = z;
-  if (std::abs(Position().y - target.y) > FallThreshold && IsActiveAndEnabled()) {
-    if (moveRoutine) StopRoutine(moveRoutine);
-    moveRoutine = {};
-    engine::RoutineHandle started = StartRoutine(Fall(target));
-    if (GetWorld().Routines().IsRunning(started)) moveRoutine = started;
-  } else {
-    MoveTo(target, nullptr, false);
-  }
-}
+float IObject::EaseOutSingleBounce(float start, float end, float v) { return ObjectMover::EaseOutSingleBounce(start, end, v); }
 
-float IObject::EaseOutSingleBounce(float start, float end, float v) {
-  float d = end - start;
-  if (v < 0.5f) return start + d * engine::easing::EaseInQuad(0, 1, 2 * v);
-  float a = v < 0.75f ? engine::easing::EaseOutQuad(0, 1, (v - 0.5f) * 4) : engine::easing::EaseInQuad(1, 0, (v - 0.75f) * 4);
-  return d <= 0 ? end + a : end - a;
-}
-
-engine::Routine IObject::Fall(engine::Vec3 target) {
-  engine::Vec3 start = Position();
-  bool sound = true;
-  // v advances by 0.04 a frame; counted in whole steps so the fall lasts exactly 26 frames.
-  for (int frame = 0;; ++frame) {
-    float v = std::min(1.0f, frame * 0.04f);
-    if (sound && v > 0.5f) {
-      PlayGroundHitSound();
-      sound = false;
-    }
-    float x = EaseOutSingleBounce(start.x, target.x, v < 0.5f ? v : 1);
-    float y = EaseOutSingleBounce(start.y, target.y, v);
-    SetPosition({x, y, target.z});
-    if (v >= 1) break;
-    co_await engine::WaitNextFrame();
-  }
-  moveRoutine = {};
-}
-
-engine::Routine IObject::ResetPosition(float seconds) {
-  if (isStatic) {
-    co_await engine::WaitNextFrame();
-    co_return;
-  }
-  std::vector<engine::Ref<engine::SpriteRenderer>> hidden;
-  for (engine::SpriteRenderer* r : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-    r->SetEnabled(false);
-    hidden.emplace_back(r);
-  }
-  if (engine::Collider2D* touch = TouchCollider()) touch->SetEnabled(false);
-  if (engine::BoxCollider2D* box = MainCollider()) box->SetEnabled(false);
-  SetPosition(StartPosition);
-  co_await engine::WaitSeconds(seconds);
-  for (auto& r : hidden)
-    if (r) r->SetEnabled(true);
-  if (engine::Collider2D* touch = TouchCollider()) touch->SetEnabled(true);
-  if (engine::BoxCollider2D* box = MainCollider()) box->SetEnabled(true);
-  SetParent(nullptr);
-  OnReleased();
-}
+engine::Routine IObject::ResetPosition(float seconds) { return mover_.ResetPosition(seconds); }
 
 void IObject::StopAllRoutinesOnObject() {
   StopAllRoutines();
@@ -535,11 +415,11 @@ void IObject::StopAllRoutinesOnObject() {
 void IObject::DestroySceneObject() { GetWorld().Destroy(&Owner()); }
 
 void IObject::PlayGroundHitSound() {
-  if (InteractiveSystem* hub = GetISystem(); hub && hub->Audio) hub->Audio->PlayOneShot("groundHit", 1);
+  PlayOneShot("groundHit", 1);
 }
 
 void IObject::PlayPickSound() {
-  if (InteractiveSystem* hub = GetISystem(); hub && hub->Audio) hub->Audio->PlayOneShot("pick up", 1);
+  PlayOneShot("pick up", 1);
 }
 
 void IObject::UpdateCoinsEarned(int coins) {

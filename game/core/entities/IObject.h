@@ -15,6 +15,7 @@
 #include "engine/physics/ContactFilter2D.h"
 #include "game/core/entities/DropResolver.h"
 #include "game/core/entities/IEntity.h"
+#include "game/core/entities/ObjectMover.h"
 #include "game/core/entities/WaterBehaviour.h"
 #include "game/core/entities/WaterData.h"
 #include "game/core/scenes/SceneConfig.h"
@@ -37,9 +38,9 @@ namespace Core::Entities {
 // (-999 when none), follows it with a smoothed lag, tracks the entity it hovers over and, when let
 // go, runs the drop protocol that decides who takes it. It is keyed in its hub by its touch
 // collider, moves through MoveTo and DropTo and saves the base object record of the scene file.
-// The drop protocol, the life in water and the hidden-scene trigger each live in a class of their
-// own (DropResolver, WaterBehaviour, HiddenSceneTrigger); the operations here hand on to them, and
-// they call back into the object's hooks.
+// The moves, the drop protocol, the life in water and the hidden-scene trigger each live in a class
+// of their own (ObjectMover, DropResolver, WaterBehaviour, HiddenSceneTrigger); the operations here
+// hand on to them, and they call back into the object's hooks.
 class IObject : public IEntity {
  public:
   static constexpr int CollidersCapacity = 100;  // results a partner query keeps at most
@@ -279,8 +280,6 @@ class IObject : public IEntity {
   static float EaseOutSingleBounce(float start, float end, float v);
 
  private:
-  engine::Routine Move(engine::Vec3 target, std::shared_ptr<Library::LerpFunction> description, bool isLocal);
-  engine::Routine Fall(engine::Vec3 target);
   engine::Routine Lift();
   engine::Routine ScaleTo(engine::Vec3 target);
   engine::Routine RotateTo(engine::Quat target);
@@ -292,12 +291,6 @@ class IObject : public IEntity {
     engine::Vec3 position;
     engine::Quat rotation;
   };
-  struct RunningMove {
-    engine::Vec3 target;
-    std::shared_ptr<Library::LerpFunction> description;
-    bool isLocal = false;
-  };
-
   struct FrameSeat {
     Core::Systems::FrameTable* table;
     size_t index;
@@ -306,7 +299,7 @@ class IObject : public IEntity {
   engine::RoutineHandle lift_;
   std::vector<FrameSeat> frameSeats_;  // the frame-table slots holding the object
   std::optional<RecordPose> recordPose_;
-  std::optional<RunningMove> runningMove_;  // what moveRoutine is doing
+  ObjectMover mover_{*this};
   DropResolver drop_{*this};
   WaterBehaviour water_{*this};
 };

@@ -19,7 +19,6 @@
 #include "engine/platform/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/entities/ID.h"
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/interaction/IComboSystem.h"
@@ -27,27 +26,15 @@
 #include "game/core/interaction/IMergeRules.h"
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/interaction/InteractionStatics.h"
-#include "game/core/interaction/SceneFile.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/TrashSystem.h"
 #include "game/core/scenes/FW_JSONHelper.h"
-#include "game/core/scenes/GameManager_2.h"
-#include "game/core/storage/AssetLoader.h"
-#include "game/core/storage/ReadOperation.h"
-#include "game/core/storage/StorageManager.h"
 #include "game/core/util/TransformExtension.h"
-#include "game/core/util/Utilities.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/plugin/LovingTheGame.h"
 #include "game/services/plugin/PluginManager.h"
 
 namespace Core::Systems {
-
-struct InteractiveSystem::ParsedSceneFile {
-  std::string text;
-  nlohmann::json data;
-  std::string problem;
-};
 
 using Core::Entities::IEntity;
 using Core::Entities::IObject;
@@ -358,44 +345,7 @@ void InteractiveSystem::SetConfiguration(const nlohmann::json& configuration) {
   sceneId = ReadSceneId(*configData_);
 }
 
-engine::Routine InteractiveSystem::ReadSceneFile(std::shared_ptr<nlohmann::json> out) {
-  *out = SceneFile::Default();
-  if (!sceneId || sceneId->empty()) co_return;
-  std::string file = SceneFileName(*sceneId);
-  auto read = StorageManager::Read(file, std::string(SceneFile::kDefaultText));
-  co_await read->Read();
-  std::string problem;
-  std::unique_ptr<ParsedSceneFile> parsed = std::move(parsedSceneFile_);
-  if (parsed && read->data && parsed->text == *read->data) {
-    *out = std::move(parsed->data);
-    problem = std::move(parsed->problem);
-  } else {
-    *out = SceneFile::Parse(read->data.value_or(std::string(SceneFile::kDefaultText)), problem);
-  }
-  parsed.reset();
-  if (problem.empty()) co_return;
-  std::string kept = StorageManager::KeepCopy(file, ".unreadable", *read->data);
-  GetWorld().GetLog().Warningf("Scene file {}: {}; what could not be read is left out and the file is kept as {}",
-                               file, problem, kept.empty() ? "nothing (the copy could not be written)" : kept);
-}
-
-engine::Routine InteractiveSystem::InitializeCameraPosition() {
-  // Reads the file without reporting: LoadAll reads it again and reports what it cannot read.
-  auto data = std::make_shared<nlohmann::json>(SceneFile::Default());
-  std::unique_ptr<ParsedSceneFile> parsed;
-  if (sceneId && !sceneId->empty()) {
-    auto read = StorageManager::Read(SceneFileName(*sceneId), std::string(SceneFile::kDefaultText));
-    co_await read->Read();
-    parsed = std::make_unique<ParsedSceneFile>();
-    parsed->text = read->data.value_or(std::string(SceneFile::kDefaultText));
-    *data = SceneFile::Parse(parsed->text, parsed->problem);
-  }
-  if (Core::Entities::IOScrollingObject* scroll = ScrollingListner()) scroll->InitializeCameraPosition(*data);
-  if (parsed) {
-    parsed->data = std::move(*data);
-    parsedSceneFile_ = std::move(parsed);
-  }
-}
+engine::Routine InteractiveSystem::InitializeCameraPosition() { return room_.InitializeCameraPosition(); }
 
 engine::Routine InteractiveSystem::FetchAll() {
   std::vector<engine::Ref<IEntity>> entities;
@@ -423,39 +373,7 @@ engine::Routine InteractiveSystem::StartIObjects() {
 
 engine::Routine InteractiveSystem::LoadAll(nlohmann::json configuration) {
   auto data = std::make_shared<nlohmann::json>();
-  co_await ReadSceneFile(data);
-  std::vector<engine::Ref<IObject>> rebuilt;
-  std::vector<IEntity*> parts;  // one rebuilt object's entities; the list is kept for the next
-  for (const nlohmann::json& record : (*data)["items"]) {
-    IObject* made = GenerateIObject(record);
-    if (!made) {
-      GetWorld().GetLog().Info(engine::GetString(record, "guid", "") + " not found");
-      continue;
-    }
-    engine::Ref<IObject> object = made;
-    made->FromJSON(record);
-    co_await engine::WaitNextFrame();
-    if (!object) continue;
-    rebuilt.push_back(object);
-    parts.clear();
-    object->Owner().GetComponentsInChildren(parts);
-    for (IEntity* e : parts)
-      if (!e->GetISystem()) e->SetISystem(this);
-    co_await engine::WaitNextFrame();
-  }
-  std::vector<IObject*> order;
-  for (auto& o : rebuilt)
-    if (IObject* object = o.Get()) order.push_back(object);
-  std::stable_sort(order.begin(), order.end(), [](IObject* a, IObject* b) { return a->CompareTo(*b) < 0; });
-  std::vector<engine::Ref<IObject>> settle(order.begin(), order.end());
-  for (auto& o : settle) {
-    if (IObject* object = o.Get()) object->OnReleased();
-    co_await engine::WaitNextFrame();
-  }
-  if (GameManager_2::Existing()) {
-    GameManager_2::ShowBackButton(true);
-    GameManager_2::ShowUpDownButtons(true);
-  }
+  co_await room_.Load(data);
   if (systemHandler_) {
     // The play-mode handler reads no scene data: it is spared a copy of the whole file.
     co_await gameplay.OnSceneLoaded(configuration, nlohmann::json());
@@ -463,27 +381,7 @@ engine::Routine InteractiveSystem::LoadAll(nlohmann::json configuration) {
   }
 }
 
-IObject* InteractiveSystem::GenerateIObject(const nlohmann::json& record) {
-  std::string guid = engine::GetString(record, "guid", "");
-  AssetLoader* loader = AssetLoader::Instance();
-  IObject* templ = !guid.empty() && loader ? loader->LoadAssetByGUID<IObject>(guid) : nullptr;
-  if (!templ) {
-    GetWorld().GetLog().Info(guid + " Not found \n JSON : " + record.dump());
-    return nullptr;
-  }
-  engine::Vec3 position{SceneFile::ReadPosition(record, "pos_x", GetWorld().GetLog()),
-                        SceneFile::ReadPosition(record, "pos_y", GetWorld().GetLog()),
-                        SceneFile::ReadPosition(record, "pos_z", GetWorld().GetLog())};
-  engine::Quat rotation = SceneFile::ReadRotation(record, GetWorld().GetLog());
-  engine::SceneObject* copy = GetWorld().Instantiate(templ->Owner(), &Owner(), position, rotation);
-  IObject* object = copy ? copy->GetComponent<IObject>() : nullptr;
-  if (!object) return nullptr;
-  copy->SetName(templ->Owner().Name());
-  object->SetRecordPose(position, rotation);
-  object->SetISystem(this);
-  object->OnReleased();
-  return object;
-}
+IObject* InteractiveSystem::GenerateIObject(const nlohmann::json& record) { return room_.GenerateIObject(record); }
 
 engine::Routine InteractiveSystem::OnSceneUnload() {
   GetWorld().GetLog().Info("Scene OnSceneUnload");
@@ -532,43 +430,13 @@ engine::Routine InteractiveSystem::SetIsystemAsNull() {
 
 // --- Saving ---------------------------------------------------------------------------------------
 
-nlohmann::ordered_json InteractiveSystem::ExportJSON() {
-  // The record's keys hold their slots before the items are written into it: an ordered record
-  // that grows copies its values (keys are const), and with them every item. Room is kept for the
-  // creator's walls too.
-  nlohmann::ordered_json data = nlohmann::ordered_json::object();
-  data.get_ref<nlohmann::ordered_json::object_t&>().reserve(4);
-  nlohmann::ordered_json& items = data["items"] = nlohmann::ordered_json::array();
-  data["cameraPosition"] = nullptr;
-  SerializeChildren(transform(), items);
-  engine::Camera* camera = Camera.Get();
-  data["cameraPosition"] = SceneFile::WriteNumber(camera ? camera->transform().LocalPosition().x : 0.f,
-                                                  "cameraPosition", GetWorld().GetLog());
-  return data;
-}
+nlohmann::ordered_json InteractiveSystem::ExportJSON() { return room_.Export(); }
 
 void InteractiveSystem::SerializeChildren(engine::Transform& parent, nlohmann::ordered_json& array) {
-  const std::vector<IObject*> objects = Utilities::GetImmediateIEntities<IObject>(parent);
-  if (auto* records = array.get_ptr<nlohmann::ordered_json::array_t*>()) records->reserve(records->size() + objects.size());
-  for (IObject* object : objects) {
-    int id = object->id;
-    if (id == Core::ID::CHARACTER || id == Core::ID::FOUR_LEGGED || id == Core::ID::NEW_BORN_BABY_CHARACTER) continue;
-    if (id == Core::ID::CHILDREN_SERIALIZER) {
-      SerializeChildren(object->transform(), array);
-      continue;
-    }
-    nlohmann::ordered_json record = object->ToJSON(nullptr);
-    if (record.is_object()) array.push_back(std::move(record));
-  }
+  RoomStore::SerializeChildren(parent, array);
 }
 
-void InteractiveSystem::SaveAll(const nlohmann::ordered_json& data) {
-  if (!sceneId || sceneId->empty()) {
-    GetWorld().GetLog().Warning("Scene file not written: the scene has no scene id");
-    return;
-  }
-  StorageManager::Write(SceneFileName(*sceneId), data.dump());
-}
+void InteractiveSystem::SaveAll(const nlohmann::ordered_json& data) { room_.Save(data); }
 
 // --- Back, modes, camera --------------------------------------------------------------------------
 

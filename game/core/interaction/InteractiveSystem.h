@@ -21,6 +21,7 @@
 #include "game/core/interaction/FrameTable.h"
 #include "game/core/interaction/GameSystemHandler.h"
 #include "game/core/interaction/HubCamera.h"
+#include "game/core/interaction/RoomStore.h"
 
 namespace engine {
 class Camera;
@@ -47,7 +48,8 @@ class TrashSystem;
 // lives. It keeps the tables of registered entities and objects keyed by instance id, steps every
 // object each frame, routes pointer events to its input, answers the back action and writes and
 // reads the scene file (the scene id followed by ".json"). Its camera is driven and shaken by a
-// HubCamera it owns; the camera operations here forward to it.
+// HubCamera it owns, and the scene file is read and written by a RoomStore it owns; the camera and
+// saving operations here forward to them.
 class InteractiveSystem : public engine::Component,
                           public engine::PointerDownHandler,
                           public engine::PointerUpHandler,
@@ -187,20 +189,13 @@ class InteractiveSystem : public engine::Component,
   void Init();
   void SetUpServices();
   engine::Routine ToggleRoutine();
-  // Reads the scene file; what cannot be read is left out (logged: a damaged file keeps its whole
-  // records before the damage), and a copy of a file that did not read whole is kept under
-  // "<file>.unreadable" (numbered, oldest first) before a later save replaces it.
-  engine::Routine ReadSceneFile(std::shared_ptr<nlohmann::json> out);
   std::vector<Core::Entities::IObject*> SortedObjects() const;
 
-  // The scene file as the camera's start read and parsed it, handed to LoadAll's read when that reads
-  // the same text, so a big room is not parsed twice; dropped once LoadAll has read.
-  struct ParsedSceneFile;
-  std::unique_ptr<ParsedSceneFile> parsedSceneFile_;
   std::unique_ptr<IInputSystem> inputSystem_;
   std::unique_ptr<nlohmann::json> configData_;
   Core::Systems::ISystemHandler* systemHandler_ = nullptr;
   HubCamera cameraDrive_{*this};
+  RoomStore room_{*this};
   engine::RoutineHandle toggle_;
   FrameTable frameObjects_;
   bool frameObjectsStale_ = true;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/entities/IObject.h"
+#include "game/core/scenes/IOTapOnlyTile.h"
 #include "game/core/scenes/SceneConfig.h"
 #include "game/core/scenes/IslandNames.h"
 
@@ -10,7 +10,7 @@ namespace Core::Enitites {
 
 // A scene tile of a scene-selection menu: a tap opens its scene in play mode. It never takes a
 // pointer, so presses go on to what lies below; a tile whose scene is not in the build hides itself.
-class SceneSelectionItem : public Core::Entities::IObject {
+class SceneSelectionItem : public IOTapOnlyTile {
  public:
   // Content fields (keys as named):
   std::string sceneName;  // the scene loaded; not in the build: the tile hides itself
@@ -21,11 +21,6 @@ class SceneSelectionItem : public Core::Entities::IObject {
   void VisitFields(engine::FieldVisitor& v) override;
 
   void OnCreate() override;
-  // A tile needs no set-up of its own, nor the base one.
-  void Init() override {}
-  Core::Entities::IObject* OnPointerDown(engine::Vec2, int) override { return nullptr; }
-  Core::Entities::IObject* OnPointerDrag(engine::Vec2, int) override { return nullptr; }
-  Core::Entities::IObject* OnPointerUp(engine::Vec2, int) override { return nullptr; }
   // Refuses a second finger; otherwise sends "Scene_Opened" and opens the scene.
   bool OnTap(engine::Vec2 point, int pointerId) override;
 

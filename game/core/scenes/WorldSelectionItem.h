@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/entities/IObject.h"
+#include "game/core/scenes/IOTapOnlyTile.h"
 #include "game/core/scenes/SceneConfig.h"
 #include "game/core/scenes/IslandNames.h"
 
@@ -10,7 +10,7 @@ namespace Core::Enitites {
 
 // A world tile of the world-selection menu: a tap opens that world's scene-selection menu, or the
 // character creator or the scene creator for those two worlds. It never takes a pointer.
-class WorldSelectionItem : public Core::Entities::IObject {
+class WorldSelectionItem : public IOTapOnlyTile {
  public:
   // Content fields (keys as named):
   std::string sceneName;  // the scene a tap loads; "" refuses the tap (logged)
@@ -24,9 +24,6 @@ class WorldSelectionItem : public Core::Entities::IObject {
 
   // Takes the world and its hub; a tile without a scene name fails with "SceneName not Passed".
   void Init() override;
-  Core::Entities::IObject* OnPointerDown(engine::Vec2, int) override { return nullptr; }
-  Core::Entities::IObject* OnPointerDrag(engine::Vec2, int) override { return nullptr; }
-  Core::Entities::IObject* OnPointerUp(engine::Vec2, int) override { return nullptr; }
   // Refuses a second finger; otherwise sends "World_Open" and opens the tile's scene.
   bool OnTap(engine::Vec2 point, int pointerId) override;
 

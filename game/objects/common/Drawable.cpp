@@ -11,7 +11,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/objects/common/DrawingSettings.h"
 
@@ -25,11 +24,6 @@ class DrawableStatics : public engine::EngineSystem {
   using engine::EngineSystem::EngineSystem;
   engine::Ref<Drawable> drawable;
 };
-
-Core::Systems::SoundManager* SoundsOf(IEntity& entity) {
-  Core::Systems::InteractiveSystem* hub = entity.GetISystem();
-  return hub ? hub->Audio.Get() : nullptr;
-}
 
 }  // namespace
 
@@ -83,10 +77,8 @@ void Drawable::Init() {
   clean_colours_array.assign(static_cast<size_t>(rect.width) * static_cast<size_t>(rect.height),
                              engine::Color32::From(Reset_Colour));
   if (Reset_Canvas_On_Play) ResetCanvas();
-  if (Core::Systems::SoundManager* sounds = SoundsOf(*this)) {
-    drawingSound = sounds->GetAudioKey(drawingSound, defaultDrawingSound);
-    dusterSound = sounds->GetAudioKey(dusterSound, defaultDusterSound);
-  }
+  drawingSound = SoundKey(drawingSound, defaultDrawingSound);
+  dusterSound = SoundKey(dusterSound, defaultDusterSound);
 }
 
 void Drawable::OnDestroy() {
@@ -124,7 +116,7 @@ IObject* Drawable::OnPointerUp(engine::Vec2 point, int pointerId) {
 
 void Drawable::Drawing(engine::Vec2 world) {
   engine::Collider2D* area = mainCollid.Get();
-  Core::Systems::SoundManager* sounds = SoundsOf(*this);
+  Core::Systems::SoundManager* sounds = SoundPlayer();
   const bool inside = area && [&] {
     const engine::Bounds2D b = area->Bounds();
     return world.x > b.min.x && world.x < b.max.x && world.y > b.min.y && world.y < b.max.y;
@@ -143,11 +135,11 @@ void Drawable::Drawing(engine::Vec2 world) {
 }
 
 void Drawable::PlayDrawingSound() {
-  if (Core::Systems::SoundManager* sounds = SoundsOf(*this)) sounds->PlayOneShot(drawingSound, 1);
+  PlayOneShot(drawingSound, 1);
 }
 
 void Drawable::PlayDusterSound() {
-  if (Core::Systems::SoundManager* sounds = SoundsOf(*this)) sounds->PlayOneShot(dusterSound, 1);
+  PlayOneShot(dusterSound, 1);
 }
 
 // --- Painting ---------------------------------------------------------------------------------------

@@ -8,8 +8,6 @@
 #include "engine/core/World.h"
 #include "engine/tween/Easing.h"
 #include "game/core/entities/LerpFunction.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 #include "game/objects/common/Drawable.h"
 
 namespace Core::Entities {
@@ -31,8 +29,7 @@ void DrawingSettings::Init() {
     if (engine::SceneObject* parent = Owner().Parent()) drawables = parent->GetComponentInChildren<Drawable>(true);
   if (!drawables) GetWorld().GetLog().Warningf("{}: no paint board to colour", Owner().Name());
   if (Drawable* board = drawables.Get(); board && board->penColor == marker_color) MoveToPlace(true);
-  if (Core::Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio)
-    tapSound = hub->Audio->GetAudioKey(tapSound, defaultTapSound);
+  tapSound = SoundKey(tapSound, defaultTapSound);
 }
 
 void DrawingSettings::MoveToPlace(bool raised) {
@@ -54,7 +51,7 @@ bool DrawingSettings::SetMarkerColour(colors colour) {
     if (DrawingSettings* other = marker.Get()) other->Deselect();
   GetWorld().GetLog().Infof("{} is Selected", NameOf(colour));
   board->SetPenBrush();
-  if (Core::Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio) hub->Audio->PlayOneShot(tapSound, 1);
+  PlayOneShot(tapSound, 1);
   return true;
 }
 

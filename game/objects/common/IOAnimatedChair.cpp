@@ -6,8 +6,6 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 
 namespace Core::Entities {
 
@@ -25,14 +23,12 @@ void IOAnimatedChair::Init() {
   if (!anim) anim = Owner().GetComponent<engine::Animator>();
   engine::AudioSource* vibration = VibrationSound.Get();
   if (!vibration) return;
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
   engine::AudioClip* clip = vibration->clip.Get();
   if (vibration->loop) {
     if (!audioS) audioS = Owner().AddComponent<engine::AudioSource>();
-    if (audio && clip) _vibrationClip = audio->GetAudioClip(clip->Name());
-  } else if (audio && clip) {
-    audio->GetAudioKey(clip->Name(), "");
+    if (clip && SoundPlayer()) _vibrationClip = SoundClip(clip->Name());
+  } else if (clip) {
+    SoundClip(clip->Name());  // cached, so the one-shot finds it
   }
 }
 
@@ -67,9 +63,7 @@ void IOAnimatedChair::VibratingSound() {
     source->Play();
     return;
   }
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
-  if (audio && vibration->clip) audio->PlayOneShot(vibration->clip->Name(), 1);
+  if (vibration->clip) PlayOneShot(vibration->clip->Name(), 1);
 }
 
 void IOAnimatedChair::OnChildRemoved(IEntity* removed) {

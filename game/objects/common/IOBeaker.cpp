@@ -1,35 +1,15 @@
 #include "game/objects/common/IOBeaker.h"
 
-#include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/core/entities/ID.h"
-#include "game/objects/common/IOApparatusExperiment.h"
 
 namespace Core::Entities {
 
-void IOBeaker::VisitFields(engine::FieldVisitor& v) {
-  IOLiquidFiller::VisitFields(v);
-  ENGINE_FIELD(v, apparatus);
-  ENGINE_FIELD(v, beaker);
-}
-
-void IOBeaker::Init() {
-  IOLiquidFiller::Init();
-  id = Core::ID::BEAKER;
-  SetFillerPropertyBlock(0, engine::Color::White());
-}
-
-void IOBeaker::IUpdate() {
-  IOLiquidFiller::IUpdate();
-  IOBeaker* next = beaker.Get();
-  if (!next) return;
-  if (next->IsCarrierEmpty())
-    if (IOApparatusExperiment* stand = apparatus.Get()) liquidColor = stand->SelectRandomColor();
+void IOBeaker::PassOn(IOBeaker& next) {
   if (IsCarrierFull() && isLiquidAdding) {
-    next->isLiquidAdding = true;
-    next->FillCarrier(liquidColor);
+    next.isLiquidAdding = true;
+    next.FillCarrier(liquidColor);
   } else {
-    next->isLiquidAdding = false;
+    next.isLiquidAdding = false;
   }
 }
 

@@ -1,28 +1,21 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/bases/common/IOLiquidFiller.h"
+#include "game/core/entities/ID.h"
+#include "game/objects/common/IOLiquidChainLink.h"
 
 namespace Core::Entities {
 
-class IOApparatusExperiment;
-
 // A beaker of the lab's chain (id BEAKER): full while liquid still arrives, it passes the liquid on
-// to the next beaker, in a colour of its own drawn from the stand's colours while that one is empty.
-class IOBeaker : public IOLiquidFiller {
+// to the next beaker.
+class IOBeaker : public IOLiquidChainLink {
  public:
-  // Content fields (keys as named):
-  engine::Ref<IOApparatusExperiment> apparatus;  // the stand whose colours it draws; none: its own colour
-  engine::Ref<IOBeaker> beaker;  // the next beaker; none: the chain ends here
+  IOBeaker() : IOLiquidChainLink(Core::ID::BEAKER) {}
 
-  // Run-time state:
-  bool isLiquidAdding = false;  // liquid arrives from the funnel or the beaker before
-
-  void VisitFields(engine::FieldVisitor& v) override;
-  // Empty and white.
-  void Init() override;
-  void IUpdate() override;
   void OnHoverExit(IEntity* entity) override;
+
+ protected:
+  void PassOn(IOBeaker& next) override;
 };
 
 }  // namespace Core::Entities

@@ -9,7 +9,6 @@
 #include "engine/core/World.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/entities/ID.h"
-#include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
 #include "game/objects/common/IOBottle.h"
 
@@ -29,8 +28,7 @@ void IOBottleHover::Init() {
   IOSimple::Init();
   id = Core::ID::BOTTLEHOVER;
   onReleaseFilter.AddInteractors({Core::ID::CHARACTER, Core::ID::PET, Core::ID::EATABLE, Core::ID::TABLET});
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio) drinkSound = hub->Audio->GetAudioKey(drinkSound, "");
+  drinkSound = SoundKey(drinkSound, "");
   fromRotation = engine::Quat::Euler(0, 0, fromRotate);
   toRotation = engine::Quat::Euler(0, 0, toRotate);
 }
@@ -39,8 +37,7 @@ bool IOBottleHover::OnHoverEnter(IEntity* entity) {
   if (!entity) return IOSimple::OnHoverEnter(entity);
   if ((entity->id == Core::ID::CHARACTER && isDrinkable) || entity->id == Core::ID::FOUR_LEGGED) {
     GetWorld().GetLog().Info(entity->Owner().Name() + " drinks from " + Owner().Name());
-    Core::Systems::InteractiveSystem* hub = GetISystem();
-    if (hub && hub->Audio && !drinkSound.empty() && !hub->Audio->IsPlaying()) hub->Audio->PlayOneShot(drinkSound, 1);
+    if (Core::Systems::SoundManager* sounds = SoundPlayer(); sounds && !sounds->IsPlaying()) PlayOneShot(drinkSound, 1);
     return true;
   }
   if (entity->id == Core::ID::EATABLE) {

@@ -8,8 +8,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/core/entities/ID.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 
 namespace Core::Entities {
 
@@ -24,7 +22,7 @@ void IOButterfly::Init() {
   id = Core::ID::BUTTERFLY;
   onReleaseFilter.Reset();
   onReleaseFilter.AddInteractors({Core::ID::BASKET, Core::ID::GROUND, Core::ID::WALL});
-  if (Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio) hub->Audio->GetAudioClip(interactSound);
+  SoundClip(interactSound);
 }
 
 void IOButterfly::OnMoved(engine::Vec2 step) {
@@ -40,8 +38,7 @@ void IOButterfly::IUpdate() {
 
 void IOButterfly::OnSelected() {
   IOSimple::OnSelected();
-  if (Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio && !interactSound.empty())
-    hub->Audio->PlayOneShot(interactSound, 1);
+  PlayOneShot(interactSound, 1);
 }
 
 void IOButterfly::OnReleased() {

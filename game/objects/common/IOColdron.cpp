@@ -16,7 +16,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/bases/locations/IOEatableItem.h"
 #include "game/core/entities/ID.h"
-#include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SoundManager.h"
 
 namespace Core::Entities {
@@ -42,11 +41,8 @@ void IOColdron::Init() {
     audioS = Owner().AddComponent<engine::AudioSource>();
     audioS->playOnEnable = false;
   }
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio) {
-    dropsound = hub->Audio->GetAudioKey(dropsound, "");
-    pourSound = hub->Audio->GetAudioKey(pourSound, "");
-  }
+  dropsound = SoundKey(dropsound, "");
+  pourSound = SoundKey(pourSound, "");
 }
 
 bool IOColdron::OnHandleInteractee(IObject* interactee) {
@@ -60,8 +56,7 @@ bool IOColdron::OnHandleInteractee(IObject* interactee) {
     smoke->Play();
   }
   StartRoutine(ChangeColor(liquidColor));
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio && !dropsound.empty()) hub->Audio->PlayOneShot(dropsound, 1);
+  PlayOneShot(dropsound, 1);
   GetWorld().GetLog().Info(food->Owner().Name() + " cooked in " + Owner().Name());
   food->TryDestroyEatable();
   return true;
@@ -87,8 +82,7 @@ engine::Routine IOColdron::ChangeColor(engine::Color target) {
 
 void IOColdron::StopFilling() {
   isPouringSoundPlayed = false;
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio) hub->Audio->Stop();
+  if (Core::Systems::SoundManager* sounds = SoundPlayer()) sounds->Stop();
 }
 
 void IOColdron::PlayBoilSound() {

@@ -35,9 +35,9 @@ void IODrone::Init() {
   fallY = local.y;
   fallZ = local.z;
   SetJoyStick();
-  if (Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio) {
-    tapSound = hub->Audio->GetAudioKey(tapSound, "");
-    onStopSFX = hub->Audio->GetAudioKey("lights tap on off 1", "");
+  if (SoundPlayer()) {
+    tapSound = SoundKey(tapSound, "");
+    onStopSFX = SoundKey("lights tap on off 1", "");
   }
 }
 
@@ -77,7 +77,7 @@ void IODrone::StartDrone() {
     transform().SetPosition(at);
   }
   if (engine::Animator* animator = flyingAnim.Get()) animator->Play("anim1");
-  if (hub && hub->Audio && !tapSound.empty()) hub->Audio->PlayInLoop(tapSound, 1);
+  if (Systems::SoundManager* sounds = SoundPlayer()) sounds->PlayInLoop(tapSound, 1);
   state = 1;
   GetWorld().GetLog().Info(fmt::format("{} takes off", Owner().Name()));
 }
@@ -86,10 +86,8 @@ engine::Routine IODrone::OnStop() {
   isFlying = false;
   if (engine::SceneObject* buttons = canvas.Get()) buttons->SetActive(false);
   if (engine::Animator* animator = flyingAnim.Get()) animator->Play("anim0");
-  if (Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio) {
-    hub->Audio->StopInLoopSound();
-    if (!onStopSFX.empty()) hub->Audio->PlayOneShot(onStopSFX, 1);
-  }
+  if (Systems::SoundManager* sounds = SoundPlayer()) sounds->StopInLoopSound();
+  PlayOneShot(onStopSFX, 1);
   if (isMoving) SetLocalRotation(engine::Quat::Identity());
   state = 0;
   isStatic = false;

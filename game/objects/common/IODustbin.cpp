@@ -9,7 +9,6 @@
 #include "engine/core/World.h"
 #include "game/core/entities/ID.h"
 #include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 #include "game/core/util/Utilities.h"
 
 namespace Core::Entities {
@@ -25,8 +24,7 @@ void IODustbin::Init() {
   id = Core::ID::DUSTBIN;
   onReleaseFilter.AddInteractors({Core::ID::DUSTBIN_TOP});
   boomBoom = Owner().GetComponentInChildren<engine::ParticleSystem>(true);
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio) pickSound.key = hub->Audio->GetAudioKey(pickSound.key, "trash");
+  pickSound.key = SoundKey(pickSound.key, "trash");
 }
 
 IObject* IODustbin::OnPointerDown(engine::Vec2, int) { return nullptr; }
@@ -44,8 +42,7 @@ bool IODustbin::OnHandleInteractee(IObject* interactee) {
   if (interactee->OnDump()) {
     if (boomBoom) boomBoom->Play();
     UpdateCoinsEarned(coins);
-    Core::Systems::InteractiveSystem* hub = GetISystem();
-    if (!pickSound.key.empty() && hub && hub->Audio) hub->Audio->PlayOneShot(pickSound.key, 1);
+    PlayOneShot(pickSound.key, 1);
   }
   return true;
 }

@@ -17,6 +17,8 @@
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IOSimple.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/bases/common/HeldRecords.h"
+#include "game/bases/common/IOLiquidFiller.h"
 #include "game/core/interaction/SoundManager.h"
 
 namespace Core::Entities {
@@ -43,10 +45,8 @@ void IOExperimentMachine::Init() {
   IObject::Init();
   id = Core::ID::APPARATUS;
   animator = Owner().GetComponent<engine::Animator>();
-  if (Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio) {
-    hub->Audio->GetAudioClip(toyAppearedSound);
-    hub->Audio->GetAudioClip(thermometerSound);
-  }
+  SoundClip(toyAppearedSound);
+  SoundClip(thermometerSound);
 }
 
 void IOExperimentMachine::BeginExperiment(IOLiquidFiller* filler, engine::Color color) {
@@ -68,8 +68,7 @@ engine::Routine IOExperimentMachine::CheckLiquidPoured(engine::Ref<IOLiquidFille
   newColor = liquidColors.empty() ? engine::Color::White() : liquidColors[randomIndex];
   while (filler) {
     if (filler->IsCarrierEmpty()) {
-      Systems::InteractiveSystem* hub = GetISystem();
-      if (hub && hub->Audio && !thermometerSound.empty()) hub->Audio->PlayOneShot(thermometerSound, 1);
+      PlayOneShot(thermometerSound, 1);
       MakeToy();
       if (engine::Animator* a = animator.Get()) a->Play("anim1");
       break;
@@ -94,7 +93,7 @@ void IOExperimentMachine::MakeToy() {
       GetWorld().Instantiate(templ->Owner(), &hub->Owner(), transform().Position(), engine::Quat::Identity());
   IObject* made = copy ? copy->GetComponent<IObject>() : nullptr;
   if (!made) return;
-  if (hub->Audio && !toyAppearedSound.empty()) hub->Audio->PlayOneShot(toyAppearedSound, 1);
+  PlayOneShot(toyAppearedSound, 1);
   made->SetISystem(hub);
   Hold(*made);
 }

@@ -1,28 +1,19 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/bases/common/IOLiquidFiller.h"
+#include "game/core/entities/ID.h"
+#include "game/objects/common/IOLiquidChainLink.h"
 
 namespace Core::Entities {
 
-class IOApparatusExperiment;
-class IOBeaker;
-
 // The lab's funnel (id FUNNEL): what a flask pours into it drains, each frame, into the first
-// beaker of the chain, in a colour drawn from the stand's colours while that beaker is empty.
-class IOFunnel : public IOLiquidFiller {
+// beaker of the chain.
+class IOFunnel : public IOLiquidChainLink {
  public:
-  // Content fields (keys as named):
-  engine::Ref<IOApparatusExperiment> apparatus;  // the stand whose colours it draws; none: its own colour
-  engine::Ref<IOBeaker> beaker;  // the first beaker; none: it keeps what it holds
+  IOFunnel() : IOLiquidChainLink(Core::ID::FUNNEL) {}
 
-  // Run-time state:
-  bool isLiquidAdding = false;  // a flask pours into it
-
-  void VisitFields(engine::FieldVisitor& v) override;
-  // Empty and white.
-  void Init() override;
-  void IUpdate() override;
+ protected:
+  void PassOn(IOBeaker& next) override;
 };
 
 }  // namespace Core::Entities

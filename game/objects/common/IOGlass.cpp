@@ -17,8 +17,6 @@
 #include "game/characters/CharacterBehaviour.h"
 #include "game/characters/CharacterMouth.h"
 #include "game/core/entities/ID.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 #include "game/objects/common/IOColdron.h"
 
 namespace Core::Entities {
@@ -46,8 +44,7 @@ void IOGlass::Init() {
   onReleaseFilter.AddInteractors({Core::ID::SIMPLE_PLATE, Core::ID::WATER_TAP, Core::ID::CHARACTER_MOUTH,
                                   Core::ID::CHARACTER_HAND, Core::ID::DUSTBIN, Core::ID::MUG_HOLDER,
                                   Core::ID::COLDRON});
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio) drinkSound = hub->Audio->GetAudioKey(drinkSound, kDefaultDrinkSound);
+  drinkSound = SoundKey(drinkSound, kDefaultDrinkSound);
   if (engine::SpriteRenderer* liquid = filler.Get()) {
     liquidMaterial = liquid->SharedMaterial();
     const engine::Bounds box = liquid->GetBounds();
@@ -121,12 +118,9 @@ void IOGlass::DrinkIt() {
 
 engine::Routine IOGlass::DrinkSound() {
   drinkSoundPlaying_ = true;
-  Core::Systems::InteractiveSystem* hub = GetISystem();
   float length = 0.5f;
-  if (hub && hub->Audio && !drinkSound.empty()) {
-    hub->Audio->PlayOneShot(drinkSound, 1);
-    if (engine::AudioClip* clip = hub->Audio->GetAudioClip(drinkSound)) length = clip->length;
-  }
+  PlayOneShot(drinkSound, 1);
+  if (engine::AudioClip* clip = SoundClip(drinkSound)) length = clip->length;
   co_await engine::WaitSeconds(length);
   drinkSoundPlaying_ = false;
 }
@@ -161,8 +155,7 @@ engine::Routine IOGlass::OnDrink(engine::Ref<IEntity> mouth) {
     // Drunk: the liquid goes with its colour, so a later colour-only fill (a tap) finds it empty.
     SetLiquidColor(engine::Color::Clear());
     SetLevel(0);
-    Core::Systems::InteractiveSystem* hub = GetISystem();
-    if (oneTimeCall && hub && hub->Audio && !drinkSound.empty()) hub->Audio->PlayOneShot(drinkSound, 1);
+    if (oneTimeCall) PlayOneShot(drinkSound, 1);
     oneTimeCall = false;
   }
   drinking = false;
@@ -194,8 +187,7 @@ bool IOGlass::OnHoverEnter(IEntity* entity) {
     glowMaterial = pot->liquidMat;
     FillLiquid(pot, 0);
     StartRoutine(FillIt());
-    Core::Systems::InteractiveSystem* hub = GetISystem();
-    if (!pot->isPouringSoundPlayed && hub && hub->Audio && !pot->pourSound.empty()) hub->Audio->PlayOneShot(pot->pourSound, 1);
+    if (!pot->isPouringSoundPlayed) PlayOneShot(pot->pourSound, 1);
     pot->isPouringSoundPlayed = true;
     return false;
   }

@@ -9,8 +9,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/core/entities/ID.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 #include "game/objects/common/IOPlayanimOnHover.h"
 
 namespace Core::Entities {
@@ -29,8 +27,7 @@ void IOHoverToAnimate::Init() {
   if (!source) return;
   source->loop = true;
   source->playOnEnable = false;
-  Systems::InteractiveSystem* hub = GetISystem();
-  if (hub && hub->Audio && !loopSound.empty()) source->clip = hub->Audio->GetAudioClip(loopSound);
+  if (!loopSound.empty() && SoundPlayer()) source->clip = SoundClip(loopSound);
 }
 
 bool IOHoverToAnimate::OnHoverEnter(IEntity* entity) {

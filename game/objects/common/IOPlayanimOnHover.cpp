@@ -6,8 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/entities/ID.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 
 namespace Core::Entities {
 
@@ -20,7 +18,7 @@ void IOPlayanimOnHover::Init() {
   IObject::Init();
   id = Core::ID::PLAYANIMATION;
   animator = Owner().GetComponent<engine::Animator>();
-  if (Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio) hub->Audio->GetAudioClip(Dharsound);
+  SoundClip(Dharsound);
   audioSource = Owner().GetComponent<engine::AudioSource>();
   if (engine::AudioSource* source = audioSource.Get()) source->loop = false;
 }

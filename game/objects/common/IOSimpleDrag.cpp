@@ -2,8 +2,6 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/core/entities/ID.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 
 namespace Core::Entities {
 
@@ -12,10 +10,8 @@ void IOSimpleDrag::Init() {
   id = Core::ID::SIMPLE;
   onReleaseFilter.AddInteractors({Core::ID::GROUND, Core::ID::BOUNDARIES, Core::ID::WALL});
   // The sound player plays only what it has cached, as the prop's own set-up knows.
-  if (Core::Systems::InteractiveSystem* hub = GetISystem(); hub && hub->Audio) {
-    hub->Audio->GetAudioClip(pickSound.key);
-    hub->Audio->GetAudioClip(dropSound.key);
-  }
+  SoundClip(pickSound.key);
+  SoundClip(dropSound.key);
 }
 
 }  // namespace Core::Entities

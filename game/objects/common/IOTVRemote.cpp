@@ -6,8 +6,7 @@
 #include "engine/core/World.h"
 #include "game/bases/common/IOSimpleTap.h"
 #include "game/core/entities/ID.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
+#include "game/bases/common/IOSimpleTap.h"
 
 namespace Core::Entities {
 
@@ -24,8 +23,7 @@ void IOTVRemote::Init() {
 
 bool IOTVRemote::OnTap(engine::Vec2, int) {
   // The key is not resolved at set-up: the click sounds only once the scene's player holds the clip.
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (!pickSound.key.empty() && hub && hub->Audio) hub->Audio->PlayOneShot(pickSound.key, 1);
+  PlayOneShot(pickSound.key, 1);
   Core::IOSimpleTap* set = tv.Get();
   if (!set) {
     GetWorld().GetLog().Warningf("{}: no TV to switch", Owner().Name());

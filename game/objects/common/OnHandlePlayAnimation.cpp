@@ -10,8 +10,6 @@
 #include "game/characters/CharacterHand.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/LerpFunction.h"
-#include "game/core/interaction/InteractiveSystem.h"
-#include "game/core/interaction/SoundManager.h"
 
 namespace Core::Entities {
 
@@ -39,9 +37,7 @@ void OnHandlePlayAnimation::VisitFields(engine::FieldVisitor& v) {
 void OnHandlePlayAnimation::Init() {
   IObject::Init();
   id = Core::ID::STAND;
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr)
-    soundString = audio->GetAudioKey(soundString, "");
+  soundString = SoundKey(soundString, "");
 }
 
 engine::Animator* OnHandlePlayAnimation::AnimatorOf(IObject& character) {
@@ -67,8 +63,7 @@ bool OnHandlePlayAnimation::OnHandleInteractee(IObject* interactee) {
                      true);
   if (engine::Animator* stand = objAnimator.Get(); stand && !objAnimationString.empty())
     stand->Play(objAnimationString);
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  if (Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr) audio->PlayOneShot(soundString, 1);
+  PlayOneShot(soundString, 1);
   if (twoLegged) {
     for (const auto& part : twoLegged->parts)
       if (auto* hand = dynamic_cast<CharacterHand*>(part.Get())) hand->StartRoutine(hand->RemoveItemFromHand());

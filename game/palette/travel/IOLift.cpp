@@ -65,11 +65,8 @@ void IOLift::Init() {
   isStatic = true;
   if (!animator) animator = GetComponent<engine::Animator>();
   childs.clear();
-  if (Core::Systems::InteractiveSystem* hub = GetISystem())
-    if (SoundManager* sounds = hub->Audio.Get()) {
-      openSound = sounds->GetAudioKey(openSound, DEFAULT_SOUND);
-      closeSound = sounds->GetAudioKey(closeSound, DEFAULT_SOUND);
-    }
+  openSound = SoundKey(openSound, DEFAULT_SOUND);
+  closeSound = SoundKey(closeSound, DEFAULT_SOUND);
   PlayDoors("anim0");
 }
 
@@ -80,10 +77,9 @@ void IOLift::PlayDoors(const char* state) {
 }
 
 void IOLift::PlayLiftSound(const std::string& clip) {
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  SoundManager* sounds = hub ? hub->Audio.Get() : nullptr;
+  SoundManager* sounds = SoundPlayer();
   if (clip.empty() || !sounds || sounds->IsPlaying()) return;
-  sounds->PlayOneShot(clip, 1);
+  PlayOneShot(clip, 1);
 }
 
 void IOLift::Open() {
