@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/sdl/SdlAudioOutput.h"
+#include "engine/video/VideoDecoder.h"
 
 namespace {
 
@@ -78,6 +79,29 @@ TEST(ContentMediaTest, EveryClipOfTheShippedPackHasASoundFileOfItsLength) {
   }
   EXPECT_TRUE(silent.empty()) << silent.size() << " clips without a sound file:" << Lines(silent);
   EXPECT_TRUE(wrong.empty()) << Lines(wrong);
+}
+
+// Every video of the shipped pack plays a file of the pack that opens, as long as its record says.
+TEST(ContentMediaTest, EveryVideoOfTheShippedPackHasAFileOfItsLength) {
+  const fs::path root = TOVIK_CONTENT;
+  const std::vector<MediaRecord> videos = ShippedRecords("video");
+  ASSERT_FALSE(videos.empty());
+  std::vector<std::string> faults;
+  for (const MediaRecord& video : videos) {
+    const std::string file = video.record.value("file", "");
+    std::string error = "no file";
+    const auto decoder = file.empty() ? nullptr : engine::VideoDecoder::Open(root / file, error);
+    if (!decoder) {
+      faults.push_back(video.where + ": " + error);
+      continue;
+    }
+    const double length = video.record.value("length", 0.0);
+    if (std::fabs(decoder->Duration() - length) > 0.05)
+      faults.push_back(video.where + ": '" + file + "' lasts " + std::to_string(decoder->Duration()) +
+                       " s, the clip says " + std::to_string(length));
+    if (fs::file_size(root / file) > 512 * 1024) faults.push_back(video.where + ": '" + file + "' is over 512 kB");
+  }
+  EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
 }  // namespace
