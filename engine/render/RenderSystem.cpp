@@ -44,6 +44,7 @@ void RenderSystem::RenderScreen() {
   for (Camera* c : cameras) c->Render();
   DrawOverlays.Invoke(screen);
   screenFrame_ = world_.FrameCount();
+  ++screenDraws_;
 }
 
 Texture& RenderSystem::Screen() {

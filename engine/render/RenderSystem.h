@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +53,19 @@ class RenderSystem : public EngineSystem {
   // Drawn over the screen picture after the cameras (screen-space UI).
   Event<Texture&> DrawOverlays;
 
+  // Draws the screen picture only when what it shows may have changed since this last drew it, as
+  // PictureSignature tells; true when it drew. A window uploads the picture only then.
+  bool RenderScreenIfChanged();
+  // A number that changes whenever what the screen shows may: every active object's pose and layer,
+  // its components' kinds, enabled flags and fields (the pictures, materials and pixels they refer
+  // to, by identity and upload count), renderers' run-time material values, the global shader
+  // values, the screen's size and PictureChanged.
+  uint64_t PictureSignature() const;
+  // Pixels something draws on changed outside what the signature reads (a video's new frame).
+  void PictureChanged() { ++pictureChanges_; }
+  // How often the screen picture was drawn, however asked for.
+  int64_t ScreenDraws() const { return screenDraws_; }
+
   std::shared_ptr<ScreenCapture> RequestScreenCapture();
   void OnEndOfFrame() override;
 
@@ -73,6 +87,10 @@ class RenderSystem : public EngineSystem {
   std::vector<std::unique_ptr<Object>> owned_;
   std::unique_ptr<Texture> screen_;
   int64_t screenFrame_ = -1;
+  int64_t screenDraws_ = 0;
+  uint64_t pictureChanges_ = 0;
+  std::optional<uint64_t> drawnSignature_;  // of the picture RenderScreenIfChanged drew last
+  int64_t drawnAt_ = -1;  // screenDraws_ after that drawing
   Ref<RenderTexture> active_;
   std::vector<std::pair<Ref<RenderTexture>, bool>> temporaries_;  // texture, in use
   std::vector<std::shared_ptr<ScreenCapture>> captures_;

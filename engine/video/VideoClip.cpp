@@ -13,6 +13,7 @@ std::unique_ptr<Object> LoadVideoClip(AssetLoadContext& ctx) {
   auto clip = std::make_unique<VideoClip>();
   SetIdentityFromRecord(*clip, ctx.record);
   clip->length = PlayableLengthFromRecord(ctx, "video clip");
+  clip->file = GetString(ctx.record, "file", "");
   clip->url = GetString(ctx.record, "url", "");
   clip->fails = GetBool(ctx.record, "fails", false);
   return clip;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -12,6 +14,7 @@ namespace engine {
 
 class RenderTexture;
 class VideoClip;
+class VideoDecoder;
 
 enum class VideoSource { Clip, Url };
 
@@ -19,7 +22,10 @@ enum class VideoSource { Clip, Url };
 // video over a frame: PrepareCompleted follows on the next frame, or ErrorReceived when there is no
 // clip or URL or it cannot be opened. Play prepares first when needed. Time runs with the scaled frame
 // time; at the end LoopPointReached fires and the player either starts over (looping) or stops.
-// Nothing is decoded: the target texture is only kept for whoever draws the video.
+// A clip with a file is decoded as its time runs: the target texture shows the frame due at the
+// player's time (the first one once prepared), and while a sound output is open the file's sound
+// plays through the audio mixer. A file that stops decoding part way is logged once and the
+// player ends there as at the clip's end.
 class VideoPlayer : public Component {
  public:
   // Content fields (keys as named):
@@ -29,7 +35,7 @@ class VideoPlayer : public Component {
   bool playOnEnable = true;  // plays on enable when there is a clip (or URL) to play
   bool looping = false;  // starts over at the end instead of stopping
   float playbackSpeed = 1;  // multiplies the frame time; negative: 0
-  Ref<RenderTexture> targetTexture;  // kept for whoever draws the video
+  Ref<RenderTexture> targetTexture;  // where the pictures are drawn; none: they are not decoded
 
   void VisitFields(FieldVisitor& v) override;
   void OnEnable() override;
@@ -59,6 +65,11 @@ class VideoPlayer : public Component {
  private:
   void FinishPrepare();
   void StartPlaying();
+  // The frame due now into the target texture; false when the file failed (the player then ended).
+  bool ShowFrame();
+  void EndOnFailure(const std::string& error);
+  void StartSound();
+  void StopSound();
 
   // Run-time state:
   bool preparing_ = false;
@@ -67,6 +78,8 @@ class VideoPlayer : public Component {
   int64_t prepareFrame_ = -1;  // frame Prepare was asked in: it completes on a later one
   PlaybackClock clock_;
   double length_ = 0;
+  std::shared_ptr<VideoDecoder> decoder_;  // while prepared with a file
+  std::shared_ptr<const std::vector<float>> sound_;  // the file's sound at the mixer's rate, if any
 };
 
 }  // namespace engine

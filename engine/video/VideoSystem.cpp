@@ -7,7 +7,9 @@
 #include "engine/content/Content.h"
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/video/VideoClip.h"
+#include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace engine {
@@ -23,9 +25,18 @@ void VideoSystem::SetFailing(std::string clipNameOrUrl, bool fails) {
     failing_.erase(clipNameOrUrl);
 }
 
-VideoSystem::Opened VideoSystem::OpenClip(const VideoClip& clip) const {
-  if (clip.fails || failing_.count(clip.Name())) return {false, 0, "cannot open video clip '" + clip.Name() + "'"};
-  return {true, clip.length, {}};
+VideoSystem::Opened VideoSystem::OpenClip(const VideoClip& clip, std::shared_ptr<VideoDecoder>& decoder) const {
+  decoder.reset();
+  const std::string failed = "cannot open video clip '" + clip.Name() + "'";
+  if (clip.fails || failing_.count(clip.Name())) return {false, 0, failed};
+  if (clip.file.empty()) return {true, clip.length, {}};
+  const auto file = world_.Files().ResolveInside(world_.GetContent().Root(), clip.file);
+  if (!file) return {false, 0, failed + " (its file '" + clip.file + "' is not a content path)"};
+  std::string error;
+  decoder = VideoDecoder::Open(*file, error);
+  if (!decoder) return {false, 0, failed + " (its file '" + clip.file + "': " + error + ")"};
+  const double length = decoder->Duration();
+  return {true, length > 0 ? static_cast<float>(length) : clip.length, {}};
 }
 
 const VideoClip* VideoSystem::FindUrlRecord(const std::string& url) const {

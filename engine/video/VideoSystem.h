@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,9 +12,11 @@
 namespace engine {
 
 class VideoClip;
+class VideoDecoder;
 class VideoPlayer;
 
-// Opens videos for the players and advances them once per frame by the scaled frame time.
+// Opens videos for the players and advances them once per frame by the scaled frame time. A clip
+// with a file opens that file of the content pack for decoding; its length is the file's.
 // What a URL holds comes from, in order: SetUrl, a content "video" record with that "url", and
 // otherwise a default: a local file ("file://" or an absolute path) opens when it exists, any other
 // address opens with defaultUrlLength seconds. Tests make clips or URLs fail with SetFailing.
@@ -32,7 +35,8 @@ class VideoSystem final : public EngineSystem {
     float length = 0;
     std::string error;
   };
-  Opened OpenClip(const VideoClip& clip) const;
+  // decoder receives the file's pictures and sound; none for a clip without a file.
+  Opened OpenClip(const VideoClip& clip, std::shared_ptr<VideoDecoder>& decoder) const;
   Opened OpenUrl(const std::string& url) const;
 
   void Add(VideoPlayer& player);

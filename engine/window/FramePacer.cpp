@@ -33,10 +33,11 @@ double FramePacer::SecondsToNextStep(double now) const {
   return std::max(0.0, step_ - pending);
 }
 
-bool FrameMeter::FrameDone(double now, double workSeconds) {
+bool FrameMeter::FrameDone(double now, double workSeconds, double cpuSeconds) {
   if (!started_) {
     started_ = true;
     windowStart_ = now;
+    cpuAtStart_ = cpuSeconds;
     return false;
   }
   ++frames_;
@@ -45,6 +46,8 @@ bool FrameMeter::FrameDone(double now, double workSeconds) {
   if (span < 1.0) return false;
   fps_ = frames_ / span;
   frameMs_ = work_ / frames_ * 1000;
+  coreShare_ = std::max(0.0, cpuSeconds - cpuAtStart_) / span;
+  cpuAtStart_ = cpuSeconds;
   windowStart_ = now;
   frames_ = 0;
   work_ = 0;

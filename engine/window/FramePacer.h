@@ -28,23 +28,28 @@ class FramePacer {
   double dropped_ = 0;
 };
 
-// Frames per second and the mean time a frame's work took, measured over windows of about one
-// second of the same clock.
+// Frames per second, the mean time a frame's work took and the share of a core the process used,
+// measured over windows of about one second of the same clock.
 class FrameMeter {
  public:
-  // A frame was presented at `now`; its work (steps, drawing, upload) took workSeconds. True when
-  // this closed a window and the figures changed.
-  bool FrameDone(double now, double workSeconds);
+  // A frame ran at `now`; its work (steps, drawing, upload) took workSeconds; cpuSeconds is the
+  // process's processor time so far (all its threads). True when this closed a window and the
+  // figures changed.
+  bool FrameDone(double now, double workSeconds, double cpuSeconds = 0);
   double FramesPerSecond() const { return fps_; }
   double FrameMilliseconds() const { return frameMs_; }
+  // Processor time over wall time in the last window: 1 is one core kept busy.
+  double CoreShare() const { return coreShare_; }
 
  private:
   bool started_ = false;
   double windowStart_ = 0;
   int frames_ = 0;
   double work_ = 0;
+  double cpuAtStart_ = 0;
   double fps_ = 0;
   double frameMs_ = 0;
+  double coreShare_ = 0;
 };
 
 }  // namespace engine

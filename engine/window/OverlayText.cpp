@@ -16,7 +16,7 @@ const Glyph* GlyphOf(char c) {
       {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
   };
   static const Glyph dot{0, 0, 0, 0, 2}, f{3, 4, 7, 4, 4}, p{7, 5, 7, 4, 4}, s{7, 4, 7, 1, 7}, m{0, 7, 7, 5, 5},
-      x{0, 5, 2, 5, 5};
+      x{0, 5, 2, 5, 5}, ce{0, 7, 4, 4, 7}, u{0, 5, 5, 5, 7}, percent{5, 1, 2, 4, 5};
   if (c >= '0' && c <= '9') return &digits[c - '0'];
   switch (c) {
     case '.': return &dot;
@@ -25,6 +25,9 @@ const Glyph* GlyphOf(char c) {
     case 's': return &s;
     case 'm': return &m;
     case 'x': return &x;
+    case 'c': return &ce;
+    case 'u': return &u;
+    case '%': return &percent;
     default: return nullptr;
   }
 }

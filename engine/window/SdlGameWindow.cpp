@@ -1,5 +1,7 @@
 #include "engine/window/SdlGameWindow.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -19,6 +21,13 @@ namespace {
 
 double SteadySeconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The processor time of the whole process (the game, the audio thread, the display libraries' own).
+double ProcessCpuSeconds() {
+  timespec t{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0;
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // The window's first size: the picture's shape in nine tenths of the desktop's usable area.
@@ -116,7 +125,10 @@ bool SdlGameWindow::Frame(World& world, double now) {
   if (world.QuitRequested()) return false;
   if (steps == 0) return true;
   Present(world);
-  if (meter_.FrameDone(now, SteadySeconds() - start)) UpdateTitle();
+  if (meter_.FrameDone(now, SteadySeconds() - start, ProcessCpuSeconds())) {
+    UpdateTitle();
+    if (overlay_) showAgain_ = true;  // new figures
+  }
   return true;
 }
 
@@ -128,11 +140,17 @@ void SdlGameWindow::HandleEvent(World& world, const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      // The desktop may have lost what the window showed, or the picture's place in it moved.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        showAgain_ = true;
       break;
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
       if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) input.PressBackKey();
-      if (event.key.keysym.sym == SDLK_F3) overlay_ = !overlay_;
+      if (event.key.keysym.sym == SDLK_F3) {
+        overlay_ = !overlay_;
+        showAgain_ = true;
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
@@ -194,7 +212,11 @@ uint32_t SdlGameWindow::WindowId() const { return window_ ? SDL_GetWindowID(wind
 
 void SdlGameWindow::Present(World& world) {
   if (!renderer_) return;
-  if (!UploadPicture(world)) return;
+  const Upload upload = UploadPicture(world);
+  if (upload == Upload::Failed) return;
+  // A picture that did not change stays on the screen as it was shown.
+  if (upload == Upload::Unchanged && !showAgain_ && !captureNext_) return;
+  showAgain_ = false;
   int width = 1, height = 1;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const Presentation shown = Presentation::Fit(textureWidth_, textureHeight_, width, height);
@@ -207,14 +229,15 @@ void SdlGameWindow::Present(World& world) {
   SDL_RenderPresent(renderer_);
 }
 
-bool SdlGameWindow::UploadPicture(World& world) {
+SdlGameWindow::Upload SdlGameWindow::UploadPicture(World& world) {
   RenderSystem& render = world.System<RenderSystem>();
-  render.RenderScreen();
+  const bool drawn = render.RenderScreenIfChanged();
+  if (!drawn && render.ScreenDraws() == uploadedDraw_) return Upload::Unchanged;
   const Texture& picture = render.ScreenPicture();
   if (picture.Width() != textureWidth_ || picture.Height() != textureHeight_) {
     SDL_Texture* resized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                              picture.Width(), picture.Height());
-    if (!resized) return false;
+    if (!resized) return Upload::Failed;
     SDL_DestroyTexture(texture_);
     texture_ = resized;
     textureWidth_ = picture.Width();
@@ -223,7 +246,7 @@ bool SdlGameWindow::UploadPicture(World& world) {
   }
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return Upload::Failed;
   // The picture's rows run from the bottom, the texture's from the top.
   const size_t row = static_cast<size_t>(textureWidth_) * sizeof(Color32);
   const Color32* source = picture.Data().data();
@@ -231,7 +254,9 @@ bool SdlGameWindow::UploadPicture(World& world) {
     std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
                 source + static_cast<size_t>(textureHeight_ - 1 - y) * textureWidth_, row);
   SDL_UnlockTexture(texture_);
-  return true;
+  uploadedDraw_ = render.ScreenDraws();
+  ++uploads_;
+  return Upload::Done;
 }
 
 void SdlGameWindow::ReadBack(const Presentation& shown) {
@@ -250,7 +275,8 @@ void SdlGameWindow::ReadBack(const Presentation& shown) {
 
 void SdlGameWindow::DrawOverlay() {
   constexpr int kScale = 4, kMargin = 8;
-  const std::string line = fmt::format("{:.0f} fps {:.1f} ms", meter_.FramesPerSecond(), meter_.FrameMilliseconds());
+  const std::string line = fmt::format("{:.0f} fps {:.1f} ms {:.0f}% cpu", meter_.FramesPerSecond(),
+                                       meter_.FrameMilliseconds(), meter_.CoreShare() * 100);
   std::vector<SDL_Rect> rects;
   for (const OverlayBlock& b : OverlayTextBlocks(line, kScale))
     rects.push_back({kMargin + b.x, kMargin + b.y, b.width, b.height});
@@ -265,7 +291,8 @@ void SdlGameWindow::DrawOverlay() {
 void SdlGameWindow::UpdateTitle() {
   std::string title = settings_.title;
   if (meter_.FramesPerSecond() > 0)
-    title += fmt::format(" - {:.0f} fps, {:.1f} ms", meter_.FramesPerSecond(), meter_.FrameMilliseconds());
+    title += fmt::format(" - {:.0f} fps, {:.1f} ms, {:.0f}% cpu", meter_.FramesPerSecond(), meter_.FrameMilliseconds(),
+                         meter_.CoreShare() * 100);
   if (settings_.scaledUp) title += fmt::format(" (drawn at {} x {}, scaled up)", textureWidth_, textureHeight_);
   SDL_SetWindowTitle(window_, title.c_str());
 }

@@ -23,8 +23,10 @@ namespace engine {
 // Each frame polls SDL's events into the world's input (the mouse button and each finger get a
 // pointer slot; Escape, the device's back key and the mouse's back button press the back key; F3
 // shows or hides the figures overlay), steps the world as often as the pacer says, then draws the
-// world's screen picture, uploads it and presents it. The title carries frames per second and the
-// frame's time.
+// world's screen picture, uploads it and presents it. A frame whose picture did not change (the
+// render system's signature held) is neither drawn nor uploaded nor presented again, unless the
+// desktop asks the window to show itself again or the overlay changed. The title and the overlay
+// carry frames per second, the frame's time and the share of a core the process used.
 class SdlGameWindow final : public GameWindow {
  public:
   SdlGameWindow() = default;
@@ -38,8 +40,10 @@ class SdlGameWindow final : public GameWindow {
   // One frame at `now` (seconds of any steady clock): events, the steps due, and the picture when a
   // step ran. False once the window was closed or the game asked to quit.
   bool Frame(World& world, double now);
-  // Draws the world's screen picture and shows it: rasterise, upload, present.
+  // Draws the world's screen picture and shows it: rasterise, upload, present; only what changed.
   void Present(World& world);
+  // Screen pictures uploaded to the renderer so far.
+  int64_t Uploads() const { return uploads_; }
   bool Closed() const { return closed_; }
 
   // The next presented picture is also read back from the renderer (for tests): RGBA bytes, rows
@@ -60,7 +64,8 @@ class SdlGameWindow final : public GameWindow {
   void PressPointer(World& world, int64_t finger, float windowX, float windowY);
   void MovePointer(World& world, int64_t finger, float windowX, float windowY);
   void ReleasePointer(World& world, int64_t finger, float windowX, float windowY);
-  bool UploadPicture(World& world);
+  enum class Upload { Done, Unchanged, Failed };
+  Upload UploadPicture(World& world);
   void ReadBack(const Presentation& shown);
   void DrawOverlay();
   void UpdateTitle();
@@ -75,6 +80,9 @@ class SdlGameWindow final : public GameWindow {
   bool sdlStarted_ = false;
   bool closed_ = false;
   bool overlay_ = false;
+  bool showAgain_ = true;  // present even when the picture did not change
+  int64_t uploadedDraw_ = -1;  // the render system's screen drawing last uploaded
+  int64_t uploads_ = 0;
   FramePacer pacer_;
   FrameMeter meter_;
   PointerSlots slots_;

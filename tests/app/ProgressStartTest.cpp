@@ -6,6 +6,8 @@
 #include "app/lib/ContentStart.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/services/OutsideServices.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
@@ -19,7 +21,7 @@ namespace {
 // The shipped game's start, from the splash to the home screen, with the consent outcome, the
 // intro video and the expansion file each varied. Off line consent settles while the first scene
 // loads, so the video and file are varied only on the roads that ask the consent service.
-enum class Video { Plays, Missing, Broken };
+enum class Video { Plays, Missing, Broken, NotAVideo };
 enum class Expansion { Present, NotLookedFor, MissingDownload, MissingExit };
 
 struct StartRoad {
@@ -46,6 +48,7 @@ TEST_P(ProgressStartTest, TheSplashWaitsForConsentPlaysTheIntroAndChecksTheExpan
   ASSERT_NE(video, nullptr);
   if (road.video == Video::Missing) video->clip = {};
   if (road.video == Video::Broken && video->clip) video->clip->fails = true;
+  if (road.video == Video::NotAVideo && video->clip) video->clip->file = "sounds/pop.wav";
   if (road.expansion == Expansion::NotLookedFor) {
     splash->onlyAPK = true;
     splash->expansionFile = "Expansion/absent.obb";
@@ -95,10 +98,30 @@ INSTANTIATE_TEST_SUITE_P(
                       StartRoad{"OfflineWithoutAds", false, Video::Plays, Expansion::Present},
                       StartRoad{"NoIntroVideo", true, Video::Missing, Expansion::Present},
                       StartRoad{"IntroVideoThatCannotOpen", true, Video::Broken, Expansion::Present},
+                      StartRoad{"IntroVideoFileThatIsNoVideo", true, Video::NotAVideo, Expansion::Present},
                       StartRoad{"AllDataInThePackage", true, Video::Plays, Expansion::NotLookedFor},
                       StartRoad{"MissingDataThenDownload", true, Video::Plays, Expansion::MissingDownload},
                       StartRoad{"MissingDataThenExit", true, Video::Missing, Expansion::MissingExit}),
     [](const ::testing::TestParamInfo<StartRoad>& info) { return std::string(info.param.name); });
+
+// The intro's pictures show on the splash as it plays: the sky of its drawing fills the screen's top.
+TEST(ProgressStartIntro, TheIntroShowsOnTheScreenWhileItPlays) {
+  auto world = shipped_pack::Start();
+  world->System<engine::OutsideServices>().Configure({{"network", {{"online", false}}}});
+  ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
+  engine::VideoPlayer* video = world->FindByName("Splash")->GetComponent<engine::VideoPlayer>();
+  ASSERT_NE(video, nullptr);
+  for (int i = 0; i < 600 && !video->IsPlaying(); ++i) world->StepFrames(1);
+  ASSERT_TRUE(video->IsPlaying());
+  EXPECT_NEAR(video->Length(), 1.5, 0.05);
+  world->StepSeconds(0.5);
+  const engine::Texture& screen = world->System<engine::RenderSystem>().Screen();
+  const engine::Color32 sky = screen.GetPixel32(screen.Width() / 2, screen.Height() - 4);
+  EXPECT_NEAR(sky.r, 0x8F, 12);
+  EXPECT_NEAR(sky.g, 0xD3, 12);
+  EXPECT_NEAR(sky.b, 0xFF, 12);
+  EXPECT_FALSE(world->GetLog().Contains("the start goes on without it"));
+}
 
 // A path out of the content folder is never looked at: it counts as missing and is logged.
 TEST(ProgressStartPaths, AnExpansionPathLeavingTheContentFolderCountsAsMissing) {

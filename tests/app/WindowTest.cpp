@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"  // Camera.h holds a Ref<RenderTexture> and needs the full type
 #include "engine/window/SdlGameWindow.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/core/entities/IEGroundSurface.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/scenes/SceneBuilder.h"
@@ -324,6 +327,53 @@ TEST_F(WindowTest, FingersDriveTheirOwnPointerSlotsTheBarsTakeNoPressAndF3ShowsT
   Key(SDLK_F3);
   ASSERT_NO_FATAL_FAILURE(Frames(1));
   EXPECT_FALSE(window->OverlayShown());
+}
+
+// A picture that does not change is drawn and uploaded once; a sprite moved, a UI colour changed or
+// the overlay shown draws (or shows) it again, once.
+TEST_F(WindowTest, AStillPictureIsDrawnOnceAndAChangeDrawsItAgain) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  ASSERT_NO_FATAL_FAILURE(Play("expect scene HomeScreen01\nwait 60\n"));
+  ASSERT_NO_FATAL_FAILURE(Frames(1));
+  auto& render = world->System<engine::RenderSystem>();
+  const int64_t uploads = window->Uploads(), draws = render.ScreenDraws();
+  ASSERT_NO_FATAL_FAILURE(Frames(100));
+  EXPECT_EQ(window->Uploads(), uploads) << "100 still frames uploaded nothing";
+  EXPECT_EQ(render.ScreenDraws(), draws) << "nor drew anything";
+
+  engine::SpriteRenderer* sprite = nullptr;
+  for (engine::SpriteRenderer* r : world->FindObjectsOfType<engine::SpriteRenderer>())
+    if (r->sprite) sprite = r;
+  engine::Image* image = world->FindObjectOfType<engine::Image>();
+  ASSERT_TRUE(sprite && image);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  } changes[] = {
+      {"a sprite moved", [&] { sprite->transform().SetPosition(sprite->transform().Position() + engine::Vec3{0.1f, 0, 0}); }},
+      {"a sprite's colour", [&] { sprite->color = engine::Color(0.5f, 0.2f, 0.9f, 1); }},
+      {"an image's colour", [&] { image->color = engine::Color(0.1f, 0.8f, 0.3f, 1); }},
+      {"an object hidden", [&] { sprite->Owner().SetActive(false); }},
+  };
+  for (const Change& change : changes) {
+    const int64_t before = window->Uploads();
+    change.make();
+    ASSERT_NO_FATAL_FAILURE(Frames(1));
+    EXPECT_EQ(window->Uploads(), before + 1) << change.what;
+    ASSERT_NO_FATAL_FAILURE(Frames(10));
+    EXPECT_EQ(window->Uploads(), before + 1) << change.what << ": then still again";
+  }
+
+  // A read-back of a still frame shows the picture as drawn.
+  window->CaptureNextFrame();
+  ASSERT_NO_FATAL_FAILURE(Frames(1));
+  ASSERT_EQ(window->CapturedWidth(), kWidth);
+  const engine::Texture& frame = render.ScreenPicture();
+  const uint8_t* shown = &window->Captured()[(static_cast<size_t>(kHeight / 2) * kWidth + kWidth / 2) * 4];
+  const engine::Color32 drawn = frame.GetPixel32(kWidth / 2, kHeight - 1 - kHeight / 2);
+  EXPECT_EQ(shown[0], drawn.r);
+  EXPECT_EQ(shown[1], drawn.g);
+  EXPECT_EQ(shown[2], drawn.b);
 }
 
 }  // namespace
