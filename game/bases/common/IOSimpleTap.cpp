@@ -44,8 +44,6 @@ void IOSimpleTap::Init() {
   if (tapSounds.empty()) return;
   bool loops = false;
   for (const AudioClipMetadata& sound : tapSounds) loops = loops || sound.loop;
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
   if (loops) {
     tapClips.clear();
     AddClips();
@@ -117,11 +115,9 @@ void IOSimpleTap::UpdateState() {
 engine::Animator* IOSimpleTap::Animator() const { return animator.Get(); }
 
 void IOSimpleTap::AddClips() {
-  Core::Systems::InteractiveSystem* hub = GetISystem();
-  Core::Systems::SoundManager* audio = hub ? hub->Audio.Get() : nullptr;
   for (const AudioClipMetadata& sound : tapSounds) {
     if (sound.key.empty() || tapClips.contains(sound.key)) continue;
-    tapClips[sound.key] = audio ? audio->GetAudioClip(sound.key) : nullptr;
+    tapClips[sound.key] = SoundClip(sound.key);
   }
 }
 
