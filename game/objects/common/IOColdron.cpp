@@ -90,9 +90,8 @@ void IOColdron::PlayBoilSound() {
   const engine::AudioSource* boil = BubbleBoilSound.Get();
   if (!source || !boil) return;
   source->Stop();
-  Core::Systems::InteractiveSystem* hub = GetISystem();
   const std::string name = boil->clip ? boil->clip->Name() : std::string();
-  engine::AudioClip* clip = hub && hub->Audio && !name.empty() ? hub->Audio->GetAudioClip(name) : nullptr;
+  engine::AudioClip* clip = name.empty() ? nullptr : SoundClip(name);
   if (!clip) {
     GetWorld().GetLog().Warningf("{}: the boiling sound \"{}\" is not among the scene's sounds", Owner().Name(), name);
     return;
