@@ -6,7 +6,8 @@ packages=(g++ cmake ninja-build pkg-config
   libcpp-httplib-dev libtweeny-dev libstb-dev libdeflate-dev libcli11-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales-all
-  librsvg2-dev libsdl2-dev xvfb xauth)
+  librsvg2-dev libharfbuzz-dev libfreetype-dev libfontconfig-dev fonts-sil-andika fonts-noto-core
+  libsdl2-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
