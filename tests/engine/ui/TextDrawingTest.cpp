@@ -260,6 +260,21 @@ TEST_F(TextDrawingTest, LabelsAreFadedByCanvasGroupsAndClippedByMasks) {
   EXPECT_EQ(RedInk().count, 0);
 }
 
+TEST_F(TextDrawingTest, ACaptionDrawsOverItsButtonInDarkInkByDefault) {
+  engine::SceneObject* button = MakeImage("Button", &canvas->Owner(), {100, 100, 300, 110});  // white
+  engine::RectTransform* rt = MakeRect("Label", button, {0, 0, 300, 110});
+  auto* label = rt->Owner().AddComponent<engine::Text>();
+  label->text = "Play";
+  label->fontSize = 40;
+  label->alignment = TextAlignment::MiddleCenter;
+  const engine::Texture& screen = Screen();
+  int ink = 0;
+  for (int y = 100; y < 210; ++y)
+    for (int x = 100; x < 400; ++x) ink += screen.GetPixel32(x, y).r < 80 ? 1 : 0;
+  EXPECT_GT(ink, 200);
+  EXPECT_EQ(screen.GetPixel32(105, 105), (Color32{255, 255, 255, 255}));  // the button around it
+}
+
 // Every language of the content's localization table has its glyphs in the faces.
 TEST_F(TextDrawingTest, EveryLocalizedTextHasItsGlyphs) {
   std::ifstream in(std::string(TOVIK_CONTENT) + "/Storage/Localization.txt");
