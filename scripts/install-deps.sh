@@ -6,7 +6,8 @@ packages=(g++ cmake ninja-build pkg-config
   libcpp-httplib-dev libtweeny-dev libstb-dev libdeflate-dev libcli11-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales-all
-  librsvg2-dev libsdl2-dev xvfb xauth
+  librsvg2-dev libharfbuzz-dev libfreetype-dev libfontconfig-dev fonts-sil-andika fonts-noto-core
+  libsdl2-dev xvfb xauth
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/TextRenderer.h"
 
 namespace engine {
 
@@ -105,6 +106,11 @@ void RenderSystem::Blit(const Texture& source, Texture& destination, Material* m
   for (int y = 0; y < dh; ++y)
     for (int x = 0; x < dw; ++x)
       destination.SetPixel32(x, y, source.Data()[static_cast<size_t>(y * sh / dh) * sw + x * sw / dw]);
+}
+
+TextRenderer& RenderSystem::Texts() {
+  if (!texts_) texts_ = std::make_unique<TextRenderer>(world_.GetLog());
+  return *texts_;
 }
 
 Material& RenderSystem::DefaultMaterial() {

@@ -18,6 +18,7 @@ class Asset;
 class Camera;
 class Material;
 class Object;
+class TextRenderer;
 
 // A screen read-back asked for during a frame; done in that frame's end-of-frame phase, after the
 // frame's picture was drawn. texture is owned by the render system (free it with DestroyAsset).
@@ -82,6 +83,8 @@ class RenderSystem : public EngineSystem {
   Material& DefaultMaterial();
   // The content's drawings as textures, one per drawing and pixel size.
   DrawingCache& Drawings() { return drawings_; }
+  // The faces and glyphs labels are drawn with; the fonts are looked up when a label first needs them.
+  TextRenderer& Texts();
 
  private:
   std::vector<std::unique_ptr<Object>> owned_;
@@ -97,6 +100,7 @@ class RenderSystem : public EngineSystem {
   MaterialProperties globals_;
   std::unique_ptr<Material> defaultMaterial_;
   DrawingCache drawings_;
+  std::unique_ptr<TextRenderer> texts_;
 };
 
 }  // namespace engine

@@ -4,13 +4,17 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -95,6 +99,21 @@ void PaintRawImage(const RawImage& image, Texture& screen) {
 }
 }  // namespace
 
+// The label's layout is in its rectangle's units, scaled to the rectangle's pixels; glyphs may reach
+// past the rectangle (as a word wider than it does) but not past the masks above it.
+void PaintText(const Text& text, Texture& screen) {
+  const RectTransform* rt = text.GetRectTransform();
+  if (!rt) return;
+  const Rect r = rt->ScreenRect();
+  const Vec2 size = rt->Size();
+  const TextLayout* layout = text.Layout(size);
+  if (!layout || size.y <= 0) return;
+  const Rect area = VisibleArea(text.Owner(), Rect(0, 0, static_cast<float>(screen.Width()),
+                                                   static_cast<float>(screen.Height())));
+  text.GetWorld().System<RenderSystem>().Texts().Draw(*layout, {r.x, r.YMax()}, r.height / size.y, area,
+                                                      text.color, CanvasGroup::AlphaAt(text.Owner()), screen);
+}
+
 void PaintScreenCanvases(const UiSystem& ui, Texture& screen) {
   for (Graphic* g : ui.OrderedGraphics()) {
     const Canvas* canvas = g->RootCanvas();
@@ -103,6 +122,8 @@ void PaintScreenCanvases(const UiSystem& ui, Texture& screen) {
       PaintImage(*image, screen);
     } else if (auto* raw = dynamic_cast<const RawImage*>(g)) {
       PaintRawImage(*raw, screen);
+    } else if (auto* label = dynamic_cast<const Text*>(g)) {
+      PaintText(*label, screen);
     }
   }
 }

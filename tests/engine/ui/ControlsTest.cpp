@@ -320,13 +320,17 @@ TEST_F(ControlsTest, ImageFillCoverageTable) {
   EXPECT_FLOAT_EQ(image->FillAmount(), 0);
 }
 
-TEST_F(ControlsTest, TextStripsKnownMarkupAndEstimatesItsSize) {
-  auto* text = MakeRect("Label", &canvas->Owner(), {0, 0, 100, 100})->Owner().AddComponent<engine::Text>();
+TEST_F(ControlsTest, TextStripsKnownMarkupAndMeasuresWhatIsShown) {
+  auto* text = MakeRect("Label", &canvas->Owner(), {0, 0, 1000, 1000})->Owner().AddComponent<engine::Text>();
   text->text = "<b>Unlocked</b> At \n<color=#ff0000>Level</color> <3";
   EXPECT_EQ(text->ShownText(), "Unlocked At \nLevel <3");
   text->fontSize = 20;
-  EXPECT_FLOAT_EQ(text->PreferredWidth(), 12 * 20 * engine::Text::kAdvancePerSize);
-  EXPECT_FLOAT_EQ(text->PreferredHeight(), 2 * 20 * engine::Text::kLineHeightPerSize);
+  const engine::Vec2 marked = text->PreferredSize();
+  text->text = "<b>Unlocked</b> At \nLevel <3";
+  EXPECT_EQ(text->PreferredSize(), marked);  // the colour tag takes no room
+  text->text = "<b>Unlocked</b> At ";
+  EXPECT_FLOAT_EQ(text->PreferredWidth(), marked.x);  // the first line is the wider
+  EXPECT_LT(text->PreferredHeight(), marked.y * 0.6f);
   text->richText = false;
   EXPECT_EQ(text->ShownText(), text->text);
   text->text = "";
