@@ -1,11 +1,11 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "game/characters/SkinHandler.h"
+#include "game/characters/SkinTint.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -18,7 +18,7 @@ namespace Core::Entities::Character_2 {
 // fades start from the nose's colour, and the colour the nose shows at Init is the one
 // SetDefaultBodyColor returns to. A saved text that does not parse keeps the colour shown (there
 // is no fallback).
-class BodyColorHandler : public SkinHandler {
+class BodyColorHandler : public SkinHandler, public SkinTint {
  public:
   // Content fields (keys as named):
   engine::Ref<engine::SpriteRenderer> LeftArm, RightArm;  // the upper arms' skin; none
@@ -28,37 +28,17 @@ class BodyColorHandler : public SkinHandler {
   engine::Ref<engine::SpriteRenderer> RHorn, LHorn;       // the horns, skin-coloured too; none
   engine::Ref<engine::SpriteRenderer> Beard;              // the beard, skin-coloured too; none
 
-  // Run-time state:
-  std::vector<engine::Ref<engine::SpriteRenderer>> allSkin;  // the ten skin renderers in order; empty until first needed
-  engine::Color bodySkinColor = engine::Color::White();      // the last colour given to SetBodySkinColor; white
-  engine::Color trueSkinColor = engine::Color::White();      // the nose's colour at Init; white
-
   void VisitFields(engine::FieldVisitor& v) override;
   // Builds the skin list anew and takes the nose's colour as the default.
   void Init(CharacterBehaviour* owner) override;
   void FromJSON(const nlohmann::json& node) override;
 
-  // bodySkinColor becomes the colour, which is applied.
-  void SetBodySkinColor(engine::Color color);
-  // Every skin renderer takes the colour at once; the colour is saved.
-  void Apply(engine::Color color);
-  // Every skin renderer fades, on the character's routines and in list order, from the nose's
-  // colour at that moment to the colour; the target is saved at once, so a save during the fade
-  // keeps it.
-  void ApplyFadely(engine::Color color, CharacterBehaviour* owner);
-  // Fades back to the nose's colour at Init.
-  void SetDefaultBodyColor(CharacterBehaviour* owner);
   // Appends the ten skin renderers to the skin list.
-  void AddAllElements();
+  void AddAllElements() override;
 
-  // One renderer's fade of its colour, its alpha left as it is: from 0.1 of the way, growing by
-  // the frame time every 0.1 s, on target once the frame times pass 0.9 and held there until they
-  // pass 4.9. Its first step is taken at once.
-  static engine::Routine Fade(engine::Ref<engine::SpriteRenderer> renderer, engine::Color from, engine::Color to);
-
- private:
-  void EnsureSkinList();
-  void Paint(engine::Color color);
+ protected:
+  engine::SpriteRenderer* Reference() const override;
+  void RecordTint(const std::string& colorText) override;
 };
 
 }  // namespace Core::Entities::Character_2

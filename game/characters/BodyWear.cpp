@@ -109,8 +109,8 @@ engine::Ref<engine::Sprite>* BodyWear::SpritePart(const std::string& key) {
   return nullptr;
 }
 
-engine::Sprite* BodyWear::UpdateSprite(const std::string& key, const std::string& guid) {
-  engine::Ref<engine::Sprite>* part = SpritePart(key);
+template <class T>
+T* BodyWear::UpdatePart(engine::Ref<T>* part, const std::string& key, const std::string& guid) {
   if (!part) return nullptr;
   EnsureRecord();
   if (guid == "none") {
@@ -119,7 +119,7 @@ engine::Sprite* BodyWear::UpdateSprite(const std::string& key, const std::string
     return nullptr;
   }
   AssetLoader* loader = AssetLoader::Instance();
-  engine::Sprite* found = loader && !guid.empty() ? loader->LoadAssetByGUID<engine::Sprite>(guid) : nullptr;
+  T* found = loader && !guid.empty() ? loader->LoadAssetByGUID<T>(guid) : nullptr;
   if (found) {
     part->Reset(found);
     customizedData[key] = guid;
@@ -127,22 +127,12 @@ engine::Sprite* BodyWear::UpdateSprite(const std::string& key, const std::string
   return part->Get();
 }
 
+engine::Sprite* BodyWear::UpdateSprite(const std::string& key, const std::string& guid) {
+  return UpdatePart(SpritePart(key), key, guid);
+}
+
 engine::SpriteMesh* BodyWear::UpdateSpriteMesh(const std::string& key, const std::string& guid) {
-  engine::Ref<engine::SpriteMesh>* part = key == "cape" ? &cape : key == "drape" ? &drape : nullptr;
-  if (!part) return nullptr;
-  EnsureRecord();
-  if (guid == "none") {
-    part->Reset();
-    customizedData[key] = guid;
-    return nullptr;
-  }
-  AssetLoader* loader = AssetLoader::Instance();
-  engine::SpriteMesh* found = loader && !guid.empty() ? loader->LoadAssetByGUID<engine::SpriteMesh>(guid) : nullptr;
-  if (found) {
-    part->Reset(found);
-    customizedData[key] = guid;
-  }
-  return part->Get();
+  return UpdatePart(key == "cape" ? &cape : key == "drape" ? &drape : nullptr, key, guid);
 }
 
 }  // namespace Core::Entities::Character_2::Wearable

@@ -63,6 +63,9 @@ class BodyWear : public WornItem, public ICustomizable {
 
  private:
   engine::Ref<engine::Sprite>* SpritePart(const std::string& key);
+  // The part (none: unknown key) takes the asset of the GUID; see UpdateSprite.
+  template <class T>
+  T* UpdatePart(engine::Ref<T>* part, const std::string& key, const std::string& guid);
   void EnsureRecord();
 };
 

@@ -17,17 +17,7 @@ namespace Core::Entities::Character_2 {
 
 using Wearable::BodyWear;
 
-void BodyWearHandler::VisitFields(engine::FieldVisitor& v) {
-  ENGINE_FIELD(v, Right_Arm);
-  ENGINE_FIELD(v, Left_Arm);
-  ENGINE_FIELD(v, shirt);
-  ENGINE_FIELD(v, cape);
-  ENGINE_FIELD(v, drape);
-  ENGINE_FIELD(v, LeftLeg);
-  ENGINE_FIELD(v, RightLeg);
-  ENGINE_FIELD(v, RFoot);
-  ENGINE_FIELD(v, LFoot);
-}
+void BodyWearHandler::VisitFields(engine::FieldVisitor& v) { VisitOutfitFields(v, {"Right_Arm", "Left_Arm"}); }
 
 BodyWear* BodyWearHandler::NoClothes() const {
   AssetLoader* loader = AssetLoader::Instance();
@@ -70,18 +60,7 @@ bool BodyWearHandler::Apply(Core::Entities::IObject* item) {
     old->SetLocalScaleLerped({1, 1, 1});
     wearer->OnObstructInteractee(old);
   }
-  auto show = [](engine::Ref<engine::SpriteRenderer>& renderer, engine::Sprite* sprite) {
-    if (engine::SpriteRenderer* r = renderer.Get()) r->SetSprite(sprite);
-  };
-  show(Right_Arm, clothes->RightHand.Get());
-  show(Left_Arm, clothes->LeftHand.Get());
-  show(shirt, clothes->shirt.Get());
-  if (engine::SpriteSkin* mesh = cape.Get()) mesh->SetMesh(clothes->cape.Get());
-  if (engine::SpriteSkin* mesh = drape.Get()) mesh->SetMesh(clothes->drape.Get());
-  show(RightLeg, clothes->RightLeg.Get());
-  show(LeftLeg, clothes->LeftLeg.Get());
-  if (clothes->RFoot) show(RFoot, clothes->RFoot.Get());
-  if (clothes->LFoot) show(LFoot, clothes->LFoot.Get());
+  ShowOutfit(*clothes, true);
   current = clothes;
   clothes->SetParent(wearer);
   clothes->Owner().SetActive(false);
@@ -120,8 +99,8 @@ void BodyWearHandler::ShowMesh(engine::Ref<engine::SpriteSkin>& mesh, const char
 }
 
 void BodyWearHandler::ApplyShirt(const Character::Creator::ShirtAsset& option) {
-  ShowPart(Right_Arm, "Right_Arm", option.rightHandGuid);
-  ShowPart(Left_Arm, "Left_Arm", option.leftHandGuid);
+  ShowPart(rightArm, "Right_Arm", option.rightHandGuid);
+  ShowPart(leftArm, "Left_Arm", option.leftHandGuid);
   ShowPart(shirt, "shirt", option.shirtGuid);
 }
 
@@ -133,8 +112,8 @@ void BodyWearHandler::ApplyPant(const Character::Creator::PantAsset& option) {
 
 void BodyWearHandler::ApplyBodyWear(const Character::Creator::BodyWearAsset& option) {
   ShowPart(shirt, "shirt", option.shirtGuid);
-  ShowPart(Right_Arm, "Right_Arm", option.rightUpperHandGuid);
-  ShowPart(Left_Arm, "Left_Arm", option.leftUpperHandGuid);
+  ShowPart(rightArm, "Right_Arm", option.rightUpperHandGuid);
+  ShowPart(leftArm, "Left_Arm", option.leftUpperHandGuid);
   ShowPart(RightLeg, "RightLeg", option.rightUpperLegGuid);
   ShowPart(LeftLeg, "LeftLeg", option.leftUpperLegGuid);
   ShowMesh(drape, "drape", option.drapeMeshGuid);

@@ -2,6 +2,7 @@
 
 #include "game/characters/BodyWear.h"
 #include "game/characters/ItemSlot.h"
+#include "game/characters/OutfitFigure.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -22,14 +23,10 @@ namespace Core::Entities::Character_2 {
 // renderers. A character always wears something: an empty slot takes the no-clothes template. Worn
 // clothes cannot be dragged off; new clothes replace them, and the old ones drop at the feet. The
 // slot saves the clothes' preferred GUID (a customised piece's own file name), or {} when empty.
-class BodyWearHandler : public ItemSlot<Wearable::BodyWear> {
+// Its arm renderers' keys are "Right_Arm" and "Left_Arm".
+class BodyWearHandler : public ItemSlot<Wearable::BodyWear>, public Wearable::OutfitFigure {
  public:
   static constexpr const char* NoClothesPath = "Assets/_Brindlewood/Common/Characters/Base/BodyWearable/NoClothes.prefab";
-
-  // Content fields (keys as named):
-  engine::Ref<engine::SpriteRenderer> Right_Arm, Left_Arm, shirt;  // show the clothes' arms and shirt; none
-  engine::Ref<engine::SpriteSkin> cape, drape;                     // show the clothes' meshes; none
-  engine::Ref<engine::SpriteRenderer> LeftLeg, RightLeg, RFoot, LFoot;  // show the clothes' legs and feet; none
 
   void VisitFields(engine::FieldVisitor& v) override;
   // Wears the restored clothes (a copy of a template; a customised piece itself), else no clothes.

@@ -67,7 +67,8 @@ class Cat_Character : public Core::Entities::Character_2::RiggedCharacter {
   void OnChildRemoved(Core::Entities::IEntity* child) override;
 
   // --- Palette -------------------------------------------------------------------------------------
-  void PlaceInsidePalette();
+  // The play mode palette takes the cat back.
+  void PlaceInsidePalette() override;
 
   // --- States --------------------------------------------------------------------------------------
   std::vector<std::string> GetStates() override { return states; }

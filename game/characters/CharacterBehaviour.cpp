@@ -30,6 +30,8 @@
 #include "game/core/interaction/SoundManager.h"
 #include "game/core/interaction/StateManager.h"
 #include "game/core/storage/CustomAssetManager.h"
+#include "game/palette/BatchPaletteContent.h"
+#include "game/palette/CharacterPalette.h"
 
 namespace Core::Entities::Character_2 {
 
@@ -269,6 +271,8 @@ bool CharacterBehaviour::OnObstructInteractee(IObject* interactee) {
 void CharacterBehaviour::PlaceInsidePalette() {
   for (auto& part : parts)
     if (auto* hand = dynamic_cast<CharacterHand*>(part.Get())) hand->StartRoutine(hand->RemoveItemFromHand());
+  if (auto* palette = Core::Systems::Palette::CharacterPalette::Current())
+    if (auto* content = palette->content.Get()) content->OnCharacterDropped(this);
 }
 
 // --- States ----------------------------------------------------------------------------------------------

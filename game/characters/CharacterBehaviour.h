@@ -116,7 +116,8 @@ class CharacterBehaviour : public RiggedCharacter, public ICustomizable {
   void OnChildRemoved(Core::Entities::IEntity* child) override;
 
   // --- Palette -------------------------------------------------------------------------------------
-  void PlaceInsidePalette();
+  // Both hands let go of what they hold; then the play mode palette takes the character back.
+  void PlaceInsidePalette() override;
 
   // --- States --------------------------------------------------------------------------------------
   std::vector<std::string> GetStates() override { return states; }

@@ -100,7 +100,9 @@ void CharacterState::OnTap() {
   if (picker && picker->IsVisible()) {
     picker->HideUI();
     AdsHandler* ads = AdsHandler::Instance();
-    if (!picker->IsVisible() && palette->IsShowing != Core::Systems::Palette::State::Visible && ads)
+    Core::Systems::Palette::AnimationSelector* petPicker = palette->petAnimationSelector.Get();
+    const bool pickerShown = picker->IsVisible() || (petPicker && petPicker->IsVisible());
+    if (!pickerShown && palette->IsShowing != Core::Systems::Palette::State::Visible && ads)
       ads->ShowBannerAd(AdPlacements::Default);
     return;
   }

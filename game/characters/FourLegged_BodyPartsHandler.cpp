@@ -4,14 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/characters/BodyColorHandler.h"
 #include "game/characters/Cat_Character.h"
 
 namespace Core::Entities::Character_2::Wearable {
-
-namespace {
-constexpr const char* kColorKey = "bodyColorHandler";
-}
 
 void FourLegged_BodyPartsHandler::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, leftBackLegUpper);
@@ -33,9 +28,7 @@ void FourLegged_BodyPartsHandler::VisitFields(engine::FieldVisitor& v) {
 
 void FourLegged_BodyPartsHandler::Init(_Brindlewood::Scripts::Cat_Character* owner) {
   FourLegged_SkinHandler::Init(owner);
-  allSkin.clear();
-  AddAllElements();
-  if (const engine::SpriteRenderer* reference = nose.Get()) trueSkinColor = reference->GetColor();
+  ResetSkin();
 }
 
 void FourLegged_BodyPartsHandler::AddAllElements() {
@@ -44,54 +37,27 @@ void FourLegged_BodyPartsHandler::AddAllElements() {
     allSkin.push_back(*r);
 }
 
-void FourLegged_BodyPartsHandler::EnsureSkinList() {
-  if (allSkin.empty()) AddAllElements();
-}
-
 void FourLegged_BodyPartsHandler::SetBodySkinColor(engine::Color color) {
   if (engine::World* world = engine::World::Current()) world->GetLog().Info("Skin colour via SetBodySkinColor");
-  bodySkinColor = color;
-  Apply(color);
+  SkinTint::SetBodySkinColor(color);
 }
 
-void FourLegged_BodyPartsHandler::Apply(engine::Color color) {
-  EnsureSkinList();
-  for (auto& r : allSkin)
-    if (r) r->SetColor(color);
-  Record(kColorKey, engine::ColorToHex(color));
-}
+engine::SpriteRenderer* FourLegged_BodyPartsHandler::Reference() const { return nose.Get(); }
 
-void FourLegged_BodyPartsHandler::ApplyFadely(engine::Color color, _Brindlewood::Scripts::Cat_Character* owner) {
-  if (!owner) {
-    Apply(color);
-    return;
-  }
-  EnsureSkinList();
-  for (auto& r : allSkin) {
-    if (!r) continue;
-    const engine::SpriteRenderer* reference = nose.Get();
-    owner->StartRoutine(BodyColorHandler::Fade(r, reference ? reference->GetColor() : r->GetColor(), color));
-  }
-  Record(kColorKey, engine::ColorToHex(color));
-}
-
-void FourLegged_BodyPartsHandler::SetDefaultBodyColor(_Brindlewood::Scripts::Cat_Character* owner) {
-  ApplyFadely(trueSkinColor, owner);
-}
+void FourLegged_BodyPartsHandler::RecordTint(const std::string& colorText) { Record(ColorKey, colorText); }
 
 void FourLegged_BodyPartsHandler::FromJSON(const nlohmann::json& node) {
   FourLegged_SkinHandler::FromJSON(node);
   if (!customizedData.is_object()) return;
-  auto text = customizedData.find(kColorKey);
+  auto text = customizedData.find(ColorKey);
   if (text == customizedData.end()) return;
   engine::World* world = engine::World::Current();
   if (world && text->is_string()) world->GetLog().Info("body color :::: #" + text->get<std::string>());
   EnsureSkinList();
   if (std::optional<engine::Color> color = ParseColorText(*text)) {
-    for (auto& r : allSkin)
-      if (r) r->SetColor(*color);
+    PaintSkin(*color);
   } else if (world) {
-    LogBadColor(kColorKey, *text);
+    LogBadColor(ColorKey, *text);
   }
 }
 

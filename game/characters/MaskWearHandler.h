@@ -24,6 +24,8 @@ class MaskWearHandler : public WearableHandler {
   // The template's Mask, else its MaskWear.
   Core::Entities::IOSimple* Resolve(const std::string& guid) const override;
   bool ClearsAnchor() const override { return false; }
+  // Logs the character's name followed by the anchor's.
+  void BeforeAttach(Core::Entities::IOSimple* item) override;
 };
 
 }  // namespace Core::Entities::Character_2

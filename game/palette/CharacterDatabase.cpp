@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/Guid.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/storage/CustomAssetManager.h"
@@ -110,15 +111,47 @@ std::vector<std::string> CharacterDatabase::CategoryGuids(GuidList CharacterPale
   return current;
 }
 
-std::vector<std::string> CharacterDatabase::AllAdultGuids() const {
+std::vector<std::string> CharacterDatabase::WorldFirstGuids(AddList add) const {
   std::vector<std::string> guids;
-  if (currentIndex >= 0 && currentIndex < static_cast<int>(data.size())) Append(guids, data[currentIndex]->adultGUIDs);
+  if (currentIndex >= 0 && currentIndex < static_cast<int>(data.size()))
+    add(*data[static_cast<size_t>(currentIndex)], guids, guids.size());
   for (size_t i = 0; i < data.size(); ++i) {
     IslandNames island = data[i]->island;
     if (static_cast<int>(i) == currentIndex || IsOwnIsland(island) || island == IslandNames::CharacterCreator) continue;
-    Append(guids, data[i]->adultGUIDs);
+    add(*data[i], guids, guids.size());
   }
   return guids;
+}
+
+std::vector<std::string> CharacterDatabase::AllAdultGuids() const { return WorldFirstGuids(&AddAllGuid); }
+
+std::vector<std::string> CharacterDatabase::GetAllKidsGuids() const { return WorldFirstGuids(&AddAllKidsGuid); }
+
+void CharacterDatabase::AddAll(const CharacterPaletteData& record, GuidList CharacterPaletteData::*list,
+                               std::vector<std::string>& into, size_t at) {
+  const GuidList& from = record.*list;
+  into.insert(into.begin() + static_cast<std::ptrdiff_t>(std::min(at, into.size())), from.begin(), from.end());
+}
+
+void CharacterDatabase::AddAllGuid(const CharacterPaletteData& record, std::vector<std::string>& into, size_t at) {
+  AddAll(record, &CharacterPaletteData::adultGUIDs, into, at);
+}
+
+void CharacterDatabase::AddAllKidsGuid(const CharacterPaletteData& record, std::vector<std::string>& into, size_t at) {
+  AddAll(record, &CharacterPaletteData::kidGUIDs, into, at);
+}
+
+std::vector<std::string> CharacterDatabase::GetCharacterGuidsFromIsland(IslandNames island) const {
+  for (const auto& record : data)
+    if (record->island == island) return record->adultGUIDs;
+  return {};
+}
+
+bool CharacterDatabase::ToggleCharacterType() {
+  if (currentType == CharacterType::ADULT) currentType = CharacterType::KID;
+  else if (currentType == CharacterType::KID) currentType = CharacterType::ADULT;
+  else return false;
+  return true;
 }
 
 std::vector<std::string> CharacterDatabase::CreatedCharactersGuids() const {
@@ -227,7 +260,7 @@ const char* CharacterDatabase::GetBaseCustomCreatorTemplate(CreatorType type) {
   }
 }
 
-Core::Entities::Character_2::CharacterBehaviour* CharacterDatabase::GetEmptyCustomCharacter(
+Core::Entities::Character_2::CharacterBehaviour* CharacterDatabase::MakeCustomCharacter(
     const std::string& customGuid, engine::SceneObject* parent, CreatorType type, const nlohmann::json& node) {
   using Core::Entities::Character_2::CharacterBehaviour;
   engine::World* world = engine::World::Current();
@@ -243,14 +276,34 @@ Core::Entities::Character_2::CharacterBehaviour* CharacterDatabase::GetEmptyCust
   character->SetCustomizableData(customGuid, node.is_object() ? node : nlohmann::json::object());
   if (parent)
     if (auto* hub = parent->GetComponentInParent<InteractiveSystem>(true)) character->SetISystem(hub);
-  SaveCustomCharacter(character);
   PutCharacterInCache(customGuid, character);
   return character;
+}
+
+Core::Entities::Character_2::CharacterBehaviour* CharacterDatabase::GetEmptyCustomCharacter(
+    const std::string& customGuid, engine::SceneObject* parent, CreatorType type, const nlohmann::json& node) {
+  auto* character = MakeCustomCharacter(customGuid, parent, type, node);
+  if (character) SaveCustomCharacter(character);
+  return character;
+}
+
+std::string CharacterDatabase::NewCustomCharacterGuid(engine::Random& random) {
+  return std::string(CUSTOM_CHARACTERS_FOLDER) + "/" + engine::NewGuid(random);
 }
 
 bool CharacterDatabase::SaveCustomCharacter(Core::Entities::Character_2::CharacterBehaviour* character) {
   CustomAssetManager* store = CustomAssetManager::Instance();
   if (!character || !store) return false;
+  // A template taken into the creator becomes a custom character of its own, in the one folder the
+  // palette lists at start-up; elsewhere it would be in no palette after a restart.
+  if (character->customizedGuid.empty()) {
+    PaletteObject* cached = FetchCharacterFromCache(character->templateGuid);
+    if (cached == character) RemoveCharacterFromCache(character->templateGuid);
+    character->customizedGuid = NewCustomCharacterGuid(character->GetWorld().Rand());
+    PutCharacterInCache(character->customizedGuid, character);
+    character->GetWorld().GetLog().Infof("{} is saved as the custom character {}", character->templateGuid,
+                                         character->customizedGuid);
+  }
   // The file first: a record is only written for a character whose file is complete.
   if (!store->SaveCustomizable(character)) {
     character->GetWorld().GetLog().Errorf("Custom character {} could not be written; its record is kept as it was",

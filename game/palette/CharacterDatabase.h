@@ -15,6 +15,7 @@
 #include "game/palette/PaletteTab.h"
 
 namespace engine {
+class Random;
 class SceneObject;
 }
 
@@ -66,6 +67,15 @@ class CharacterDatabase {
   // The next world record, back to the first past the last.
   void ToggleWorld();
   void SetCharacterType(CharacterType type) { currentType = type; }
+  // ADULT and KID swap (true); any other kind stays (false).
+  bool ToggleCharacterType();
+  // The adults of the first record of the island; none when no record has it.
+  std::vector<std::string> GetCharacterGuidsFromIsland(IslandNames island) const;
+  // The current world's kids first, then every other world's (the creator's own worlds left out).
+  std::vector<std::string> GetAllKidsGuids() const;
+  // The record's adults (kids) inserted into the list at the index (at most its end).
+  static void AddAllGuid(const CharacterPaletteData& record, std::vector<std::string>& into, size_t at);
+  static void AddAllKidsGuid(const CharacterPaletteData& record, std::vector<std::string>& into, size_t at);
   engine::SceneObject* GetCurrentWorldIconAnimation() const;
 
   PaletteObject* FetchCharacterFromCache(const std::string& guid);
@@ -82,13 +92,20 @@ class CharacterDatabase {
   // The project path of the template a creator of the type starts from.
   static const char* GetBaseCustomCreatorTemplate(CreatorType type);
   // A fresh custom character under parent, from the type's template, given the data ({"wearables",
-  // "skin"}; null: empty), bound to the hub above it, saved and cached under the custom GUID.
+  // "skin"}; null: empty), bound to the hub above it and cached under the custom GUID; not written.
+  Core::Entities::Character_2::CharacterBehaviour* MakeCustomCharacter(const std::string& customGuid,
+                                                                       engine::SceneObject* parent, CreatorType type,
+                                                                       const nlohmann::json& node);
+  // MakeCustomCharacter, then saved.
   Core::Entities::Character_2::CharacterBehaviour* GetEmptyCustomCharacter(const std::string& customGuid,
                                                                            engine::SceneObject* parent, CreatorType type,
                                                                            const nlohmann::json& node);
   // Writes the character's custom file first and only then records it, so a record never names a
   // file that is not complete. False (logged) when the file could not be written.
+  // A character without a custom GUID (a template) is given one in the custom-characters folder first.
   bool SaveCustomCharacter(Core::Entities::Character_2::CharacterBehaviour* character);
+  // "CharacterBehaviour/InSceneCreator/TwoLegged/" + a new GUID.
+  static std::string NewCustomCharacterGuid(engine::Random& random);
   // The character's file goes and a fresh character of the type with the same custom GUID takes its
   // place (same parent, the given local position, its scale easing to the given one); the old one is
   // destroyed. Returns the new character, or none when the old one has no custom GUID.
@@ -108,6 +125,11 @@ class CharacterDatabase {
   std::vector<std::string> CustomCharacterFiles() const;
   // The current record's list first, then the others' in record order, islands 15 and 16 left out.
   std::vector<std::string> CategoryGuids(GuidList CharacterPaletteData::*list) const;
+  using AddList = void (*)(const CharacterPaletteData& record, std::vector<std::string>& into, size_t at);
+  // The current record's list first, then every other world's, leaving out islands 9, 15 and 16.
+  std::vector<std::string> WorldFirstGuids(AddList add) const;
+  static void AddAll(const CharacterPaletteData& record, GuidList CharacterPaletteData::*list,
+                     std::vector<std::string>& into, size_t at);
   std::vector<std::string> AllAdultGuids() const;
   std::vector<std::string> CreatedCharactersGuids() const;
   std::vector<std::string> RecentCharactersGuids() const;

@@ -98,7 +98,10 @@ engine::Routine CharacterPalette::OnSceneLoaded(Core::Systems::InteractiveSystem
     transform().SetLocalPosition({0, 0, 10});
     CurrentGameSystem = &hub->gameplay;
   }
-  if (engine::GetBool(configuration, "CharacterCreator", false)) {
+  // The creator scene is opened with "CharacterCreator" from its tile and "TwoLeggedCC" from the
+  // palette's empty slot: either binds the panel to the creator.
+  if (engine::GetBool(configuration, "CharacterCreator", false) ||
+      engine::GetBool(configuration, CharacterDatabase::CREATOR_SCENE, false)) {
     CharacterCreator.Reset(dynamic_cast<Character::Creator::CharacterCreatorInteractiveSystem*>(hub));
     if (CurrentGameSystem) CurrentGameSystem->SetCharacterPalette(nullptr, this);
     ToggleFavourites();
@@ -114,6 +117,11 @@ engine::Routine CharacterPalette::OnSceneLoaded(Core::Systems::InteractiveSystem
   }
   visibility = 0;
   TogglePalette(State::Hidden);
+  SetButtonPositions();
+  // The custom characters' own world (the creator reached from the palette's empty slot) keeps
+  // the palette where the creator puts it.
+  if (engine::SceneObject* toggle = onOffButton.Get())
+    toggle->SetActive(WorldName(configuration) != IslandNames::TwoLeggedCCPack_1);
   for (AnimationSelector* picker : {animationSelector.Get(), petAnimationSelector.Get()})
     if (picker) picker->Init(&transform());
   isLoading = false;
@@ -184,6 +192,24 @@ void CharacterPalette::UpdatePositions() {
   // Shown or hidden for good, the palette stays put: it is not set where it is (with all it carries).
   Library::Extensions::TransformExtension::SetLocalPositionIfChanged(transform(), local);
   camOffsetY = cameraHiddenOffset + (cameraShownOffset - cameraHiddenOffset) * std::clamp(visibility, 0.0f, 1.0f);
+}
+
+void CharacterPalette::SetButtonPositions() {
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  if (!hub) return;
+  const float half = hub->cameraSize.x / 2;
+  auto placeX = [](engine::SceneObject* button, float x) {
+    if (!button) return;
+    engine::Vec3 at = button->transform().LocalPosition();
+    at.x = x;
+    button->transform().SetLocalPosition(at);
+  };
+  placeX(onOffButton.Get(), half - 0.5f);
+  placeX(categoryButton.Get(), -half + 0.5f);
+  if (BatchPaletteContent* strip = content.Get()) {
+    placeX(strip->rightScroll.Get(), half - 1);
+    placeX(strip->leftScroll.Get(), -half + 1);
+  }
 }
 
 void CharacterPalette::SetCurrentTab(const PaletteTab& tab) {

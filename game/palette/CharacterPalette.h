@@ -116,6 +116,9 @@ class CharacterPalette : public Core::Entities::IObject {
 
  private:
   void ShowWorldIcon();
+  // Places the buttons along the camera's visible width w: show/hide at w/2 - 0.5, category at
+  // -w/2 + 0.5, the strip's scroll arrows at w/2 - 1 and -w/2 + 1 (each keeps its y and z).
+  void SetButtonPositions();
   bool AnyPickerVisible() const;
 };
 

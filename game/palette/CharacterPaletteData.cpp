@@ -1,5 +1,7 @@
 #include "game/palette/CharacterPaletteData.h"
 
+#include <algorithm>
+
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -49,5 +51,22 @@ void CharacterPaletteData::Load(CharacterDatabase*, const CharacterPaletteData& 
 void CharacterPaletteData::ResetCustomGuids() { customGUIDs->clear(); }
 
 void CharacterPaletteData::AddCustomGuid(const std::string& guid) { customGUIDs->push_back(guid); }
+
+bool CharacterPaletteData::HasGuid(const std::string& guid) const {
+  for (const GuidList* list : {&adultGUIDs, &kidGUIDs, &babyGUIDs, &petGUIDs})
+    if (std::find(list->begin(), list->end(), guid) != list->end()) return true;
+  return false;
+}
+
+std::unique_ptr<CharacterPaletteData> CharacterPaletteData::Clone(const CharacterPaletteData& source) {
+  auto copy = std::make_unique<CharacterPaletteData>();
+  copy->name = source.name;
+  copy->worldIconAnimation = source.worldIconAnimation;
+  copy->adultGUIDs = source.adultGUIDs;
+  copy->kidGUIDs = source.kidGUIDs;
+  copy->babyGUIDs = source.babyGUIDs;
+  copy->petGUIDs = source.petGUIDs;
+  return copy;
+}
 
 }  // namespace Core::Systems::Palette

@@ -48,6 +48,10 @@ class CharacterPaletteData : public engine::DataAsset {
   void Load(CharacterDatabase* database, const CharacterPaletteData& source);
   void ResetCustomGuids();
   void AddCustomGuid(const std::string& guid);
+  // True when the GUID is among the adults, kids, babies or pets.
+  bool HasGuid(const std::string& guid) const;
+  // A new record with the source's name, icon animation and adult, kid, baby and pet lists.
+  static std::unique_ptr<CharacterPaletteData> Clone(const CharacterPaletteData& source);
 };
 
 }  // namespace Core::Systems::Palette

@@ -13,6 +13,7 @@
 #include "game/core/entities/IEMainGround.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/interaction/SceneFile.h"
+#include "game/palette/AnimationSelector.h"
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/CharacterPalette.h"
 #include "game/palette/ISystemTab.h"
@@ -108,7 +109,18 @@ bool PaletteObject::OnHandleInteractee(Core::Entities::IObject*) { return !inPal
 
 bool PaletteObject::OnObstructInteractee(Core::Entities::IObject*) { return !inPalette; }
 
-bool PaletteObject::IsReadyToUnload() { return true; }
+bool PaletteObject::IsReadyToUnload() {
+  // The palette removes its characters itself; a scene's own unloading never does.
+  GetWorld().GetLog().Info("Refused to unload " + Owner().Name());
+  return false;
+}
+
+void PaletteObject::InitInCreateMode() {
+  CharacterPalette* palette = CharacterPalette::Current();
+  if (!palette) return;
+  for (AnimationSelector* picker : {palette->animationSelector.Get(), palette->petAnimationSelector.Get()})
+    if (picker) picker->HideUI();
+}
 
 nlohmann::json PaletteObject::GetSceneStateData(ISystemTab*) {
   engine::Vec3 p = transform().Position();

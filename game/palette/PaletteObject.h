@@ -33,7 +33,12 @@ class PaletteObject : public Core::Entities::IObject {
   // A character standing in the scene takes or blocks what is dropped on it; one in the palette not.
   bool OnHandleInteractee(Core::Entities::IObject* interactee) override;
   bool OnObstructInteractee(Core::Entities::IObject* interactee) override;
+  // False (logged "Refused to unload"): only the palette removes its characters.
   bool IsReadyToUnload() override;
+  // Decorate mode: the scene palette's animation pickers are hidden, so none stays usable there.
+  void InitInCreateMode() override;
+  // The character is sent back into the palette; the base does nothing.
+  virtual void PlaceInsidePalette() {}
   // True for the cat pet, which lies at a bed's pet sleep point.
   virtual bool IsCatPet() const { return false; }
   // {"pos_x", "pos_y", "pos_z"} of the world position as en-US number text.

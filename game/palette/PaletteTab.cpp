@@ -15,9 +15,11 @@ bool PaletteTab::AddAll(const std::vector<std::string>& guids) {
   return true;
 }
 
-void PaletteTab::Remove(const std::string& guid) {
+bool PaletteTab::Remove(const std::string& guid) {
   auto it = std::find(characters.begin(), characters.end(), guid);
-  if (it != characters.end()) characters.erase(it);
+  if (it == characters.end()) return false;
+  characters.erase(it);
+  return true;
 }
 
 void PaletteTab::RemoveAll(const std::vector<std::string>& guids) {

@@ -13,8 +13,8 @@ class PaletteTab {
   // Appends unless present; true when it appended.
   bool Add(const std::string& guid);
   bool AddAll(const std::vector<std::string>& guids);
-  // Removes the first equal entry.
-  void Remove(const std::string& guid);
+  // Removes the first equal entry; false when there was none.
+  bool Remove(const std::string& guid);
   void RemoveAll(const std::vector<std::string>& guids);
 };
 

@@ -12,6 +12,8 @@
 #include "app/lib/ContentStart.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileSystem.h"
+#include "game/palette/CharacterPalette.h"
+#include "game/palette/PaletteObject.h"
 
 namespace {
 
@@ -96,6 +98,31 @@ TEST(CreatorCornerRoadTest, EachOtherCreatorSavesItsOwnCharacterFile) {
   EXPECT_TRUE(corner.contains(guidOf["fairy"]));
   const std::string palette = shipped_pack::Text(storage / "CharacterPalette.json");
   for (const auto& [creator, guid] : guidOf) EXPECT_NE(palette.find(guid), std::string::npos) << creator;
+}
+
+// The pet creator's new character is handed to the palette that opened for it once the custom
+// tab's batch shows, not parked in the files.
+TEST(CreatorCornerRoadTest, ThePetCreatorsCharacterIsShownInThePaletteThatOpenedForIt) {
+  std::unique_ptr<engine::World> world = shipped_pack::Start();
+  ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
+  std::string script = shipped_pack::Text(std::filesystem::path(TOVIK_CONTENT) / "plays" / "creator-corner-others.play");
+  const std::string handOver = "expect log \"found character\"\n";
+  const size_t end = script.find(handOver);
+  ASSERT_NE(end, std::string::npos);
+  script = script.substr(0, end + handOver.size());
+  auto error = shipped_pack::Play(*world, script);
+  ASSERT_FALSE(error) << error->message;
+
+  auto* palette = Core::Systems::Palette::CharacterPalette::Current();
+  ASSERT_NE(palette, nullptr);
+  const std::filesystem::path storage = world->Files().DataRoot() / "Storage";
+  bool shown = false;
+  for (auto* object : palette->GetCharacterLoadedInPalette()) {
+    if (object->customizedGuid.empty()) continue;
+    const std::string file = shipped_pack::Text(storage / object->customizedGuid);
+    shown = shown || file.find("creators-sprite-HornGoatLeft") != std::string::npos;
+  }
+  EXPECT_TRUE(shown) << "the pet character is in the shown batch";
 }
 
 }  // namespace

@@ -42,7 +42,6 @@
 #include "game/palette/creators/PantAsset.h"
 #include "game/palette/creators/ShirtAsset.h"
 #include "game/palette/creators/SkinColorAsset.h"
-#include "game/progression/ScreenManager.h"
 
 namespace Character::Creator {
 
@@ -100,7 +99,6 @@ void CharacterCreator::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, forwardButton);
   ENGINE_FIELD(v, backwardButton);
   ENGINE_FIELD(v, categoryButtons);
-  ENGINE_FIELD(v, optionSpacing);
 }
 
 const std::map<std::string, CharacterCreator::Category>& CharacterCreator::Categories() {
@@ -259,26 +257,9 @@ std::pair<ButtonListRef, ApplyAction> CharacterCreator::GetSelectedItemsList(con
           }};
 }
 
-void CharacterCreator::SetItemsDataInContent(ButtonListRef buttons, ApplyAction action) {
-  engine::Ref<CharacterCreator> self = this;
-  BindOptionButtons(*buttons, optionSpacing, [self, action](WearableAsset* option, engine::SceneObject* button) {
-    if (self) self->OnItemSelected(option, action, button);
-  });
-}
-
-void CharacterCreator::OnItemSelected(WearableAsset* option, const ApplyAction& action, engine::SceneObject* button) {
-  engine::Image* image = option && option->uiButton ? option->uiButton->GetComponent<engine::Image>() : nullptr;
-  if (image) {
-    if (lastSelectedItem) lastSelectedItem->sprite = image->sprite;
-    image->sprite = itemSelectionSprite;
-  }
-  PlaySwitchSound();
-  if (action) action(button);
-  if (option) GetWorld().GetLog().Infof("Creator: {} chosen", option->identifier);
+void CharacterCreator::AfterOptionApplied() {
   if (CharacterBehaviour* dressed = character.Get())
     if (engine::Animator* animator = dressed->animator.Get()) animator->Play(wearAnimation);
-  lastSelectedItem.Reset(image);
-  ScreenManager::SetScreen(nullptr);
 }
 
 void CharacterCreator::PlaySwitchSound() {
@@ -336,14 +317,24 @@ engine::Routine CharacterCreator::MoveCharacterInChamber(engine::Ref<CharacterBe
   }
 }
 
+void CharacterCreator::BeforeOptionApplied() {
+  PlaySwitchSound();
+  untouchedStandIn.Reset();
+}
+
 void CharacterCreator::SaveData() {
   CharacterBehaviour* dressed = character.Get();
+  if (dressed && dressed == untouchedStandIn.Get()) {
+    GetWorld().GetLog().Info("Creator: the untouched stand-in is not saved");
+    return;
+  }
   CharacterPalette* palette = CurrentPalette(*this);
   if (!dressed || !palette || !palette->database) return;
   if (palette->database->SaveCustomCharacter(dressed)) palette->database->SaveAll();
 }
 
 void CharacterCreator::GreenButtonClicked() {
+  untouchedStandIn.Reset();
   if (Running(settingNewCharacter) || Running(greenButtonRoutine)) return;
   greenButtonRoutine = StartRoutine(SaveSequence());
 }

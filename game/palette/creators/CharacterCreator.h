@@ -42,13 +42,15 @@ class CharacterCreator : public CharacterCreatorBase {
   engine::Ref<engine::SceneObject> loadingObject;      // the loading indicator; none
   engine::Ref<engine::SceneObject> forwardButton, backwardButton;  // next and previous page; none
   std::vector<engine::Ref<engine::SceneObject>> categoryButtons;   // the bar's buttons, named by their keys; none
-  float optionSpacing = 110;                           // distance of the option buttons in the row, UI units; 110
 
   // Run-time state:
   static engine::Ref<CharacterCreator> Instance;
   engine::RoutineHandle settingNewCharacter;  // a slide-in runs
   engine::RoutineHandle greenButtonRoutine;   // the save sequence runs
   engine::Ref<engine::SceneObject> categoryObj;  // the category chosen last
+  // A first visit's fresh character, unsaved until the player chooses an option or saves it, so a
+  // visit that changes nothing leaves no character behind; none once it counts.
+  engine::Ref<Core::Entities::Character_2::CharacterBehaviour> untouchedStandIn;
 
   void VisitFields(engine::FieldVisitor& v) override;
   void OnStart() override;
@@ -58,7 +60,6 @@ class CharacterCreator : public CharacterCreatorBase {
   void Init(Core::Systems::InteractiveSystem* hub) override;
   void OnCategorySelected(engine::SceneObject* categoryButton) override;
   std::pair<ButtonListRef, ApplyAction> GetSelectedItemsList(const std::string& category) override;
-  void SetItemsDataInContent(ButtonListRef buttons, ApplyAction action) override;
   void ToggleSelectedItemUI(engine::SceneObject* categoryButton) override;
   // The next (true) or previous page of the category.
   void UpdateAsset(bool forward);
@@ -86,7 +87,11 @@ class CharacterCreator : public CharacterCreatorBase {
   };
   const std::map<std::string, Category>& Categories();
   void BuildPage(const std::string& category);
-  void OnItemSelected(WearableAsset* option, const ApplyAction& action, engine::SceneObject* button);
+  const char* LogName() const override { return "Creator"; }
+  // The switch sound; a chosen option makes a stand-in worth saving.
+  void BeforeOptionApplied() override;
+  // The character plays the category's state after a choice.
+  void AfterOptionApplied() override;
   void PlaySwitchSound();
   engine::Routine MoveCharacterInChamber(engine::Ref<Core::Entities::Character_2::CharacterBehaviour> moving,
                                          engine::Vec3 target, engine::Vec3 scale);

@@ -13,6 +13,7 @@
 #include "game/characters/CharacterBehaviour.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/palette/creators/CharacterAssetManagerBase.h"
+#include "game/progression/ScreenManager.h"
 
 namespace Character::Creator {
 
@@ -31,6 +32,7 @@ void CharacterCreatorBase::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, itemSelectionSprite);
   ENGINE_FIELD(v, selecteditemColor);
   ENGINE_FIELD(v, creatorType);
+  ENGINE_FIELD(v, optionSpacing);
 }
 
 void CharacterCreatorBase::TakeSharedValues() {
@@ -58,6 +60,27 @@ void CharacterCreatorBase::OnCategorySelected(engine::SceneObject* categoryButto
   if (!buttons) buttons = std::make_shared<ButtonList>();
   OnItemCategoryInstantiated(category, *buttons);
   SetItemsDataInContent(buttons, action);
+}
+
+void CharacterCreatorBase::SetItemsDataInContent(ButtonListRef buttons, ApplyAction action) {
+  engine::Ref<CharacterCreatorBase> self = this;
+  BindOptionButtons(*buttons, optionSpacing, [self, action](WearableAsset* option, engine::SceneObject* button) {
+    if (self) self->OnItemSelected(option, action, button);
+  });
+}
+
+void CharacterCreatorBase::OnItemSelected(WearableAsset* option, const ApplyAction& action, engine::SceneObject* button) {
+  engine::Image* image = option && option->uiButton ? option->uiButton->GetComponent<engine::Image>() : nullptr;
+  if (image) {
+    if (lastSelectedItem) lastSelectedItem->sprite = image->sprite;
+    image->sprite = itemSelectionSprite;
+  }
+  BeforeOptionApplied();
+  if (action) action(button);
+  if (option) GetWorld().GetLog().Infof("{}: {} chosen", LogName(), option->identifier);
+  AfterOptionApplied();
+  lastSelectedItem.Reset(image);
+  ScreenManager::SetScreen(nullptr);
 }
 
 void CharacterCreatorBase::ToggleSelectedItemUI(engine::SceneObject* categoryButton) {

@@ -48,6 +48,7 @@ class CharacterCreatorBase : public engine::Component {
   engine::Ref<engine::Sprite> itemSelectionSprite; // frame of the chosen option; none
   engine::Color selecteditemColor = engine::Color::White();  // kept, not read; white
   Core::Systems::Palette::CreatorType creatorType = Core::Systems::Palette::CreatorType::HUMAN;  // kind of custom character saved; HUMAN 0
+  float optionSpacing = 110;  // distance of the option buttons in the row, UI units; 110
 
   // Run-time state:
   // Shared by every creator: the first panel that starts fills them; later panels keep them.
@@ -70,7 +71,8 @@ class CharacterCreatorBase : public engine::Component {
   virtual void OnCategorySelected(engine::SceneObject* categoryButton);
   // The buttons of the category and what a press does.
   virtual std::pair<ButtonListRef, ApplyAction> GetSelectedItemsList(const std::string& category) = 0;
-  virtual void SetItemsDataInContent(ButtonListRef buttons, ApplyAction action) = 0;
+  // Wires the category's buttons: a press marks the option, applies it and logs it.
+  void SetItemsDataInContent(ButtonListRef buttons, ApplyAction action);
   // The tab's first image becomes the marked background, its second the marked icon.
   virtual void ToggleSelectedItemUI(engine::SceneObject* categoryButton);
   // Destroys every direct child (at the end of the frame).
@@ -85,6 +87,16 @@ class CharacterCreatorBase : public engine::Component {
   // The option row has no layout of its own: button n stands n spacings right of the first. UI
   // buttons are placed through their rectangle, which is where a tap finds them.
   static void PlaceOptionButton(engine::SceneObject& button, size_t n, float spacing);
+
+ protected:
+  // What names this creator in its log lines ("<name>: <option> chosen").
+  virtual const char* LogName() const = 0;
+  // Steps of a press around the option's application; the base has none.
+  virtual void BeforeOptionApplied() {}
+  virtual void AfterOptionApplied() {}
+
+ private:
+  void OnItemSelected(WearableAsset* option, const ApplyAction& action, engine::SceneObject* button);
 };
 
 }  // namespace Character::Creator

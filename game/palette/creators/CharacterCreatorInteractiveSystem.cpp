@@ -10,6 +10,7 @@
 #include "engine/platform/Guid.h"
 #include "engine/platform/Random.h"
 #include "game/characters/CharacterBehaviour.h"
+#include "game/characters/NakedCharacterBehaviour.h"
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/scenes/SceneBuilder.h"
 #include "game/core/storage/AssetLoader.h"
@@ -57,20 +58,22 @@ engine::Routine CharacterCreatorInteractiveSystem::OnSceneLoaded(nlohmann::json 
   if (!self) co_return;
   co_await StartIObjects();
   if (!self) co_return;
-  co_await LoadAll(_configData());
-  if (!self) co_return;
-
+  // The scene holds one palette: the hub's, made before the play handler's load so that the handler
+  // makes its own only when this template does not load.
   AssetLoader* loader = AssetLoader::Instance();
   auto* templ = loader ? loader->LoadAssetByPath<CharacterPalette>(PalettePath) : nullptr;
   if (templ) {
     engine::SceneObject* copy = GetWorld().Instantiate(templ->Owner(), &Owner());
     palette_ = copy->GetComponent<CharacterPalette>();
-    if (::SceneBuilder* builder = ::SceneBuilder::Instance())
-      builder->characterPalette = palette_;
-    co_await palette_->OnSceneLoaded(this, _configData());
-    if (!self) co_return;
+    if (::SceneBuilder* builder = ::SceneBuilder::Instance()) builder->characterPalette = palette_;
   } else {
     GetWorld().GetLog().Warning(std::string("No character palette at ") + PalettePath);
+  }
+  co_await LoadAll(_configData());
+  if (!self) co_return;
+  if (CharacterPalette* own = palette_.Get()) {
+    co_await own->OnSceneLoaded(this, _configData());
+    if (!self) co_return;
   }
   StartRoutine(StartCreator());
 }
@@ -134,38 +137,55 @@ engine::Routine CharacterCreatorInteractiveSystem::StartCreator() {
   CharacterPalette* shown = palette_.Get();
   if (!shown || !shown->database) co_return;
   shown->TogglePalette(false);
-  std::vector<std::string> custom = shown->database->GetCustomCharactersTab().characters;
-  // The empty slot's silhouette stands for no character.
-  std::erase(custom, std::string(Core::Systems::Palette::CharacterDatabase::SILHOUETTE_GUID));
-  if (custom.empty()) {
-    // A first visit: nobody to dress yet, so a fresh character of the creator's kind stands in.
-    const std::string guid = std::string(Core::Systems::Palette::CharacterDatabase::CUSTOM_CHARACTERS_FOLDER) + "/" +
-                             engine::NewGuid(GetWorld().Rand());
-    CharacterBehaviour* fresh =
-        shown->database->GetEmptyCustomCharacter(guid, &Owner(), panel->creatorType, nlohmann::json());
+  if (!HasCustomCharacters(*shown)) {
+    // A first visit: nobody to dress yet, so a fresh character of the creator's kind stands in. It
+    // is written only when the player saves it, so a visit that changes nothing leaves no character.
+    CharacterBehaviour* fresh = shown->database->MakeCustomCharacter(
+        Core::Systems::Palette::CharacterDatabase::NewCustomCharacterGuid(GetWorld().Rand()), &Owner(),
+        panel->creatorType, nlohmann::json());
     GetWorld().GetLog().Info("Creator: no custom character yet; a fresh one stands in the chamber");
-    if (fresh) panel->SetCharacter(fresh, false, false);
+    if (fresh && panel->SetCharacter(fresh, false, false)) panel->untouchedStandIn = fresh;
     shown->TogglePalette(false);
     co_return;
   }
-  const std::string chosen = custom[static_cast<size_t>(GetWorld().Rand().Range(0, static_cast<int>(custom.size())))];
   CharacterBehaviour* character = nullptr;
-  // Bounded: a character that never reaches the palette leaves the chamber empty.
+  // Bounded: the draw is among the custom characters the palette shows, once it shows one.
   for (double waited = 0; waited <= kStartWaitSeconds; waited += 0.5) {
-    if (!self || !palette_ || !palette_->database) co_return;
-    character = dynamic_cast<CharacterBehaviour*>(palette_->database->FetchCharacterFromCache(chosen));
+    if (!self || !palette_) co_return;
+    character = DrawShownCustomCharacter(*palette_, GetWorld().Rand());
     if (character) break;
     co_await engine::WaitSeconds(0.5);
   }
   if (!self || !palette_) co_return;
   if (!character) {
-    GetWorld().GetLog().Warningf("Creator: {} did not reach the palette within {} s; the chamber stays empty", chosen,
+    GetWorld().GetLog().Warningf("Creator: no custom character reached the palette within {} s; the chamber stays empty",
                                  kStartWaitSeconds);
+    palette_->TogglePalette(false);
     co_return;
   }
   if (auto* strip = palette_->content.Get()) strip->RemoveObjectFromPalette(character);
   SetCharacter(character, false);
   palette_->TogglePalette(false);
+}
+
+bool CharacterCreatorInteractiveSystem::HasCustomCharacters(const CharacterPalette& palette) {
+  if (!palette.database) return false;
+  for (const std::string& guid : palette.database->GetCustomCharactersTab().characters)
+    if (guid != Core::Systems::Palette::CharacterDatabase::SILHOUETTE_GUID) return true;
+  return false;
+}
+
+CharacterBehaviour* CharacterCreatorInteractiveSystem::DrawShownCustomCharacter(const CharacterPalette& palette,
+                                                                               engine::Random& random) {
+  std::vector<CharacterBehaviour*> shown;
+  for (PaletteObject* object : palette.GetCharacterLoadedInPalette()) {
+    auto* character = dynamic_cast<CharacterBehaviour*>(object);
+    if (character && !character->customizedGuid.empty() &&
+        !dynamic_cast<Core::Entities::Character_2::NakedCharacterBehaviour*>(character))
+      shown.push_back(character);
+  }
+  if (shown.empty()) return nullptr;
+  return shown[static_cast<size_t>(random.Range(0, static_cast<int>(shown.size())))];
 }
 
 }  // namespace Character::Creator

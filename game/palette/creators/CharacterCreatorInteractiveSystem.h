@@ -4,6 +4,9 @@
 #include "engine/core/Routine.h"
 #include "game/core/interaction/InteractiveSystem.h"
 
+namespace engine {
+class Random;
+}
 namespace Core::Entities {
 class IECharacterSpawner;
 }
@@ -42,6 +45,11 @@ class CharacterCreatorInteractiveSystem : public Core::Systems::InteractiveSyste
   void SwitchToCreator();
   void SwitchToScene();
   engine::Routine StartCreator();
+  // True when the palette's custom-characters tab names anyone besides the empty slot.
+  static bool HasCustomCharacters(const Core::Systems::Palette::CharacterPalette& palette);
+  // A random custom character among those the palette's shown batch holds; none when it holds none.
+  static Core::Entities::Character_2::CharacterBehaviour* DrawShownCustomCharacter(
+      const Core::Systems::Palette::CharacterPalette& palette, engine::Random& random);
 
   bool IsCreatorMode() const { return isCreatorMode_; }
   Core::Systems::Palette::CharacterPalette* palette() const { return palette_.Get(); }

@@ -180,16 +180,11 @@ engine::Routine CreatorSwitch::ToCreator() {
   co_await engine::WaitSeconds(1);
   palette = Palette();
   CharacterBehaviour* picked = nullptr;
-  if (palette && palette->database) {
-    const std::vector<std::string> custom = palette->database->GetCustomCharactersTab().characters;
-    if (!custom.empty()) {
-      const std::string& guid =
-          custom[static_cast<size_t>(GetWorld().Rand().Range(0, static_cast<int>(custom.size())))];
-      picked = dynamic_cast<CharacterBehaviour*>(palette->database->FetchCharacterFromCache(guid));
-      if (!picked) GetWorld().GetLog().Info("CreatorSwitch: " + guid + " is not loaded; the creator opens empty");
-    } else {
-      GetWorld().GetLog().Info("CreatorSwitch: no custom character; the creator opens empty");
-    }
+  if (palette && CharacterCreatorInteractiveSystem::HasCustomCharacters(*palette)) {
+    picked = CharacterCreatorInteractiveSystem::DrawShownCustomCharacter(*palette, GetWorld().Rand());
+    if (!picked) GetWorld().GetLog().Info("CreatorSwitch: the palette shows no custom character; the creator opens empty");
+  } else if (palette) {
+    GetWorld().GetLog().Info("CreatorSwitch: no custom character; the creator opens empty");
   }
   if (picked) {
     if (Core::Systems::Palette::BatchPaletteContent* strip = palette->content.Get()) strip->RemoveObjectFromPalette(picked);

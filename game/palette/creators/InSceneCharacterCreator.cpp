@@ -59,7 +59,6 @@
 #include "game/palette/creators/TwoLegRightLegAsset.h"
 #include "game/palette/creators/UpperBodyAsset.h"
 #include "game/palette/creators/WingAsset.h"
-#include "game/progression/ScreenManager.h"
 
 namespace Character::Creator {
 
@@ -106,7 +105,6 @@ void InSceneCharacterCreator::VisitFields(engine::FieldVisitor& v) {
   ENGINE_FIELD(v, subCategoryDefaultXValue);
   ENGINE_FIELD(v, itemViewportDefaultXValue);
   ENGINE_FIELD(v, ChangeItemColor);
-  ENGINE_FIELD(v, optionSpacing);
 }
 
 template <class T, class Apply>
@@ -285,25 +283,6 @@ std::pair<ButtonListRef, ApplyAction> InSceneCharacterCreator::GetSelectedItemsL
               }
             apply.apply(*dressed, button, *held, colour);
           }};
-}
-
-void InSceneCharacterCreator::SetItemsDataInContent(ButtonListRef buttons, ApplyAction action) {
-  engine::Ref<InSceneCharacterCreator> self = this;
-  BindOptionButtons(*buttons, optionSpacing, [self, action](WearableAsset* option, engine::SceneObject* button) {
-    if (self) self->OnItemSelected(option, action, button);
-  });
-}
-
-void InSceneCharacterCreator::OnItemSelected(WearableAsset* option, const ApplyAction& action, engine::SceneObject* button) {
-  engine::Image* image = option && option->uiButton ? option->uiButton->GetComponent<engine::Image>() : nullptr;
-  if (image) {
-    if (lastSelectedItem) lastSelectedItem->sprite = image->sprite;
-    image->sprite = itemSelectionSprite;
-  }
-  if (action) action(button);
-  if (option) GetWorld().GetLog().Infof("In-scene creator: {} chosen", option->identifier);
-  lastSelectedItem.Reset(image);
-  ScreenManager::SetScreen(nullptr);
 }
 
 void InSceneCharacterCreator::ToggleColorPanel(const std::string& category) {

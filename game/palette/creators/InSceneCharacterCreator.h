@@ -46,7 +46,6 @@ class InSceneCharacterCreator : public CharacterCreatorBase {
   float subCategoryDefaultXValue = 0;    // x of the closed sub-category panel, UI units; 0
   float itemViewportDefaultXValue = 0;   // kept, not read; 0
   bool ChangeItemColor = false;          // a swatch colour also tints itemtoChangeColor; false
-  float optionSpacing = 110;             // distance of the option buttons in the row, UI units; 110
 
   // Run-time state:
   static engine::Ref<InSceneCharacterCreator> Instance;  // the in-scene creator that started last
@@ -66,7 +65,6 @@ class InSceneCharacterCreator : public CharacterCreatorBase {
 
   void OnCategorySelected(engine::SceneObject* categoryButton) override;
   std::pair<ButtonListRef, ApplyAction> GetSelectedItemsList(const std::string& category) override;
-  void SetItemsDataInContent(ButtonListRef buttons, ApplyAction action) override;
   // The save button.
   virtual void GreenButtonClicked();
 
@@ -110,7 +108,7 @@ class InSceneCharacterCreator : public CharacterCreatorBase {
   engine::Routine SaveData();
 
  private:
-  void OnItemSelected(WearableAsset* option, const ApplyAction& action, engine::SceneObject* button);
+  const char* LogName() const override { return "In-scene creator"; }
   void ToggleColorPanel(const std::string& category);
   void TweenOffsetX(float to);
   engine::Routine MakeStatic(engine::Ref<Core::Entities::Character_2::CharacterBehaviour> dressed);

@@ -18,6 +18,7 @@
 #include "game/core/entities/LerpFunction.h"
 #include "game/core/interaction/IOScrollingObject.h"
 #include "game/core/interaction/InteractiveSystem.h"
+#include "game/palette/BatchPaletteContent.h"
 #include "game/palette/CharacterPalette.h"
 #include "game/palette/CharacterType.h"
 #include "game/palette/State.h"
@@ -96,6 +97,12 @@ engine::Routine PetTwoLeggedCharacterCreator::spawnChar() {
   if (CharacterPalette* palette = CharacterPalette::Current()) {
     palette->TogglePalette(State::Visible);
     palette->ToggleCharacters(static_cast<int>(Core::Systems::Palette::CharacterCategory::Custom_TwoLegged));
+  }
+  // The tab's batches are rebuilt: the new character is handed over once one of them is shown,
+  // else it would rest in the files instead of the palette that opened for it.
+  for (double waited = 0; waited < kHandOverWaitSeconds && !ShowsABatch(); waited += 0.1)
+    co_await engine::WaitUnscaledSeconds(0.1);
+  if (CharacterPalette* palette = CharacterPalette::Current()) {
     if (CharacterBehaviour* made = CharacterOnSpawnPoint()) {
       made->SetLocalScaleLerped({1, 1, 1});
       GetWorld().GetLog().Info("found character");
@@ -110,6 +117,12 @@ engine::Routine PetTwoLeggedCharacterCreator::spawnChar() {
   co_await engine::WaitUnscaledSeconds(1);
   if (AdsHandler* ads = AdsHandler::Instance()) ads->ShowBannerAd(AdPlacements::Default);
   IspaletteInVisible = true;
+}
+
+bool PetTwoLeggedCharacterCreator::ShowsABatch() {
+  CharacterPalette* palette = CharacterPalette::Current();
+  Core::Systems::Palette::BatchPaletteContent* strip = palette ? palette->content.Get() : nullptr;
+  return strip && strip->CurrentBatch();
 }
 
 void PetTwoLeggedCharacterCreator::ToggleCCSubCategory(bool shouldToggle) {

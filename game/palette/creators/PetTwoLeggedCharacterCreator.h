@@ -59,6 +59,9 @@ class PetTwoLeggedCharacterCreator : public InSceneCharacterCreator {
 
  private:
   engine::Routine spawnChar();
+  // spawnChar waits at most this long for the custom tab's first batch to show.
+  static constexpr double kHandOverWaitSeconds = 3;
+  static bool ShowsABatch();
 };
 
 }  // namespace Character::Creator

@@ -350,15 +350,22 @@ engine::Routine IOLift::OnSceneLoad(engine::Ref<PaletteObject>) {
   MoveCameraHere();
   while (SceneLoading()) co_await engine::WaitNextFrame();
   co_await engine::WaitSeconds(0.5);
+  // Two-legged characters and the cat pet name their poses differently.
+  auto trigger = [](Core::Entities::IEntity* rider, const char* twoLegged, const char* cat) {
+    auto* rigged = dynamic_cast<Core::Entities::Character_2::RiggedCharacter*>(rider);
+    engine::Animator* rig = rigged ? rigged->animator.Get() : nullptr;
+    if (!rig) return;
+    if (dynamic_cast<CharacterBehaviour*>(rider))
+      rig->SetTrigger(twoLegged);
+    else if (rigged->IsCatPet())
+      rig->SetTrigger(cat);
+  };
   if (IOHospitalBed* bed = ioBed.Get())
     if (IEBed* inner = bed->bed.Get())
-      if (auto* sleeper = dynamic_cast<CharacterBehaviour*>(inner->GetCharacter()))
-        if (engine::Animator* rig = sleeper->animator.Get())
-          rig->SetTrigger(inner->rightOriented ? "sleep-right" : "sleep-left");
+      trigger(inner->GetCharacter(), inner->rightOriented ? "sleep-right" : "sleep-left", "Sleep");
   for (IOWheelChair* chair : {chairL.Get(), chairR.Get()}) {
     IOChair* seat = chair ? chair->chair.Get() : nullptr;
-    auto* sitter = seat ? dynamic_cast<CharacterBehaviour*>(seat->child.Get()) : nullptr;
-    if (engine::Animator* rig = sitter ? sitter->animator.Get() : nullptr) rig->SetTrigger("sit");
+    if (seat) trigger(seat->child.Get(), "sit", "Sit");
   }
   co_await engine::WaitSeconds(0.5);
   Open();

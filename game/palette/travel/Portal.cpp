@@ -101,6 +101,13 @@ void Portal::MoveCameraHere() {
   scroll->ChangeCameraPosition(target);
 }
 
+bool Portal::CanLoad() const { return !SceneLoading() && InBuild(sceneName); }
+
+bool Portal::InBuild(const std::string& scene) const {
+  // Without a scene loader the shell hands no scene on, so there is no build to check against.
+  return !SceneBuilder::Instance() || GetWorld().IsSceneInBuild(scene);
+}
+
 bool Portal::SceneLoading() {
   SceneBuilder* loader = SceneBuilder::Instance();
   return loader && loader->IsSceneLoading();

@@ -65,6 +65,10 @@ class Portal : public Core::Entities::IObject {
   void JoinScene(Palette::PaletteObject* character);
   // Moves the scrolling camera to the portal's x, keeping its y and z.
   void MoveCameraHere();
+  // True when a load of sceneName would be taken now: none running and the scene in the build.
+  bool CanLoad() const;
+  // True when the scene loader would take the scene (always, without a loader).
+  bool InBuild(const std::string& scene) const;
   // True while the scene loader is still loading.
   static bool SceneLoading();
 };

@@ -66,6 +66,13 @@ void TelePorter::Init() {
   SetActive(openParticleEffect.Get(), false);
   if (Core::Systems::InteractiveSystem* hub = GetISystem())
     if (engine::Camera* camera = hub->Camera.Get()) openSize = camera->OrthographicSize();
+  // A destination the build lacks would take a traveller to nowhere: it is left out here, once.
+  std::erase_if(scensList, [this](const ScenesList& entry) {
+    if (InBuild(entry.sceneName)) return false;
+    GetWorld().GetLog().Warningf("{}: the destination '{}' is not in the build; it is left out", Owner().Name(),
+                                 entry.sceneName);
+    return true;
+  });
 }
 
 bool TelePorter::IsOpen() const {
@@ -127,6 +134,7 @@ bool TelePorter::OnHandleInteractee(IObject* interactee) {
     return false;
   }
   portalCall = true;
+  travellerScale = interactee->LocalScale();
   interactee->SetParent(this);
   StartRoutine(CharacterInPortal(engine::Ref<IObject>(interactee)));
   return true;
@@ -164,8 +172,22 @@ void TelePorter::OpenRandomScene() {
   const ScenesList& entry = scensList[Library::Extensions::GameRandom().Range(0, static_cast<int>(scensList.size()))];
   sceneName = sceneID = entry.sceneName;
   islanName = entry.islandName;
+  if (!CanLoad()) {
+    GiveBack();
+    return;
+  }
   if (GameManager_2* shell = GameManager_2::Existing()) shell->ChangeStack(kLevelSelection);
   Portal::OpenRandomScene();
+}
+
+void TelePorter::GiveBack() {
+  GetWorld().GetLog().Warningf("{}: '{}' cannot be loaded now; the traveller is given back", Owner().Name(), sceneName);
+  SetCameraSize(openSize);
+  for (PaletteObject* traveller : CarriedCharacters()) {
+    traveller->SetParent(nullptr);
+    traveller->SetLocalScale(travellerScale);
+  }
+  portalCall = false;
 }
 
 void TelePorter::OpenAllRandomScene() {

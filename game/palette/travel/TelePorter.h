@@ -33,7 +33,7 @@ class TelePorter : public Portal {
   float openSize = 5.76f;   // the camera's orthographic size outside the teleporter, taken on set-up
 
   void VisitFields(engine::FieldVisitor& v) override;
-  // Id PORTAL; the three effects off.
+  // Id PORTAL; the three effects off; destinations the build lacks left out (logged).
   void Init() override;
   // Opens when it comes into the camera's view, closes when it leaves it.
   void IUpdate() override;
@@ -68,7 +68,11 @@ class TelePorter : public Portal {
   static void SetActive(engine::ParticleSystem* effect, bool active);
   static void SetSizeCurve(engine::ParticleSystem* effect, float from, float at, float to);
 
+  // A refused load: the camera's size and the traveller (at its scale before it shrank) come back.
+  void GiveBack();
+
   bool arriving_ = false;
+  engine::Vec3 travellerScale{1, 1, 1};
 };
 
 }  // namespace Core::Systems::TelePort

@@ -268,7 +268,7 @@ TEST_F(CatTest, ACatInBedRefusesFoodUntilItIsPickedUpAndAMealIsRecorded) {
   EXPECT_TRUE(mouth->OnHandleInteractee(apple));
   Step();
   EXPECT_FALSE(kept) << "eaten";
-  EXPECT_GT(progress->Statistics().Experience, experience);
+  EXPECT_EQ(progress->Statistics().Experience, experience + 4) << "a meal is worth 4";
   auto rows = progress->ActionsPerformedList();
   ASSERT_EQ(rows.size(), actions + 1);
   EXPECT_EQ(rows.back().action_name, "feed");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -170,7 +171,9 @@ TEST_F(CharacterTest, ACustomisedGuidIsMadeOnceAndKept) {
   kid->GetCustomizableData(templ, custom, data);
   EXPECT_EQ(templ, "demo-kid");
   ASSERT_TRUE(custom.starts_with("CharacterBehaviour/"));
-  EXPECT_EQ(custom.size(), std::string("CharacterBehaviour/").size() + 36);
+  const std::string guid = custom.substr(std::string("CharacterBehaviour/").size());
+  EXPECT_TRUE(std::regex_match(guid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+      << "a lower-case version 4 GUID: " << guid;
   EXPECT_TRUE(data.contains("wearables") && data.contains("skin"));
   kid->GetCustomizableData(templ, again, data);
   EXPECT_EQ(again, custom);

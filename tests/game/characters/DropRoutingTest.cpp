@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "CharacterFixture.h"
-#include "engine/platform/Preferences.h"
 #include "game/bases/common/IOChair.h"
 #include "game/bases/common/IOEatable.h"
+#include "game/services/ads/AdsHandler.h"
 #include "game/characters/NakedCharacterBehaviour.h"
 #include "game/characters/WearablesData.h"
 #include "game/core/entities/ID.h"
@@ -14,6 +15,8 @@
 #include "game/core/interaction/SoundManager.h"
 #include "game/palette/AnimationSelector.h"
 #include "game/palette/CharacterPalette.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
 
 namespace character_test {
 namespace {
@@ -203,16 +206,32 @@ TEST_F(CharacterTest, ANakedCharacterRefusesBodyWearAndTakesTheRest) {
 }
 
 TEST_F(CharacterTest, BandAidsFillTheFirstFreeSlotThenARandomOne) {
-  CharacterBehaviour* kid = SpawnKid();
-  auto& slots = kid->wearablesData.bandAidWearHandlers;
-  ASSERT_EQ(slots.size(), 2u);
-  Core::Entities::IOSimple* items[3];
-  for (auto*& item : items) {
-    item = Spawn<Core::Entities::IOSimple>("demo-bandaid", {3, -3.5f, -2});
-    ASSERT_TRUE(kid->OnHandleInteractee(item));
+  // The first two fill slot 0 and then slot 1; the third replaces one of them, drawn at random:
+  // over several seeds both are drawn.
+  std::set<size_t> replaced;
+  for (uint64_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    world().Rand().Seed(seed);
+    CharacterBehaviour* kid = SpawnKid();
+    auto& slots = kid->wearablesData.bandAidWearHandlers;
+    ASSERT_EQ(slots.size(), 2u);
+    Core::Entities::IOSimple* items[3];
+    for (auto*& item : items) item = Spawn<Core::Entities::IOSimple>("demo-bandaid", {3, -3.5f, -2});
+    ASSERT_TRUE(kid->OnHandleInteractee(items[0]));
+    EXPECT_EQ(slots[0].current.Get(), items[0]);
+    EXPECT_EQ(slots[1].current.Get(), nullptr);
+    ASSERT_TRUE(kid->OnHandleInteractee(items[1]));
+    EXPECT_EQ(slots[0].current.Get(), items[0]);
+    EXPECT_EQ(slots[1].current.Get(), items[1]);
+    ASSERT_TRUE(kid->OnHandleInteractee(items[2]));
+    const bool inFirst = slots[0].current.Get() == items[2];
+    ASSERT_TRUE(inFirst || slots[1].current.Get() == items[2]);
+    EXPECT_EQ(slots[inFirst ? 1 : 0].current.Get(), items[inFirst ? 1 : 0]) << "the other slot keeps its band-aid";
+    replaced.insert(inFirst ? 0 : 1);
+    world().Destroy(&kid->Owner());
+    Step();
   }
-  EXPECT_TRUE(slots[0].current.Get() == items[2] || slots[1].current.Get() == items[2]);
-  EXPECT_TRUE(slots[0].current.Get() == items[0] || slots[1].current.Get() == items[1]);
+  EXPECT_EQ(replaced.size(), 2u) << "the third band-aid's slot is drawn";
 }
 
 TEST_F(CharacterTest, AHandHoldsOneObjectAtItsRestPointInTheHoldingPose) {
@@ -350,6 +369,65 @@ TEST_F(CharacterTest, ATapInPlayModeOpensThePickerBesideAStandingCharacterAndASe
   EXPECT_TRUE(kid->OnTap({0, -2}, 0));
   EXPECT_FALSE(picker->IsVisible());
   EXPECT_EQ(world().Prefs().GetInt("CharacterAnimationWindowOpened"), 1);
+}
+
+// A tap that closes the kid's picker shows the banner only when the pet picker is closed too.
+TEST_F(CharacterTest, ClosingThePickerShowsTheBannerOnlyWhenNeitherPickerShows) {
+  CharacterBehaviour* kid = SpawnKid();
+  LoadPlayMode();
+  auto* palette = Core::Systems::Palette::CharacterPalette::Current();
+  ASSERT_NE(palette, nullptr);
+  auto* picker = palette->animationSelector.Get();
+  auto* petPicker = palette->petAnimationSelector.Get();
+  ASSERT_TRUE(picker && petPicker);
+  AdsHandler* ads = AdsHandler::Instance();
+  if (!ads) ads = world().CreateObject("Ads")->AddComponent<AdsHandler>();
+  ASSERT_EQ(AdsHandler::Instance(), ads);
+
+  ASSERT_TRUE(kid->OnTap({0, -2}, 0));
+  ASSERT_TRUE(picker->IsVisible());
+  petPicker->ShowSelectorWindow(kid->transform(), hub->Camera.Get(), hub, [](const std::string&) {});
+  ASSERT_TRUE(petPicker->IsVisible());
+  ads->HideBannerAd(AdPlacements::Default);
+  kid->OnTap({0, -2}, 0);
+  EXPECT_FALSE(picker->IsVisible());
+  EXPECT_FALSE(ads->IsBannerShown(AdPlacements::Default)) << "the pet picker still shows";
+
+  petPicker->HideUI();
+  ASSERT_TRUE(kid->OnTap({0, -2}, 0));
+  ASSERT_TRUE(picker->IsVisible());
+  kid->OnTap({0, -2}, 0);
+  EXPECT_TRUE(ads->IsBannerShown(AdPlacements::Default));
+}
+
+// Sent back into the palette, the kid lets go of what it holds and the play mode palette takes it.
+TEST_F(CharacterTest, SentBackToThePaletteTheKidEmptiesItsHandsAndIsTaken) {
+  CharacterBehaviour* kid = SpawnKid();
+  LoadPlayMode();
+  ASSERT_NE(Core::Systems::Palette::CharacterPalette::Current(), nullptr);
+  auto* ball = Spawn<Core::Entities::IOSimple>("demo-ball", {4, -3.5f, -2});
+  ASSERT_TRUE(Hand(*kid, true)->OnHandleInteractee(ball));
+  engine::Ref<Core::Entities::IOSimple> kept(ball);
+  kid->PlaceInsidePalette();
+  EXPECT_TRUE(LogHas("Palette batches")) << "the palette content took the kid";
+  StepSeconds(0.5);
+  ASSERT_TRUE(kept) << "what the kid held is not lost with it";
+  EXPECT_EQ(kept->Parent(), nullptr) << "the ball stays in the scene";
+}
+
+// Decorate mode hides both animation pickers of the scene's palette.
+TEST_F(CharacterTest, DecorateModeHidesTheAnimationPickers) {
+  CharacterBehaviour* kid = SpawnKid();
+  LoadPlayMode();
+  auto* palette = Core::Systems::Palette::CharacterPalette::Current();
+  ASSERT_NE(palette, nullptr);
+  ASSERT_TRUE(kid->OnTap({0, -2}, 0));
+  auto* petPicker = palette->petAnimationSelector.Get();
+  petPicker->ShowSelectorWindow(kid->transform(), hub->Camera.Get(), hub, [](const std::string&) {});
+  ASSERT_TRUE(palette->animationSelector->IsVisible() && petPicker->IsVisible());
+  kid->InitInCreateMode();
+  EXPECT_FALSE(palette->animationSelector->IsVisible());
+  EXPECT_FALSE(petPicker->IsVisible());
 }
 
 }  // namespace

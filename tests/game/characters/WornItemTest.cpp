@@ -234,6 +234,16 @@ TEST_F(CharacterTest, PuzzleGlassesLightThePuzzleWhileWorn) {
   EXPECT_EQ(pieces[0]->SortingOrder(), 0);
 }
 
+// The mask slot logs whom it dresses and at which anchor.
+TEST_F(CharacterTest, TheMaskSlotLogsTheCharacterAndItsAnchor) {
+  CharacterBehaviour* kid = SpawnKid();
+  auto* mask = Add<Mask_PC>("PatternMask", {3, -3.5f, -2}, {0.6f, 0.4f});
+  mask->Owner().AddComponent<engine::SpriteRenderer>();
+  mask->SetISystem(hub);
+  ASSERT_TRUE(kid->OnHandleInteractee(mask));
+  EXPECT_TRUE(LogHas("Kid MaskWear"));
+}
+
 // A patterned mask's pattern layer is its first child's renderer, or one it makes; it draws just
 // above the mask at the slot's order and goes to order 0 when the mask is parented.
 TEST_F(CharacterTest, APatternedMaskDrawsItsPatternAboveItself) {

@@ -64,6 +64,37 @@ TEST_F(CharacterDatabaseTest, ShippedRecordsAreCopiedAndShareTheirCustomList) {
   EXPECT_EQ(database.currentIndex, 1);
 }
 
+// The kids' list puts the current world first like the adults'; a world's adults are found by
+// its island; the kind swaps between adult and kid only.
+TEST_F(CharacterDatabaseTest, KidsListsIslandListsAndTheKindSwap) {
+  CharacterPaletteData home, beach;
+  home.island = IslandNames::Home;
+  home.adultGUIDs = {"a1"};
+  home.kidGUIDs = {"k1"};
+  beach.island = IslandNames::Beach;
+  beach.adultGUIDs = {"b1"};
+  beach.kidGUIDs = {"k2", "k3"};
+  CharacterDatabase database(nullptr);
+  RunToEnd(database.Load({&home, &beach}));
+  database.SetWorld(IslandNames::Beach);
+  EXPECT_EQ(database.GetAllKidsGuids(), (Guids{"k2", "k3", "k1"}));
+  EXPECT_EQ(database.GetCharacterGuidsFromIsland(IslandNames::Home), Guids{"a1"});
+  EXPECT_TRUE(database.GetCharacterGuidsFromIsland(IslandNames::Cafe).empty());
+  Guids into = {"x", "y"};
+  CharacterDatabase::AddAllKidsGuid(beach, into, 1);
+  EXPECT_EQ(into, (Guids{"x", "k2", "k3", "y"}));
+  CharacterDatabase::AddAllGuid(home, into, 99);
+  EXPECT_EQ(into.back(), "a1") << "an index past the end appends";
+
+  EXPECT_TRUE(database.ToggleCharacterType());
+  EXPECT_EQ(database.currentType, Core::Systems::Palette::CharacterType::KID);
+  EXPECT_TRUE(database.ToggleCharacterType());
+  EXPECT_EQ(database.currentType, Core::Systems::Palette::CharacterType::ADULT);
+  database.SetCharacterType(Core::Systems::Palette::CharacterType::TWOLEGGED);
+  EXPECT_FALSE(database.ToggleCharacterType());
+  EXPECT_EQ(database.currentType, Core::Systems::Palette::CharacterType::TWOLEGGED);
+}
+
 TEST_F(CharacterDatabaseTest, SavedStatesReplaceTheirEntry) {
   Put("CharacterPalette.json", R"({"old": {"name": "Old"}})");
   CharacterDatabase database(nullptr);

@@ -78,6 +78,8 @@ TEST_F(PaletteObjectTest, PreferredGuidScaleAndPaletteAnswers) {
   character->inPalette = true;
   EXPECT_FALSE(character->OnHandleInteractee(nullptr));
   EXPECT_FALSE(character->OnObstructInteractee(nullptr));
+  EXPECT_FALSE(character->IsReadyToUnload()) << "only the palette removes its characters";
+  EXPECT_TRUE(world().GetLog().Contains("Refused to unload Kid"));
 }
 
 TEST_F(PaletteObjectTest, SelectingSendsTheCharacterEvent) {

@@ -214,16 +214,24 @@ TEST_F(PaletteStripTest, SwipeSkipsEmptiedBatchesAndAnEmptiedBatchHandsOver) {
     strip->OnSwipe(c.left);
     EXPECT_EQ(strip->nextBatchIndex, c.to) << "from " << c.from;
   }
-  // The hand-over of an emptied batch: forward, except from the second-to-last one.
+  // A batch emptied by taking its characters out hands over: forward, except from the
+  // second-to-last one.
   struct Empty {
     int index, to;
   } emptied[] = {{2, 3}, {3, 2}, {4, 3}};
   for (const Empty& e : emptied) {
-    for (auto& batch : strip->batches) batch->characterContain = 3;
-    strip->batchIndex = e.index;
-    strip->currentCount = 0;
-    strip->OnSwipe(strip->batchIndex + 1 < 4);
-    EXPECT_EQ(strip->nextBatchIndex, e.to) << "emptied batch " << e.index;
+    SCOPED_TRACE(e.index);
+    RunToEnd(BatchPaletteContent::SetBatch(engine::Ref<BatchPaletteContent>(strip), e.index));
+    ASSERT_EQ(strip->batchIndex, e.index);
+    for (auto& batch : strip->batches)
+      if (batch.Get() != strip->CurrentBatch()) batch->characterContain = 3;
+    const std::vector<PaletteObject*> shown = palette->GetCharacterLoadedInPalette();
+    ASSERT_FALSE(shown.empty());
+    const int before = strip->nextBatchIndex;
+    for (size_t i = 0; i + 1 < shown.size(); ++i) strip->RemoveObjectFromPalette(shown[i]);
+    EXPECT_EQ(strip->nextBatchIndex, before) << "no hand-over while a character is left";
+    strip->RemoveObjectFromPalette(shown.back());
+    EXPECT_EQ(strip->nextBatchIndex, e.to);
   }
 }
 

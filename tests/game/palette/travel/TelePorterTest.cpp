@@ -7,6 +7,7 @@
 #include "TravelFixture.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "game/core/scenes/SceneBuilder.h"
 #include "game/palette/travel/TelePorter.h"
 
 namespace travel_test {
@@ -80,6 +81,42 @@ TEST_F(TelePorterTest, WithoutDestinationsItTakesNobodyAndOpensNothing) {
   teleporter->OpenRandomScene();
   EXPECT_TRUE(LogHas("no destination in its scene list"));
   EXPECT_EQ(shell->historyS().Count(), before);
+}
+
+// With a scene loader, destinations the build lacks are left out at set-up: with none left the
+// teleporter takes nobody.
+TEST_F(TelePorterTest, DestinationsOutsideTheBuildAreLeftOutAtSetUp) {
+  SceneBuilder* loader = world().CreateObject("SceneBuilder")->AddComponent<SceneBuilder>();
+  SceneBuilder::SetInstance(loader);
+  teleporter->scensList = {{"Nowhere", IslandNames::Home}};
+  teleporter->Init();
+  EXPECT_TRUE(teleporter->scensList.empty());
+  EXPECT_TRUE(LogHas("the destination 'Nowhere' is not in the build; it is left out"));
+  WaitOpen();
+  PaletteObject* kid = MakeRider("kid");
+  EXPECT_FALSE(teleporter->OnHandleInteractee(kid));
+  EXPECT_EQ(kid->Owner().Parent(), &hub->Owner()) << "the kid stays in the scene";
+  SceneBuilder::SetInstance(nullptr);
+}
+
+// A load refused at the last moment gives back the camera's size, the history and the traveller.
+TEST_F(TelePorterTest, ARefusedLoadGivesBackCameraHistoryAndTraveller) {
+  WaitOpen();
+  SceneBuilder* loader = world().CreateObject("SceneBuilder")->AddComponent<SceneBuilder>();
+  SceneBuilder::SetInstance(loader);
+  const int before = shell->historyS().Count();
+  PaletteObject* kid = MakeRider("kid");
+  hub->gameplay.paletteObjects.emplace_back(kid);
+  ASSERT_TRUE(teleporter->OnHandleInteractee(kid));
+  for (int i = 0; i < 400 && !LogHas("cannot be loaded now"); ++i) Step();
+  ASSERT_TRUE(LogHas("'Floor2' cannot be loaded now; the traveller is given back"));
+  EXPECT_FLOAT_EQ(camera->OrthographicSize(), 5.76f);
+  EXPECT_EQ(shell->historyS().Count(), before);
+  EXPECT_NE(kid->Owner().Parent(), &teleporter->Owner());
+  EXPECT_FLOAT_EQ(kid->LocalScale().x, 1);
+  EXPECT_FALSE(Tab("Portal")->characters.contains("kid"));
+  EXPECT_FALSE(teleporter->portalCall) << "it takes the next traveller";
+  SceneBuilder::SetInstance(nullptr);
 }
 
 TEST_F(TelePorterTest, TheWorldDrawTakesOnlyQualifyingWorldsAndEndsWithoutOne) {
