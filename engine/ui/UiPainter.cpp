@@ -114,16 +114,26 @@ void PaintText(const Text& text, Texture& screen) {
                                                       text.color, CanvasGroup::AlphaAt(text.Owner()), screen);
 }
 
+namespace {
+
+void PaintGraphic(const Graphic& g, Texture& screen) {
+  if (auto* image = dynamic_cast<const Image*>(&g)) {
+    PaintImage(*image, screen);
+  } else if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
+    PaintRawImage(*raw, screen);
+  } else if (auto* label = dynamic_cast<const Text*>(&g)) {
+    PaintText(*label, screen);
+  }
+}
+
+}  // namespace
+
+// World canvases stand in the scene, so they go first and the screen's own canvases cover them.
 void PaintScreenCanvases(const UiSystem& ui, Texture& screen) {
-  for (Graphic* g : ui.OrderedGraphics()) {
-    const Canvas* canvas = g->RootCanvas();
-    if (!canvas || canvas->renderMode == CanvasRenderMode::World) continue;
-    if (auto* image = dynamic_cast<const Image*>(g)) {
-      PaintImage(*image, screen);
-    } else if (auto* raw = dynamic_cast<const RawImage*>(g)) {
-      PaintRawImage(*raw, screen);
-    } else if (auto* label = dynamic_cast<const Text*>(g)) {
-      PaintText(*label, screen);
+  for (const bool worldPass : {true, false}) {
+    for (Graphic* g : ui.OrderedGraphics()) {
+      const Canvas* canvas = g->RootCanvas();
+      if (canvas && (canvas->renderMode == CanvasRenderMode::World) == worldPass) PaintGraphic(*g, screen);
     }
   }
 }
