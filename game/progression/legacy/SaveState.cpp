@@ -48,6 +48,17 @@ void Collect(engine::SceneObject& object, std::vector<IObject*>& out) {
   for (const auto& child : object.Children()) Collect(*child, out);
 }
 
+// The slot's objects under the scene object; what a container holds is saved with the container.
+std::vector<IObject*> SlotObjects(engine::SceneObject& scene) {
+  std::vector<IObject*> objects;
+  for (const auto& child : scene.Children()) Collect(*child, objects);
+  std::erase_if(objects, [](IObject* object) {
+    engine::SceneObject* parent = object->Owner().Parent();
+    return parent && parent->Name() == "Contents";
+  });
+  return objects;
+}
+
 }  // namespace
 
 void SaveState::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v, scene); }
@@ -118,11 +129,7 @@ void SaveState::SaveAll() {
   }
   nlohmann::ordered_json items = nlohmann::ordered_json::array();
   if (scene) {
-    std::vector<IObject*> objects;
-    for (const auto& child : scene->Children()) Collect(*child, objects);
-    for (IObject* object : objects) {
-      engine::SceneObject* parent = object->Owner().Parent();
-      if (parent && parent->Name() == "Contents") continue;
+    for (IObject* object : SlotObjects(*scene)) {
       nlohmann::ordered_json record = object->ToJSON(nlohmann::ordered_json::object());
       if (!record.is_null() && !record.empty()) items.push_back(std::move(record));
     }
@@ -140,6 +147,9 @@ void SaveState::LoadAll() {
   Globals* globals = Globals::Of();
   if (!globals || globals->slotNumber < 0 || !scene) return;
   const nlohmann::json record = ReadSlot(globals->slotNumber);
+  // The template scene's own objects: a rebuilt item takes the place of one of the same name, so a
+  // saved object shows once, where it was saved.
+  std::vector<IObject*> own = SlotObjects(*scene);
   std::vector<IObject*> loaded;
   for (const nlohmann::json& item : record["items"]) {
     const std::string name = item.is_object() ? item.value("name", std::string{}) : std::string{};
@@ -153,6 +163,11 @@ void SaveState::LoadAll() {
     if (!object) continue;
     object->FromJSON(item);
     copy->SetName(copy->Name().substr(0, copy->Name().find('(')));
+    auto same = std::find_if(own.begin(), own.end(), [&](IObject* o) { return o->Owner().Name() == copy->Name(); });
+    if (same != own.end()) {
+      GetWorld().Destroy(&(*same)->Owner());
+      own.erase(same);
+    }
     Collect(*copy, loaded);
   }
   std::stable_sort(loaded.begin(), loaded.end(), [](IObject* a, IObject* b) { return a->CompareTo(*b) < 0; });
