@@ -126,8 +126,8 @@ void BM_ApplyOneOption(benchmark::State& state) {
   }
   const auto& shirts = room.catalogue->maleShirtAssets;
   engine::SpriteRenderer* body = ann->wearablesData.bodyWearHandler.shirt.Get();
-  engine::SpriteRenderer* left = ann->wearablesData.bodyWearHandler.Left_Arm.Get();
-  engine::SpriteRenderer* right = ann->wearablesData.bodyWearHandler.Right_Arm.Get();
+  engine::SpriteRenderer* left = ann->wearablesData.bodyWearHandler.leftArm.Get();
+  engine::SpriteRenderer* right = ann->wearablesData.bodyWearHandler.rightArm.Get();
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
   size_t n = 0;
   for (auto _ : state) {
