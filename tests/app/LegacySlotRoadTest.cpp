@@ -30,7 +30,7 @@ class LegacySlotRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     data = fs::temp_directory_path() /
-           ("tovik-legacy-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+           ("tovik-legacy-" + std::to_string(::getpid()));
     fs::remove_all(data);
     Start();
   }

@@ -24,7 +24,7 @@ class MiniGameResultTest : public ::testing::Test {
  protected:
   void SetUp() override {
     data = fs::temp_directory_path() /
-           ("tovik-result-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+           ("tovik-result-" + std::to_string(::getpid()));
     fs::remove_all(data);
     world = shipped_pack::Start(data);
     ASSERT_NE(runner::LoadFirstScene(*world), nullptr);

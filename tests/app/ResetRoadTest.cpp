@@ -24,7 +24,7 @@ class ResetRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     data = fs::temp_directory_path() /
-           ("tovik-reset-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+           ("tovik-reset-" + std::to_string(::getpid()));
     fs::remove_all(data);
     Start();
     ASSERT_TRUE(Play("expect scene HomeScreen01\n"));
