@@ -28,12 +28,9 @@ using Core::Entities::Character_2::CharacterHand;
 
 // The attic's kid, played through the real device on the shipped pack: the shipped road, then the
 // room left and opened again with the kid asleep and a ball in its hand.
-class CharacterRoadTest : public ::testing::Test {
+class CharacterRoadTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    world = shipped_pack::Start();
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
+  CharacterRoadTest() : RoadTest("tovik-character") {}
 
   std::optional<runner::ScriptError> Play(const std::string& text) {
     return shipped_pack::Play(*world, text);
@@ -49,8 +46,6 @@ class CharacterRoadTest : public ::testing::Test {
       if (auto* hand = dynamic_cast<CharacterHand*>(part.Get()); hand && hand->IsLeftHand()) return hand;
     return nullptr;
   }
-
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(CharacterRoadTest, TheShippedRoadPlaysToItsEnd) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "ShippedPack.h"
@@ -31,28 +30,10 @@ using Core::Systems::Palette::CharacterDatabase;
 using Core::Systems::Palette::CharacterPalette;
 
 // The creator's start on the shipped pack, over a data folder that outlives a restart.
-class CreatorStartRoadTest : public ::testing::Test {
+class CreatorStartRoadTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    data = fs::temp_directory_path() /
-           fmt::format("tovik-creator-start-{}-{}", ::testing::UnitTest::GetInstance()->random_seed(),
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(data);
-    Restart();
-  }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(data);
-  }
-  void Restart() {
-    world.reset();
-    world = shipped_pack::Start(data);
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
-  void Run(const std::string& script) {
-    auto error = shipped_pack::Play(*world, script);
-    ASSERT_FALSE(error) << error->message;
-  }
+  CreatorStartRoadTest() : RoadTest("tovik-creator-start") {}
+  void Run(const std::string& script) { Play(script); }
   void OpenCreator() { Run("expect scene HomeScreen01\ntap object Tile_CharacterCreator\nexpect scene TwoLeggedCC\n"); }
   CharacterCreator* Creator() { return CharacterCreator::Instance.Get(); }
   CharacterCreatorInteractiveSystem* Hub() {
@@ -88,9 +69,6 @@ class CreatorStartRoadTest : public ::testing::Test {
     world->StepFrames(1);
     return made;
   }
-
-  fs::path data;
-  std::unique_ptr<engine::World> world;
 };
 
 // A first visit that changes nothing writes no character: after a restart the chamber starts

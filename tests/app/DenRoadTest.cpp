@@ -28,12 +28,9 @@ using shipped_pack::Text;
 
 // The den played through the real device on the shipped pack: the shipped road, then what the
 // saved den holds and what the second visit rebuilt from it.
-class DenRoadTest : public ::testing::Test {
+class DenRoadTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    world = shipped_pack::Start();
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
+  DenRoadTest() : RoadTest("tovik-den") {}
   template <class T>
   T* Find(const char* name) { return shipped_pack::Find<T>(*world, name); }
   // The record named so, wherever it is kept (a book on the table is kept in the table's record).
@@ -44,8 +41,6 @@ class DenRoadTest : public ::testing::Test {
         if (const nlohmann::json* found = Item(value, name)) return found;
     return nullptr;
   }
-
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(DenRoadTest, TheShippedRoadPlaysAndTheDenIsSavedAndRebuiltAsItWasLeft) {

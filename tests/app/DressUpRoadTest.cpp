@@ -22,22 +22,18 @@ constexpr const char* kToDressUp =
 
 // The attic's dress-up corner on the shipped pack: the shipped road, then the choice of a character
 // kept when the corner is left and opened again.
-class DressUpRoadTest : public ::testing::Test {
+class DressUpRoadTest : public shipped_pack::RoadTest {
  protected:
+  DressUpRoadTest() : RoadTest("tovik-dressup") {}
   void SetUp() override {
     ChangeCharacter::characterAge = false;
     ChangeCharacter::characterGender = false;
-    world = shipped_pack::Start();
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
+    RoadTest::SetUp();
   }
   void TearDown() override {
-    world.reset();
+    RoadTest::TearDown();
     ChangeCharacter::characterAge = false;
     ChangeCharacter::characterGender = false;
-  }
-  void Play(const std::string& text) {
-    auto error = shipped_pack::Play(*world, text);
-    ASSERT_FALSE(error) << error->message;
   }
   // The variants shown (active) now.
   std::vector<std::string> Shown() const {
@@ -46,8 +42,6 @@ class DressUpRoadTest : public ::testing::Test {
       if (world->FindByName(name)) on.push_back(name);
     return on;
   }
-
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(DressUpRoadTest, TheShippedRoadShowsOneCharacterAtATimeAndSurvivesTheBackButton) {

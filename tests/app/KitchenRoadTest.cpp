@@ -28,16 +28,11 @@ using Core::Entities::Character_2::CharacterBehaviour;
 
 // The kitchen played through the real device on the shipped pack: the shipped road, then what the
 // saved kitchen holds and what a second visit rebuilds from it.
-class KitchenRoadTest : public ::testing::Test {
+class KitchenRoadTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    world = shipped_pack::Start();
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
+  KitchenRoadTest() : RoadTest("tovik-kitchen") {}
   template <class T>
   T* Find(const char* name) { return shipped_pack::Find<T>(*world, name); }
-
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(KitchenRoadTest, TheShippedRoadPlaysAndTheKitchenIsSavedAndRebuiltAsItWasLeft) {

@@ -26,23 +26,10 @@ constexpr const char* kToSlots =
     "expect scene LegacySlots\n";
 constexpr const char* kLoad = "click SlotMenu/LoadPanelButton\n";
 
-class LegacySlotRoadTest : public ::testing::Test {
+class LegacySlotRoadTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    data = fs::temp_directory_path() /
-           ("tovik-legacy-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    Start();
-  }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(data);
-  }
-  void Start() {
-    world.reset();
-    world = shipped_pack::Start(data);
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
+  LegacySlotRoadTest() : RoadTest("tovik-legacy") {}
+  void Start() { Restart(); }
   bool Play(const std::string& text) {
     auto failed = shipped_pack::Play(*world, text);
     EXPECT_FALSE(failed) << (failed ? failed->message : "");
@@ -61,9 +48,6 @@ class LegacySlotRoadTest : public ::testing::Test {
     for (const auto& item : record["items"]) n += item.value("name", "") == name;
     return n;
   }
-
-  fs::path data;
-  std::unique_ptr<engine::World> world;
 };
 
 // A slot made from a template, saved and loaded again, holds each object once, there and after a

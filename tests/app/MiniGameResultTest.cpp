@@ -20,19 +20,9 @@ namespace fs = std::filesystem;
 constexpr const char* kPanel = "Darts/MiniGameCanvas/GameOver";
 constexpr const char* kReplay = "click Darts/MiniGameCanvas/GameOver/Buttons/Replay\n";
 
-class MiniGameResultTest : public ::testing::Test {
+class MiniGameResultTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    data = fs::temp_directory_path() /
-           ("tovik-result-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    world = shipped_pack::Start(data);
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(data);
-  }
+  MiniGameResultTest() : RoadTest("tovik-result") {}
   bool Play(const std::string& text) {
     auto failed = shipped_pack::Play(*world, text);
     EXPECT_FALSE(failed) << (failed ? failed->message : "");
@@ -44,9 +34,6 @@ class MiniGameResultTest : public ::testing::Test {
     EXPECT_NE(animator->Controller(), nullptr);
     return animator->GetCurrentStateInfo(0).name;
   }
-
-  fs::path data;
-  std::unique_ptr<engine::World> world;
 };
 
 // The result panel's animator plays the states the game asks for: the reveal at game over, the

@@ -32,23 +32,10 @@ struct Road {
 };
 void PrintTo(const Road& r, std::ostream* os) { *os << r.game; }
 
-class MiniGameRoadTest : public ::testing::TestWithParam<Road> {
+class MiniGameRoadTest : public shipped_pack::RoadTestOn<::testing::TestWithParam<Road>> {
  protected:
-  void SetUp() override {
-    data = fs::temp_directory_path() /
-           fmt::format("tovik-road-{}-{}", GetParam().game, ::testing::UnitTest::GetInstance()->random_seed());
-    fs::remove_all(data);
-    Start();
-  }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(data);
-  }
-  void Start() {
-    world.reset();
-    world = shipped_pack::Start(data);
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
+  MiniGameRoadTest() : RoadTestOn(std::string("tovik-road-") + GetParam().game) {}
+  void Start() { Restart(); }
   std::optional<runner::ScriptError> Play(const std::string& text) {
     auto failed = shipped_pack::Play(*world, text);
     EXPECT_FALSE(failed) << (failed ? failed->message : "");
@@ -60,9 +47,6 @@ class MiniGameRoadTest : public ::testing::TestWithParam<Road> {
     text << in.rdbuf();
     return text.str();
   }
-
-  fs::path data;
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_P(MiniGameRoadTest, APlayThroughPaysKeepsItsHighScoreAndReturns) {

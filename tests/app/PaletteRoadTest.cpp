@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "ShippedPack.h"
@@ -38,22 +37,10 @@ constexpr const char* kKidDancesInTheBedroom =
     "click Selector/Dancing\nexpect log \"anim = Dancing\"\nback\nback\nexpect scene Level Selection Scene\n";
 
 // The palette road on the shipped pack, on a data folder kept across a quit.
-class PaletteRoadTest : public ::testing::Test {
+class PaletteRoadTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    data = fs::temp_directory_path() / fmt::format("tovik-palette-{}", ::testing::UnitTest::GetInstance()->random_seed());
-    fs::remove_all(data);
-    StartGame();
-  }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(data);
-  }
-  void StartGame() {
-    world.reset();
-    world = shipped_pack::Start(data);
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
+  PaletteRoadTest() : RoadTest("tovik-palette") {}
+  void StartGame() { Restart(); }
   std::optional<runner::ScriptError> Play(const std::string& text) {
     return shipped_pack::Play(*world, text);
   }
@@ -68,9 +55,6 @@ class PaletteRoadTest : public ::testing::Test {
     auto found = runner::FindNamed(*world, "Kid");
     return found.size() == 1 ? found[0]->GetComponent<CharacterBehaviour>() : nullptr;
   }
-
-  fs::path data;
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(PaletteRoadTest, TheShippedRoadPlaysToItsEnd) {

@@ -31,12 +31,9 @@ constexpr const char* kToPetCorner =
 
 // The pet corner played through the real device on the shipped pack: the shipped road, then the
 // room left and opened again with the cat asleep and dressed and the sheep moved.
-class PetCornerRoadTest : public ::testing::Test {
+class PetCornerRoadTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    world = shipped_pack::Start();
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
+  PetCornerRoadTest() : RoadTest("tovik-petcorner") {}
   std::optional<runner::ScriptError> Play(const std::string& text) { return shipped_pack::Play(*world, text); }
   static std::string Worn(Core::Entities::Character_2::WearableHandler& slot) {
     return slot.current ? slot.current->TemplateGuid() : std::string("(empty)");
@@ -45,8 +42,6 @@ class PetCornerRoadTest : public ::testing::Test {
     auto rows = progress.ActionsPerformedList();
     return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.action_name == "feed"; }));
   }
-
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(PetCornerRoadTest, TheShippedRoadPlaysToItsEnd) {

@@ -27,15 +27,11 @@ using shipped_pack::Text;
 
 // The photo studio played through the real device on the shipped pack: the shipped road, then
 // what the saved studio holds and what the second visit rebuilt from it.
-class PhotoStudioRoadTest : public ::testing::Test {
+class PhotoStudioRoadTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    world = shipped_pack::Start();
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
+  PhotoStudioRoadTest() : RoadTest("tovik-studio") {}
   template <class T>
   T* Find(const char* name) { return shipped_pack::Find<T>(*world, name); }
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(PhotoStudioRoadTest, TheShippedRoadPlaysAndThePhotoComesBackWithItsPicture) {

@@ -23,16 +23,11 @@ using shipped_pack::Text;
 
 // The play room played through the real device on the shipped pack: the shipped road, then what
 // the saved room holds after two visits, each held thing once.
-class PlayroomRoadTest : public ::testing::Test {
+class PlayroomRoadTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    world = shipped_pack::Start();
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
+  PlayroomRoadTest() : RoadTest("tovik-playroom") {}
   template <class T>
   T* Find(const char* name) { return shipped_pack::Find<T>(*world, name); }
-
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(PlayroomRoadTest, TheShippedRoadPlaysAndEveryHeldThingIsSavedOnce) {

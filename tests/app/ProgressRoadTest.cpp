@@ -29,23 +29,18 @@ namespace fs = std::filesystem;
 
 // The player's road through the progress store in the shipped pack: earn in a room, level up,
 // claim the daily quests, play from the games tab, quit, start again and update the app.
-class ProgressRoadTest : public ::testing::Test {
+class ProgressRoadTest : public shipped_pack::RoadTest {
  protected:
+  ProgressRoadTest() : RoadTest("tovik-progress") {}
   void SetUp() override {
-    data = fs::temp_directory_path() / fmt::format("tovik-progress-{}", ::testing::UnitTest::GetInstance()->random_seed());
-    fs::remove_all(data);
-    StartGame("1.0.0");
+    RoadTest::SetUp();
+    ASSERT_FALSE(Play("expect scene HomeScreen01"));
   }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(data);
-  }
+  void BeforeFirstScene(engine::World& started) override { started.Device().appVersion = version_; }
 
   void StartGame(const std::string& version) {
-    world.reset();
-    world = shipped_pack::Start(data);
-    world->Device().appVersion = version;
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
+    version_ = version;
+    Restart();
     ASSERT_FALSE(Play("expect scene HomeScreen01"));
   }
 
@@ -58,8 +53,8 @@ class ProgressRoadTest : public ::testing::Test {
   CatDataManager& Keeper() { return *CatDataManager::Instance(); }
   std::string Label(const char* path) { return world->FindByPath(path)->GetComponent<engine::Text>()->text; }
 
-  fs::path data;
-  std::unique_ptr<engine::World> world;
+ private:
+  std::string version_ = "1.0.0";
 };
 
 TEST_F(ProgressRoadTest, EarningsLevelsQuestsAndScoresOutliveAQuitAndAnUpdate) {

@@ -20,25 +20,15 @@ namespace fs = std::filesystem;
 
 constexpr const char* kRoom = "ResetRoadRoom.json";
 
-class ResetRoadTest : public ::testing::Test {
+class ResetRoadTest : public shipped_pack::RoadTest {
  protected:
+  ResetRoadTest() : RoadTest("tovik-reset") {}
   void SetUp() override {
-    data = fs::temp_directory_path() /
-           ("tovik-reset-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    Start();
+    RoadTest::SetUp();
     ASSERT_TRUE(Play("expect scene HomeScreen01\n"));
     ASSERT_TRUE(StorageManager::Write(kRoom, R"({"items": []})"));
   }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(data);
-  }
-  void Start() {
-    world.reset();
-    world = shipped_pack::Start(data);
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
+  void Start() { Restart(); }
   bool Play(const std::string& text) {
     auto failed = shipped_pack::Play(*world, text);
     EXPECT_FALSE(failed) << (failed ? failed->message : "");
@@ -57,9 +47,6 @@ class ResetRoadTest : public ::testing::Test {
   }
   bool Offered() { return !runner::FindNamed(*world, "GameUpdateScreen").empty(); }
   bool RoomKept() { return fs::exists(data / "Storage" / kRoom); }
-
-  fs::path data;
-  std::unique_ptr<engine::World> world;
 };
 
 // After an update the start offers the reset unless the last erase is 60 days old or younger.

@@ -7,7 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "ShippedPack.h"
@@ -25,32 +24,14 @@ using nlohmann::json;
 
 // The roads of the object palette and the decoration palette on the shipped pack, each on a data
 // folder of its own.
-class RoomPalettesRoadTest : public ::testing::Test {
+class RoomPalettesRoadTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    data = fs::temp_directory_path() /
-           fmt::format("tovik-room-palettes-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(),
-                       ::testing::UnitTest::GetInstance()->random_seed());
-    fs::remove_all(data);
-    world = shipped_pack::Start(data);
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(data);
-  }
-  void PlayShipped(const char* script) {
-    auto error = shipped_pack::Play(*world, Text(fs::path(TOVIK_CONTENT) / "plays" / script));
-    ASSERT_FALSE(error) << "line " << error->line << ": " << error->message;
-  }
+  RoomPalettesRoadTest() : RoadTest("tovik-room-palettes") {}
   static int Count(const json& room, const std::string& guid) {
     int n = 0;
     for (const auto& item : room["items"]) n += item.value("guid", "") == guid;
     return n;
   }
-
-  fs::path data;
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(RoomPalettesRoadTest, TheTeddyPulledOutOfTheObjectPaletteIsSavedWithTheToyroomOnce) {

@@ -83,10 +83,13 @@ inline int CountGuid(const nlohmann::json& node, const std::string& guid) {
 }
 
 // A road played on the shipped pack through the real device, on a data folder of its own (named
-// after the road and the process) that a restart keeps and the end of the test removes.
-class RoadTest : public ::testing::Test {
+// after the road and the process, so test processes side by side never share one) that a restart
+// keeps and the end of the test removes. Base is ::testing::Test, or TestWithParam for a table of
+// roads.
+template <class Base>
+class RoadTestOn : public Base {
  protected:
-  explicit RoadTest(std::string folder) : folder_(std::move(folder)) {}
+  explicit RoadTestOn(std::string folder) : folder_(std::move(folder)) {}
   void SetUp() override {
     data = std::filesystem::temp_directory_path() / (folder_ + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
@@ -96,18 +99,23 @@ class RoadTest : public ::testing::Test {
     world.reset();
     std::filesystem::remove_all(data);
   }
+  // What a road sets on the world before its first scene loads (a version, the services' outcomes).
+  virtual void BeforeFirstScene(engine::World&) {}
   void Boot() {
+    world.reset();
     world = Start(data);
+    BeforeFirstScene(*world);
     ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
   }
   // The game quits and starts again on the same data folder.
-  void Restart() {
-    world.reset();
-    Boot();
-  }
+  void Restart() { Boot(); }
   void Play(const std::string& script) {
     auto error = shipped_pack::Play(*world, script);
-    ASSERT_FALSE(error) << error->message;
+    ASSERT_FALSE(error) << "line " << error->line << ": " << error->message;
+  }
+  // The shipped play script of content/plays/ by its file name, played through.
+  void PlayShipped(const std::string& file) {
+    Play(Text(std::filesystem::path(TOVIK_CONTENT) / "plays" / file));
   }
 
   std::filesystem::path data;
@@ -115,6 +123,11 @@ class RoadTest : public ::testing::Test {
 
  private:
   std::string folder_;
+};
+
+class RoadTest : public RoadTestOn<::testing::Test> {
+ protected:
+  using RoadTestOn::RoadTestOn;
 };
 
 }  // namespace shipped_pack

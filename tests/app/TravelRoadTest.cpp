@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "ShippedPack.h"
@@ -22,26 +21,10 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // The travel roads of the shipped pack, each on a data folder of its own.
-class TravelRoadTest : public ::testing::Test {
+class TravelRoadTest : public shipped_pack::RoadTest {
  protected:
-  void SetUp() override {
-    data = fs::temp_directory_path() / fmt::format("tovik-travel-{}", ::testing::UnitTest::GetInstance()->random_seed());
-    fs::remove_all(data);
-    world = shipped_pack::Start(data);
-    ASSERT_NE(runner::LoadFirstScene(*world), nullptr);
-  }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(data);
-  }
-  void PlayShipped(const char* script) {
-    auto error = shipped_pack::Play(*world, Text(fs::path(TOVIK_CONTENT) / "plays" / script));
-    ASSERT_FALSE(error) << error->message;
-  }
+  TravelRoadTest() : RoadTest("tovik-travel") {}
   json Tabs() { return json::parse(Text(data / "Storage" / "SystemTabs.json"), nullptr, false); }
-
-  fs::path data;
-  std::unique_ptr<engine::World> world;
 };
 
 TEST_F(TravelRoadTest, TheLiftCarriesTheKidTheFriendAndTheWheelchairUpAndEachStepsOutOnce) {
