@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Games, MiniGameRoadTest,
                                            Road{"Archer", "minigame-archer.play", 1, 2},
                                            Road{"CrazyWheel", "minigame-crazywheel.play", 1, 2},
                                            Road{"CombinePixel", "minigame-combinepixel.play", 1, 2},
-                                           Road{"FindFood", "minigame-findfood.play", 1, 2}),
+                                           Road{"FindFood", "minigame-findfood.play", 1, 2},
+                                           Road{"BrickBreaker", "minigame-brickbreaker.play", 5, 10}),
                          [](const ::testing::TestParamInfo<Road>& info) { return info.param.game; });
 
 }  // namespace

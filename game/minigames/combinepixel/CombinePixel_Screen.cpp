@@ -20,6 +20,7 @@ void CombinePixel_Screen::VisitFields(engine::FieldVisitor& v) { ENGINE_FIELD(v,
 void CombinePixel_Screen::Init(CombinePixel* game) {
   gameManager = game;
   pixels.clear();
+  markers_.clear();
   previouslyDisabledPixels.clear();
   disabled.clear();
   for (int i = 0; i < Owner().ChildCount(); ++i) {
@@ -55,9 +56,10 @@ void CombinePixel_Screen::CreatePattern() {
 
 void CombinePixel_Screen::DisablePixels(const std::vector<PixelCell>& cells) {
   engine::World& world = GetWorld();
-  // At once: the next puzzle's markers are placed in the same frame.
+  // The markers placed before go at once: the next puzzle is dealt in the same frame. Each pixel
+  // keeps its marker hidden for the next deal rather than making one anew.
   for (const auto& placed : previouslyDisabledPixels)
-    if (placed) world.DestroyNow(placed.Get());
+    if (placed) placed->SetActive(false);
   previouslyDisabledPixels.clear();
   disabled.clear();
   for (const PixelCell& cell : cells) {
@@ -67,10 +69,13 @@ void CombinePixel_Screen::DisablePixels(const std::vector<PixelCell>& cells) {
     disabled.push_back(cell);
     pixel.SetColor(Lighter(pixel.GetColor()));
     if (!marker) continue;
-    engine::Vec3 at = pixel.transform().Position();
-    at.z = -1;
-    engine::SceneObject* made = world.Instantiate(*marker, &pixel.Owner(), at, engine::Quat::Identity());
-    if (!made) continue;
+    engine::Ref<engine::SceneObject>& made = markers_[cell];
+    if (!made) {
+      engine::Vec3 at = pixel.transform().Position();
+      at.z = -1;
+      made = world.Instantiate(*marker, &pixel.Owner(), at, engine::Quat::Identity());
+      if (!made) continue;
+    }
     made->SetActive(true);
     if (auto* look = made->GetComponentInChildren<engine::SpriteRenderer>(true)) look->SetColor(Lighter(pixel.GetColor()));
     previouslyDisabledPixels.emplace_back(made);

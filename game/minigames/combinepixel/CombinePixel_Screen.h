@@ -30,7 +30,7 @@ class CombinePixel_Screen : public engine::Component {
   // Run-time state:
   engine::Ref<CombinePixel> gameManager;
   std::map<PixelCell, engine::Ref<engine::SpriteRenderer>> pixels;
-  std::vector<engine::Ref<engine::SceneObject>> previouslyDisabledPixels;  // the markers placed
+  std::vector<engine::Ref<engine::SceneObject>> previouslyDisabledPixels;  // the markers shown
   std::vector<PixelCell> disabled;  // the cells switched off, as marked
 
   void VisitFields(engine::FieldVisitor& v) override;
@@ -41,4 +41,7 @@ class CombinePixel_Screen : public engine::Component {
   virtual void CreatePattern();
   // Switches off exactly these cells (the ones this screen has), after clearing its markers.
   void DisablePixels(const std::vector<PixelCell>& cells);
+
+ private:
+  std::map<PixelCell, engine::Ref<engine::SceneObject>> markers_;  // each pixel's marker, once made
 };

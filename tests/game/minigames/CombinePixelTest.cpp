@@ -84,7 +84,7 @@ TEST_F(CombinePixelTest, DecoysKeepTheirBoundsAndNeverEqualTheAnswer) {
   }
 }
 
-// Marking lightens the pixel halfway to white and puts one marker on it; the next deal clears them.
+// Marking lightens the pixel halfway to white and shows one marker on it; the next deal hides them.
 TEST_F(CombinePixelTest, MarkedPixelsAreLighterAndCarryOneMarker) {
   CombinePixel* game = MakePixels(1);
   Begin(game);
@@ -94,12 +94,20 @@ TEST_F(CombinePixelTest, MarkedPixelsAreLighterAndCarryOneMarker) {
   const engine::SpriteRenderer& marked = *screen.pixels.at({2, 1});
   EXPECT_FLOAT_EQ(marked.GetColor().r, 0.5f);
   EXPECT_FLOAT_EQ(marked.GetColor().b, 1);
-  EXPECT_EQ(marked.Owner().ChildCount(), 1);
+  auto shownMarkers = [](const engine::SpriteRenderer& pixel) {
+    int n = 0;
+    for (int i = 0; i < pixel.Owner().ChildCount(); ++i) n += pixel.Owner().Child(i)->ActiveSelf() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(shownMarkers(marked), 1);
   EXPECT_FLOAT_EQ(screen.pixels.at({1, 1})->GetColor().r, 0);
   EXPECT_EQ(screen.pixels.at({2, 1})->Owner().Name(), "Pixel5");  // row by row from the top left
   screen.DisablePixels({{1, 1}});
-  EXPECT_EQ(marked.Owner().ChildCount(), 0);
+  EXPECT_EQ(shownMarkers(marked), 0);
+  EXPECT_EQ(shownMarkers(*screen.pixels.at({1, 1})), 1);
   EXPECT_EQ(screen.previouslyDisabledPixels.size(), 1u);
+  screen.DisablePixels({{2, 1}});
+  EXPECT_EQ(marked.Owner().ChildCount(), 1);  // its marker shown again, not a second one
 }
 
 // The option's own number judges it; a right answer scores and deals anew, a wrong one ends the
