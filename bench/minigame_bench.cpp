@@ -4,9 +4,14 @@
 // endless track, tiles laid ahead and dropped behind. Floor (see FloorTimer.h): the frame's physics
 // step alone, one fixed step of the same world, so the figure gives the physics apart from the rest.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <random>
 #include <string_view>
+#include <vector>
 
 #include "FloorTimer.h"
 #include "app/lib/ContentStart.h"
@@ -22,6 +27,16 @@
 #include "game/minigames/darts/DartsMiniGame.h"
 #include "game/minigames/hillclimb/HillClimbCar.h"
 #include "game/minigames/hillclimb/HillClimbMinigame.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/minigames/archer/ArcherMinigame.h"
+#include "game/minigames/archer/Arrow.h"
+#include "game/minigames/combinepixel/CombinePixel.h"
+#include "game/minigames/combinepixel/CombinePixel_Option.h"
+#include "game/minigames/whackamole/Mouse_Hole.h"
+#include "game/minigames/whackamole/WhackMoleMiniGame.h"
 
 namespace {
 
@@ -112,5 +127,149 @@ void BM_HillClimbFrame(benchmark::State& state) {
   state.counters["tiles"] = static_cast<double>(game->activatedTiles.size());
 }
 BENCHMARK(BM_HillClimbFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The colliders of a game scene copied into a bare Box2D world, one body each where the collider
+// stands (static, or as its rigid body moves), its box or circle, sensors for triggers.
+class RawScene {
+ public:
+  explicit RawScene(engine::World& world) : world_(b2Vec2(0, -9.81f)) {
+    for (engine::Collider2D* collider : world.FindObjectsOfType<engine::Collider2D>()) {
+      b2BodyDef def;
+      const engine::Vec3 at = collider->transform().Position();
+      def.position.Set(at.x + collider->Offset().x, at.y + collider->Offset().y);
+      if (engine::Rigidbody2D* body = collider->AttachedRigidbody())
+        def.type = body->IsKinematic() ? b2_kinematicBody : b2_dynamicBody;
+      b2FixtureDef fixture;
+      fixture.isSensor = collider->IsTrigger();
+      fixture.density = 1;
+      b2PolygonShape box;
+      b2CircleShape circle;
+      if (auto* b = dynamic_cast<engine::BoxCollider2D*>(collider)) {
+        box.SetAsBox(std::max(b->Size().x / 2, 0.01f), std::max(b->Size().y / 2, 0.01f));
+        fixture.shape = &box;
+      } else if (auto* c = dynamic_cast<engine::CircleCollider2D*>(collider)) {
+        circle.m_radius = c->Radius();
+        fixture.shape = &circle;
+      } else {
+        continue;
+      }
+      world_.CreateBody(&def)->CreateFixture(&fixture);
+      ++bodies_;
+    }
+  }
+  void Step(float seconds) { world_.Step(seconds, 8, 3); }
+  int Bodies() const { return bodies_; }
+
+ private:
+  b2World world_;
+  int bodies_ = 0;
+};
+
+// Times frames of the scene beside one step of the same world in bare Box2D: whatever else a frame
+// does, it cannot do less than step the physics of what it holds.
+void TimeFramesOverRawStep(benchmark::State& state, GameScene& scene) {
+  RawScene raw(*scene.world);
+  const auto step = static_cast<float>(scene.world->FixedDeltaTime());
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
+  for (auto _ : state) {
+    timer.Work([&] { scene.world->Step(); });
+    timer.Floor([&] { raw.Step(step); });
+  }
+  timer.Report();
+  state.counters["bodies"] = raw.Bodies();
+}
+
+// Whack-a-mole with a mole up in every hole: the spawner finds no free hole each frame.
+void BM_WhackMoleFrame(benchmark::State& state) {
+  GameScene scene("Whack-A-Mole");
+  auto* game = dynamic_cast<WhackMoleMiniGame*>(scene.game);
+  if (!game || game->holes.empty() || game->moleSprite.empty())
+    return state.SkipWithError("the whack-a-mole scene is not as shipped");
+  game->GameTime = 1e6f;
+  game->updownTime = 1e6f;  // a mole that rises stays up
+  auto molesUp = [game] {
+    int up = 0;
+    for (const auto& hole : game->holes) up += hole->activated ? 1 : 0;
+    return up;
+  };
+  for (int i = 0; i < 600 && molesUp() < static_cast<int>(game->holes.size()); ++i) {
+    for (const auto& hole : game->holes) hole->Activate(game->moleSprite.front(), game->updownTime);
+    scene.Frames(1);
+  }
+  if (molesUp() < static_cast<int>(game->holes.size())) return state.SkipWithError("a hole stays free");
+  TimeFramesOverRawStep(state, scene);
+  state.counters["moles_up"] = molesUp();
+}
+BENCHMARK(BM_WhackMoleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Archer with 10 arrows and 6 fruits: the fruits crawl across the middle, 10 arrows stuck in them
+// (struck by hand, as the shots would), none in flight.
+void BM_ArcherFrame(benchmark::State& state) {
+  GameScene scene("Archer");
+  auto* game = dynamic_cast<ArcherMinigame*>(scene.game);
+  if (!game || game->objToSpwn.empty() || !game->arrow) return state.SkipWithError("the archer scene is not as shipped");
+  game->moveSpeed = -0.01f;
+  std::vector<engine::SceneObject*> fruits;
+  for (int i = 0; i < 6; ++i) {
+    const auto& fruit = game->objToSpwn[static_cast<size_t>(i) % game->objToSpwn.size()];
+    engine::SceneObject* made = scene.world->Instantiate(*fruit, fruit->Parent(),
+                                                         {static_cast<float>(i) * 2.5f - 6, 1.5f, 0}, engine::Quat::Identity());
+    made->SetActive(true);
+    fruits.push_back(made);
+  }
+  for (int i = 0; i < 10; ++i) {
+    game->Shoot();
+    Arrow* arrow = game->arrows.back();
+    engine::Collision2D contact;
+    contact.collider = fruits[static_cast<size_t>(i) % fruits.size()]->GetComponent<engine::Collider2D>();
+    arrow->OnCollisionEnter(contact);
+  }
+  scene.Frames(2);
+  if (game->IsGameOver()) return state.SkipWithError("an arrow reached the line");
+  TimeFramesOverRawStep(state, scene);
+  state.counters["arrows"] = static_cast<double>(game->arrows.size());
+}
+BENCHMARK(BM_ArcherFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One combine-pixel deal with three pattern screens and four options. Floor: the deal's markers
+// alone in plain C++: the cells drawn by shuffling the nine, a marker record (place and colour) per
+// cell of the same count, nothing judged, drawn or kept in a scene; a deal cannot place less.
+void BM_CombinePixelDeal(benchmark::State& state) {
+  GameScene scene("CombinePixel");
+  auto* game = dynamic_cast<CombinePixel*>(scene.game);
+  if (!game || game->patterns.size() != 2 || game->options.size() != 4)
+    return state.SkipWithError("the combine-pixel scene is not as shipped");
+  // A third pattern screen, a copy of the second, as the game allows.
+  engine::SceneObject& second = game->patterns[1]->Owner();
+  auto* screen = scene.world->Instantiate(second, second.Parent())->GetComponent<CombinePixel_Screen>();
+  screen->Init(game);
+  game->patterns.emplace_back(screen);
+  struct Marker {
+    float x, y, z;
+    float r, g, b, a;
+  };
+  std::vector<Marker> markers;
+  std::mt19937 random(1);
+  std::array<int, 9> cells{0, 1, 2, 3, 4, 5, 6, 7, 8};
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
+  for (auto _ : state) {
+    timer.Work([&] { game->SetupGame(); });
+    size_t count = 0;
+    for (const auto& s : game->patterns) count += s->disabled.size();
+    for (const auto& o : game->options) count += o->disabled.size();
+    timer.Floor([&] {
+      markers.clear();
+      for (size_t placed = 0; placed < count; placed += cells.size()) {
+        std::shuffle(cells.begin(), cells.end(), random);
+        for (size_t i = 0; i < cells.size() && placed + i < count; ++i)
+          markers.push_back({static_cast<float>(cells[i] % 3), static_cast<float>(cells[i] / 3), -1, 0.75f, 0.75f, 1, 1});
+      }
+      benchmark::DoNotOptimize(markers.data());
+    });
+  }
+  timer.Report();
+  state.counters["answer_cells"] = static_cast<double>(game->answer.size());
+}
+BENCHMARK(BM_CombinePixelDeal)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -26,11 +26,12 @@ namespace fs = std::filesystem;
 // Each shipped mini-game road, played to game over: the payout reaches the store and the HUD, the
 // high score outlives a restart, and back returns to the scene the game was opened from.
 struct Road {
-  const char* game;    // the game's name and scene
+  const char* game;    // the game's name: its high-score key
   const char* script;  // in content/plays
   int scorePerCoin, scorePerExperience;  // as the game's scene sets them
+  const char* scene = nullptr;  // the game's scene where it is not named as the game
 };
-void PrintTo(const Road& r, std::ostream* os) { *os << r.game; }
+void PrintTo(const Road& r, std::ostream* os) { *os << r.game << (r.scene ? fmt::format(" ({})", r.scene) : ""); }
 
 class MiniGameRoadTest : public shipped_pack::RoadTestOn<::testing::TestWithParam<Road>> {
  protected:
@@ -77,7 +78,13 @@ TEST_P(MiniGameRoadTest, APlayThroughPaysKeepsItsHighScoreAndReturns) {
 INSTANTIATE_TEST_SUITE_P(Games, MiniGameRoadTest,
                          ::testing::Values(Road{"BallDrop", "minigame-balldrop.play", 2, 3},
                                            Road{"Darts", "minigame-darts.play", 1, 2},
-                                           Road{"HillClimb", "minigame-hillclimb.play", 1, 2}),
+                                           Road{"HillClimb", "minigame-hillclimb.play", 1, 2},
+                                           Road{"WhackAMole", "minigame-whackamole.play", 1, 2, "Whack-A-Mole"},
+                                           Road{"Archer", "minigame-archer.play", 1, 2},
+                                           Road{"CrazyWheel", "minigame-crazywheel.play", 1, 2},
+                                           Road{"CombinePixel", "minigame-combinepixel.play", 1, 2},
+                                           Road{"FindFood", "minigame-findfood.play", 1, 2},
+                                           Road{"BrickBreaker", "minigame-brickbreaker.play", 5, 10}),
                          [](const ::testing::TestParamInfo<Road>& info) { return info.param.game; });
 
 }  // namespace

@@ -2,10 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/minigames/common/ColliderClick.h"
 
-namespace engine {
-struct PointerEvent;
-}
 class BallDropMiniGame;
 
 // A flying coin of ball drop, on an object with a collider: a tap on it pays its coins at once and
@@ -26,9 +24,6 @@ class IOFlyingCoin : public engine::Component {
   void OnClick();
 
  private:
-  bool Under(const engine::PointerEvent& event) const;
-  static constexpr int NoPointer = -100;
-  int pressed_ = NoPointer;  // the pointer pressed on the coin
+  ColliderClick click_;
   bool paid_ = false;
-  int downToken_ = 0, upToken_ = 0;
 };

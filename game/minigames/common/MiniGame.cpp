@@ -9,6 +9,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenWait.h"
 #include "engine/tween/Tweens.h"
@@ -283,6 +284,15 @@ void MiniGame::OnGameOver() {
     AnalyticsManager::Builder("MiniGame").Add("MiniGameCompleted", MiniGameName).Send();
   }
   GameOverCallBack.Invoke();
+}
+
+void MiniGame::FitTapAreaToView(bool trigger) {
+  engine::Camera* camera = Camera() ? Camera() : engine::Camera::Main(GetWorld());
+  auto* area = GetComponent<engine::BoxCollider2D>();
+  if (!camera || !area) return;
+  const float height = 2 * camera->OrthographicSize();
+  area->SetSize({height * camera->Aspect(), height});
+  if (trigger) area->SetIsTrigger(true);
 }
 
 void MiniGame::Restart() {

@@ -104,6 +104,11 @@ class MiniGame : public engine::Component {
   int CoinsFor(int score) const;
   int ExperienceFor(int score) const;
 
+ protected:
+  // Sizes the game object's box collider to the camera's whole view, so that a tap anywhere lands
+  // on it; as a trigger when asked, so that the game's flying pieces pass through it.
+  void FitTapAreaToView(bool trigger);
+
  private:
   void StartPlay();
   void OnPlayClicked();

@@ -8,9 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/darts/Dart.h"
 
@@ -77,14 +75,7 @@ void DartsMiniGame::GameInit() {
     SetGameOver(true);
     return;
   }
-  // A tap anywhere in the view throws; the tap area is a trigger so that darts fly through it.
-  if (engine::Camera* camera = Camera() ? Camera() : engine::Camera::Main(GetWorld())) {
-    if (auto* area = GetComponent<engine::BoxCollider2D>()) {
-      const float height = 2 * camera->OrthographicSize();
-      area->SetSize({height * camera->Aspect(), height});
-      area->SetIsTrigger(true);
-    }
-  }
+  FitTapAreaToView(true);  // a tap anywhere throws; darts fly through the tap area
   StartRoutine(Rotation());
   UpdateDarts(maxDarts);
 }
