@@ -1,9 +1,9 @@
 // One photo of a 500-object room at 1080 x 1920, in two parts (the viewfinder's render with its
 // read-back and frame; the PNG encode and its write into the file store), and one paint stroke of
-// 100 segments on a paint board. Each beside a floor: for the render, copying the finished picture
-// out and framing it (the drawing's own floor is render_bench's span blit); for the encode, one
-// level-1 libdeflate pass over the raw rows and a plain file write; for the stroke, the same dabs
-// written into a bare pixel array.
+// 100 segments on a paint board. Each beside a floor: for the render, the same sprites drawn by the
+// span blit (PlainPictures.h) and framed with plain fills; for the encode, the minimal PNG writer
+// over libdeflate at level 1 (PlainPictures.h) and the file replaced with plain stdio (PlainFloors.h);
+// for the stroke, the same dabs written into a bare pixel array.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 
@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "FloorTimer.h"
+#include "PlainFloors.h"
+#include "PlainPictures.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/FileSystem.h"
@@ -74,6 +76,7 @@ void BM_PhotoRender500Objects(benchmark::State& state) {
   engine::World& world = *room.world;
   engine::RenderTexture* target = room.viewfinder->TargetTexture();
   engine::Texture2D shot(kWidth, kHeight);
+  const bench::BlitScene sprites = bench::PrepareBlit(world, *room.viewfinder);
   std::vector<Color32> floor(static_cast<size_t>(kWidth) * kHeight);
   FloorTimer timer(state, FloorTimer::Unit::kMillisecond);
   for (auto _ : state) {
@@ -86,7 +89,7 @@ void BM_PhotoRender500Objects(benchmark::State& state) {
       benchmark::DoNotOptimize(shot.Data().data());
     });
     timer.Floor([&] {
-      std::copy(target->Data().begin(), target->Data().end(), floor.begin());
+      bench::SpanBlit(sprites, floor, kWidth, kHeight);
       const Color32 black{0, 0, 0, 255};
       for (int y = 0; y < kHeight; ++y) {
         Color32* row = floor.data() + static_cast<size_t>(y) * kWidth;
@@ -113,7 +116,7 @@ void BM_PhotoEncodeAndWrite(benchmark::State& state) {
   shot.ReadPixels({0, 0, kWidth, kHeight}, 0, 0);
   Core::IOCamera::PaintFrame(shot);
   libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
-  const std::filesystem::path floorFile = world.Files().DataRoot() / "floor.png";
+  const std::string floorFile = (world.Files().DataRoot() / "floor.png").string();
   size_t bytes = 0;
   FloorTimer timer(state, FloorTimer::Unit::kMillisecond);
   for (auto _ : state) {
@@ -123,20 +126,8 @@ void BM_PhotoEncodeAndWrite(benchmark::State& state) {
       StorageManager::Write(Core::IOCamera::PhotoFileName("Bench", 9), std::span<const uint8_t>(png));
     });
     timer.Floor([&] {
-      // Unfiltered RGBA rows, top first, each behind its filter byte.
-      const size_t rowBytes = static_cast<size_t>(kWidth) * 4 + 1;
-      std::vector<uint8_t> raw(rowBytes * kHeight);
-      for (int y = 0; y < kHeight; ++y) {
-        uint8_t* row = raw.data() + rowBytes * y;
-        row[0] = 0;
-        std::memcpy(row + 1, shot.Data().data() + static_cast<size_t>(kHeight - 1 - y) * kWidth, rowBytes - 1);
-      }
-      std::vector<uint8_t> zlib(libdeflate_zlib_compress_bound(compressor, raw.size()));
-      zlib.resize(libdeflate_zlib_compress(compressor, raw.data(), raw.size(), zlib.data(), zlib.size()));
-      if (FILE* out = std::fopen(floorFile.c_str(), "wb")) {
-        std::fwrite(zlib.data(), 1, zlib.size(), out);
-        std::fclose(out);
-      }
+      const std::vector<uint8_t> png = bench::MinimalPng(compressor, kWidth, kHeight, shot.Data());
+      bench::WriteReplacing(floorFile, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
     });
   }
   libdeflate_free_compressor(compressor);

@@ -7,6 +7,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FloorTimer.h"
+#include "PlainFloors.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -91,8 +93,7 @@ struct Room {
 
 // One frame of a room where 50 kids idle against the wall (their random idle running, their hands
 // following their bones) among 500 props lying on the floor. Floor: what the frame must do at
-// least: each object's update reached through one virtual call and each hand's pose copied from
-// its bone.
+// least, in plain loops (PlainFloors.h): one virtual call per object and one pose copied per hand.
 void BM_CharacterRoomFrame(benchmark::State& state) {
   Room room;
   std::vector<CharacterBehaviour*> kids;
@@ -109,13 +110,15 @@ void BM_CharacterRoomFrame(benchmark::State& state) {
   for (CharacterBehaviour* kid : kids)
     for (auto& part : kid->parts)
       if (auto* hand = dynamic_cast<CharacterHand*>(part.Get())) bones.emplace_back(&hand->transform(), &hand->followHand->transform());
+  bench::VirtualCalls updates(props.size() + kids.size());
+  bench::PoseCopies poses(bones.size());
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
   for (auto _ : state) {
     timer.Work([&] { room.world->Step(); });
     timer.Floor([&] {
-      for (IOSimple* prop : props) prop->IUpdate();
-      for (CharacterBehaviour* kid : kids) static_cast<Core::Entities::IObject*>(kid)->Core::Entities::IObject::IUpdate();
-      for (auto& [hand, bone] : bones) hand->SetPose(bone->Position(), bone->Rotation());
+      updates.Run();
+      poses.Run();
+      benchmark::ClobberMemory();
     });
   }
   timer.Report();
@@ -158,7 +161,7 @@ BENCHMARK(BM_CharacterJsonRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosec
 
 // A ball let go over a kid's hand among the room's entities: the drop protocol finds the hand,
 // which takes it. Floor: the physics library's query of the same boxes, a sort by depth and the
-// hand's own take.
+// take written as plain values (what the hand holds, and where).
 void BM_DropOnCharacter(benchmark::State& state) {
   Room room;
   auto* kid = room.Spawn<CharacterBehaviour>("demo-kid", {0, -3.5f, -2});
@@ -191,13 +194,18 @@ void BM_DropOnCharacter(benchmark::State& state) {
       return true;
     }
   } query;
+  // The take's result in plain values: what the hand holds and where.
+  struct PlainHand {
+    std::vector<const Box*> held;
+    std::array<float, 3> heldAt{};
+  } plainHand;
 
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
   for (auto _ : state) {
     ball->SetParent(nullptr);
     ball->transform().SetPosition({at.x, at.y, Core::Systems::InteractiveSystem::DRAG_Z_ORDER});
     timer.Work([&] { ball->OnReleased(); });
-    if (hand->Child() != ball) state.SkipWithError("the hand did not take the ball");
+    if (timer.WorkRuns() && hand->Child() != ball) state.SkipWithError("the hand did not take the ball");
     room.world->Step();  // sweeps the moves the take started, as the next frame would
     ball->SetParent(nullptr);
     ball->transform().SetPosition({at.x, at.y, Core::Systems::InteractiveSystem::DRAG_Z_ORDER});
@@ -209,7 +217,9 @@ void BM_DropOnCharacter(benchmark::State& state) {
       around.upperBound.Set(at.x + 0.5f, at.y + 0.5f);
       physics.QueryAABB(&query, around);
       std::sort(query.found.begin(), query.found.end(), [](const Box* a, const Box* b) { return a->z < b->z; });
-      benchmark::DoNotOptimize(hand->OnHandleInteractee(ball));
+      plainHand.held.assign(1, query.found.empty() ? nullptr : query.found.front());
+      plainHand.heldAt = {at.x, at.y, at.z};
+      benchmark::DoNotOptimize(plainHand);
     });
   }
   timer.Report();
@@ -237,7 +247,7 @@ void Dress(Room& room, CharacterBehaviour& kid, benchmark::State& state) {
 }
 
 // One frame of the room with 50 kids wearing the 8 items each, idling against the wall among 500
-// props. Floor: as the undressed room's, with each worn item's update reached too.
+// props. Floor: one virtual call per object, worn items included (PlainFloors.h).
 void BM_DressedRoomFrame(benchmark::State& state) {
   Room room;
   std::vector<CharacterBehaviour*> kids;
@@ -254,13 +264,13 @@ void BM_DressedRoomFrame(benchmark::State& state) {
   std::vector<IOSimple*> worn;
   for (CharacterBehaviour* kid : kids)
     for (IOSimple* item : kid->Owner().GetComponentsInChildren<IOSimple>(true)) worn.push_back(item);
+  bench::VirtualCalls updates(props.size() + worn.size() + kids.size());
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
   for (auto _ : state) {
     timer.Work([&] { room.world->Step(); });
     timer.Floor([&] {
-      for (IOSimple* prop : props) prop->IUpdate();
-      for (IOSimple* item : worn) item->IUpdate();
-      for (CharacterBehaviour* kid : kids) static_cast<Core::Entities::IObject*>(kid)->Core::Entities::IObject::IUpdate();
+      updates.Run();
+      benchmark::ClobberMemory();
     });
   }
   timer.Report();
@@ -270,12 +280,14 @@ BENCHMARK(BM_DressedRoomFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A kid given the 8 items (made outside the timing), then a kid restored from its record as the
 // palette restores one (a parked copy given the record, then bound, which wears fresh copies of the
-// 8 templates); both kids are destroyed outside the timing. Floor: the 9 copies of the templates such a restore makes
-// at least.
+// 8 templates); both kids are destroyed outside the timing. Floor: the heap blocks of the 9 template
+// copies such a restore makes at least, allocated and filled by memcpy (PlainFloors.h).
 void BM_DressAndRestore(benchmark::State& state) {
   Room room;
   std::vector<engine::SceneObject*> templates{&room.loader->LoadAssetByGUID<CharacterBehaviour>("demo-kid")->Owner()};
   for (const char* guid : kOutfit) templates.push_back(&room.loader->LoadAssetByGUID<IOSimple>(guid)->Owner());
+  std::vector<std::unique_ptr<bench::BlockCopies>> templateBlocks;
+  for (engine::SceneObject* original : templates) templateBlocks.push_back(std::make_unique<bench::BlockCopies>(*original));
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
   for (auto _ : state) {
     CharacterBehaviour* dressed = nullptr;
@@ -292,17 +304,15 @@ void BM_DressAndRestore(benchmark::State& state) {
       restored->FromJSON(record);
       restored->SetISystem(room.hub);
     });
-    if (!restored->wearablesData.headWearHandler.current) state.SkipWithError("the restored kid wears no hat");
-    std::vector<engine::SceneObject*> made;
+    if (restored && !restored->wearablesData.headWearHandler.current) state.SkipWithError("the restored kid wears no hat");
     timer.Floor([&] {
-      for (engine::SceneObject* original : templates)
-        made.push_back(room.world->Instantiate(*original, &room.hub->Owner(), {9, -3.5f, -2}, engine::Quat::Identity()));
+      for (auto& copies : templateBlocks) copies->Copy();
     });
-    for (engine::SceneObject* object : made) room.world->Destroy(object);
+    for (auto& copies : templateBlocks) copies->Release();
     for (IOSimple* prop : room.hub->Owner().GetComponentsInChildren<IOSimple>(true))
       if (prop->Parent() == nullptr) room.world->Destroy(&prop->Owner());  // what the clothes replaced
     room.world->Destroy(&dressed->Owner());
-    room.world->Destroy(&restored->Owner());
+    if (restored) room.world->Destroy(&restored->Owner());
     room.world->Step();
   }
   timer.Report();
@@ -325,7 +335,7 @@ void BM_CatRecordRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_CatRecordRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // One frame of a room where 10 cats and 30 kids idle against the wall (their random idles running)
-// beside 10 sheep. Floor: each animal's and character's update reached through one virtual call.
+// beside 10 sheep. Floor: one virtual call per animal and character (PlainFloors.h).
 void BM_PetRoomFrame(benchmark::State& state) {
   Room room;
   std::vector<Core::Entities::IObject*> all;
@@ -341,11 +351,13 @@ void BM_PetRoomFrame(benchmark::State& state) {
     all.push_back(kid);
   }
   room.world->StepFrames(60);
+  bench::VirtualCalls updates(all.size());
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
   for (auto _ : state) {
     timer.Work([&] { room.world->Step(); });
     timer.Floor([&] {
-      for (Core::Entities::IObject* object : all) object->Core::Entities::IObject::IUpdate();
+      updates.Run();
+      benchmark::ClobberMemory();
     });
   }
   timer.Report();

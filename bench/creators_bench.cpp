@@ -1,21 +1,25 @@
 // CPU cost of the human creator: building every category page of the shipped human catalogue with
 // its option buttons, applying one option to a character, and saving a custom character (its file,
-// its clothes' file and its record). Each comes with its floor (FloorTimer.h): as many plain
-// template copies as there are buttons; the same three sprites put on the renderers directly; the
-// same JSON written through the file store. The saves also report the work's own CPU time
-// ("work_cpu_ms"): wall time there is mostly the file system's.
+// its clothes' file and its record). Each comes with its floor (FloorTimer.h, PlainFloors.h): the
+// heap blocks of as many button copies as there are buttons, allocated and filled by memcpy; the
+// three sprites found by GUID in a hash map and stored; the files the save writes written again
+// with plain stdio. The saves also report the work's own CPU time ("work_cpu_ms"): wall time there
+// is mostly the file system's.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "FloorTimer.h"
+#include "PlainFloors.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,7 +27,6 @@
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/storage/AssetLoader.h"
 #include "game/core/storage/CustomAssetManager.h"
-#include "game/core/storage/StorageManager.h"
 #include "game/palette/CharacterDatabase.h"
 #include "game/palette/creators/CharacterAssetManager.h"
 #include "game/palette/creators/CharacterCreatorBase.h"
@@ -91,8 +94,17 @@ void BM_BuildEveryHumanPage(benchmark::State& state) {
   }
   const std::vector<std::string> keys = room.catalogue->CategoryKeys();
   const engine::SceneObject* templ = room.catalogue->shirtTemplate.Get();
+  // The pages built once outside the timing, to count their buttons for the floor.
+  size_t floorButtons = 0;
+  for (const std::string& key : keys) {
+    room.catalogue->InitiateWearableList(key);
+    room.catalogue->InstantiateCategoryObjects(key, room.panel);
+    floorButtons += room.catalogue->wearableLists.at(key).wearables->size();
+  }
+  while (room.panel->ChildCount() > 0) room.world->DestroyNow(room.panel->Child(0));
+  bench::BlockCopies button(*templ);
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
-  size_t buttons = 0;
+  size_t buttons = floorButtons;
   for (auto _ : state) {
     timer.Work([&] {
       buttons = 0;
@@ -106,10 +118,10 @@ void BM_BuildEveryHumanPage(benchmark::State& state) {
     while (room.panel->ChildCount() > 0) room.world->DestroyNow(room.panel->Child(0));
     state.ResumeTiming();
     timer.Floor([&] {
-      for (size_t i = 0; i < buttons; ++i) room.world->Instantiate(*templ, room.panel);
+      for (size_t i = 0; i < floorButtons; ++i) button.Copy();
     });
     state.PauseTiming();
-    while (room.panel->ChildCount() > 0) room.world->DestroyNow(room.panel->Child(0));
+    button.Release();
     state.ResumeTiming();
   }
   state.counters["buttons"] = static_cast<double>(buttons);
@@ -125,18 +137,20 @@ void BM_ApplyOneOption(benchmark::State& state) {
     return;
   }
   const auto& shirts = room.catalogue->maleShirtAssets;
-  engine::SpriteRenderer* body = ann->wearablesData.bodyWearHandler.shirt.Get();
-  engine::SpriteRenderer* left = ann->wearablesData.bodyWearHandler.leftArm.Get();
-  engine::SpriteRenderer* right = ann->wearablesData.bodyWearHandler.rightArm.Get();
+  std::unordered_map<std::string, const void*> sprites;
+  for (const auto& shirt : shirts)
+    for (const std::string* guid : {&shirt.shirtGuid, &shirt.leftHandGuid, &shirt.rightHandGuid})
+      sprites[*guid] = room.loader->LoadAssetByGUID<engine::Sprite>(*guid);
+  std::array<const void*, 3> shown{};
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
   size_t n = 0;
   for (auto _ : state) {
     const auto& shirt = shirts[n++ % 2];
     timer.Work([&] { ann->ApplyShirt(shirt); });
     timer.Floor([&] {
-      if (body) body->SetSprite(room.loader->LoadAssetByGUID<engine::Sprite>(shirt.shirtGuid));
-      if (left) left->SetSprite(room.loader->LoadAssetByGUID<engine::Sprite>(shirt.leftHandGuid));
-      if (right) right->SetSprite(room.loader->LoadAssetByGUID<engine::Sprite>(shirt.rightHandGuid));
+      shown = {sprites.find(shirt.shirtGuid)->second, sprites.find(shirt.leftHandGuid)->second,
+               sprites.find(shirt.rightHandGuid)->second};
+      benchmark::DoNotOptimize(shown);
     });
   }
   timer.Report();
@@ -152,7 +166,10 @@ void BM_SaveCustomCharacter(benchmark::State& state) {
   }
   ann->ApplyShirt(room.catalogue->maleShirtAssets.front());
   ann->ApplyHair(room.catalogue->maleHairAssets.front());
-  const std::string text = nlohmann::json(ann->GetCustomizableNode()).dump();
+  const auto before = bench::FileRewrites::Take(room.world->Files().DataRoot());
+  if (!room.database.SaveCustomCharacter(ann)) return state.SkipWithError("not saved");
+  const bench::FileRewrites written(room.world->Files().DataRoot(), before);
+  state.counters["files"] = static_cast<double>(written.Count());
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
   double workCpu = 0;
   for (auto _ : state) {
@@ -161,7 +178,7 @@ void BM_SaveCustomCharacter(benchmark::State& state) {
       if (!room.database.SaveCustomCharacter(ann)) state.SkipWithError("not saved");
       workCpu += ThreadCpuSeconds() - start;
     });
-    timer.Floor([&] { StorageManager::Write("CharacterBehaviour/InSceneCreator/TwoLegged/Floor", text); });
+    timer.Floor([&] { written.Write(); });
   }
   state.counters["work_cpu_ms"] = benchmark::Counter(workCpu * 1e3, benchmark::Counter::kAvgIterations);
   timer.Report();

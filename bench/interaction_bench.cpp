@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FloorTimer.h"
+#include "PlainFloors.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -66,30 +67,16 @@ struct HubWorld {
   }
 };
 
-// The least a frame pass could cost: one virtual call per object. Two kinds of object take turns,
-// so the calls stay indirect.
-struct Tickable {
-  virtual ~Tickable() = default;
-  virtual void Tick() = 0;
-};
-struct Counting : Tickable {
-  int ticks = 0;
-  void Tick() override { ++ticks; }
-};
-struct Ignoring : Tickable {
-  void Tick() override {}
-};
-
+// Idle props sleep, so the pass over them is the least a pass could cost. Floor: one virtual call per
+// object (PlainFloors.h).
 void BM_HubFrame(benchmark::State& state) {
   HubWorld w(static_cast<int>(state.range(0)));
-  std::vector<std::unique_ptr<Tickable>> floorObjects;
-  for (int i = 0; i < state.range(0); ++i)
-    floorObjects.push_back(i % 2 ? std::unique_ptr<Tickable>(std::make_unique<Ignoring>()) : std::make_unique<Counting>());
+  bench::VirtualCalls floorObjects(static_cast<size_t>(state.range(0)));
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
   for (auto _ : state) {
     timer.Work([&] { w.hub->OnFrame(); });
     timer.Floor([&] {
-      for (auto& o : floorObjects) o->Tick();
+      floorObjects.Run();
       benchmark::ClobberMemory();
     });
   }
@@ -98,7 +85,29 @@ void BM_HubFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HubFrame)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Floor: the same scene file's JSON written to text and parsed back by the JSON library alone.
+// The awake path: every prop held by the one pointer, so each follows it and moves every frame.
+// Floor: one virtual call per prop that follows a pointer and writes its new position
+// (PlainFloors.h), the least a frame of moving props does.
+void BM_HubFrameAllMoving(benchmark::State& state) {
+  HubWorld w(static_cast<int>(state.range(0)));
+  for (auto* prop : w.hub->Owner().GetComponentsInChildren<Core::Entities::IOSimple>()) prop->draggingPointerId = 0;
+  bench::PointerFollowers floorObjects(static_cast<size_t>(state.range(0)));
+  const auto dt = static_cast<float>(w.world->DeltaTime());
+  bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
+  for (auto _ : state) {
+    timer.Work([&] { w.hub->OnFrame(); });
+    timer.Floor([&] {
+      floorObjects.Run(1, 2, dt);
+      benchmark::ClobberMemory();
+    });
+  }
+  timer.Report();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_HubFrameAllMoving)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Floor: the same scene file's JSON written to text and parsed back by the JSON library alone, the
+// least a save and read of those records does.
 void SaveAndRebuild(benchmark::State& state, Layout layout) {
   HubWorld w(static_cast<int>(state.range(0)), layout);
   const std::string file = "BenchRoom.json";

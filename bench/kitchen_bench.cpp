@@ -3,6 +3,7 @@
 // and every object made again from its template). Each comes with its floor (see FloorTimer.h).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FloorTimer.h"
+#include "PlainFloors.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/FileSystem.h"
@@ -77,8 +79,9 @@ struct Kitchen {
 };
 
 // One frame of a kitchen: 20 glasses with a fill running, 10 cupboards whose doors swing every 30
-// frames (each with a glass on its shelf), and 300 props on the floor. Floor: each object's update
-// reached through one virtual call, one level step per glass and one touch-shape copy per door.
+// frames (each with a glass on its shelf), and 300 props on the floor. Floor, in plain loops
+// (PlainFloors.h): one virtual call per object, one level step per glass and one touch-shape copy
+// (a box's eight corner values) per door, the least such a frame changes.
 void BM_KitchenFrame(benchmark::State& state) {
   Kitchen kitchen;
   std::vector<IOGlass*> glasses;
@@ -97,6 +100,9 @@ void BM_KitchenFrame(benchmark::State& state) {
   kitchen.world->StepFrames(60);
   if (glasses.size() != 20 || doors.size() != 10 || !doors.back()) state.SkipWithError("the kitchen templates are missing");
   int frame = 0;
+  bench::VirtualCalls updates(props.size() + glasses.size() + doors.size());
+  std::vector<float> levels(glasses.size());
+  std::vector<std::array<float, 8>> doorShapes(doors.size()), closedShapes(doors.size(), {0, 0, 1, 0, 1, 1, 0, 1});
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
   for (auto _ : state) {
     if (frame % 30 == 0)
@@ -108,15 +114,10 @@ void BM_KitchenFrame(benchmark::State& state) {
     ++frame;
     timer.Work([&] { kitchen.world->Step(); });
     timer.Floor([&] {
-      for (IOSimple* prop : props) prop->IUpdate();
-      for (IOGlass* glass : glasses) {
-        glass->IUpdate();
-        glass->SetLevel(glass->Level() + 0.0001f);
-      }
-      for (IOAnimatedDoor* door : doors) {
-        door->Core::Entities::IObject::IUpdate();
-        door->TouchCollider()->CopyShapeFrom(*door->closeDoorTouchCollider);
-      }
+      updates.Run();
+      for (float& level : levels) level = level >= 1 ? 0 : level + 0.0001f;
+      for (size_t i = 0; i < doorShapes.size(); ++i) doorShapes[i] = closedShapes[i];
+      benchmark::ClobberMemory();
     });
   }
   timer.Report();
@@ -127,7 +128,8 @@ BENCHMARK(BM_KitchenFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // The kitchen's save and rebuild: the shipped kitchen's objects (cupboard with a mug, fridge with
 // cheese, seats, juicer, glass with juice, jug, board, food, pot) written as the room's records,
 // turned to text, parsed, destroyed and made again from their templates with their records read.
-// Floor: the same text parsed and written, and a bare copy of each template.
+// Floor: the same text parsed by the JSON library and written again, and the heap blocks of each
+// template's copy allocated and filled by memcpy (PlainFloors.h): the least a rebuild reads and makes.
 void BM_KitchenSaveAndRebuild(benchmark::State& state) {
   Kitchen kitchen;
   nlohmann::json shipped;
@@ -151,8 +153,11 @@ void BM_KitchenSaveAndRebuild(benchmark::State& state) {
   std::vector<IObject*> templates;
   for (const nlohmann::json& record : shipped["items"])
     if (auto* t = kitchen.loader->LoadAssetByGUID<IObject>(record.value("guid", ""))) templates.push_back(t);
+  std::vector<std::unique_ptr<bench::BlockCopies>> templateBlocks;
+  for (IObject* t : templates) templateBlocks.push_back(std::make_unique<bench::BlockCopies>(t->Owner()));
+  const std::string floorText = kitchen.hub->ExportJSON().dump();
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
-  std::string saved;
+  std::string saved = floorText;
   for (auto _ : state) {
     std::vector<IObject*> old = Utilities::GetImmediateIEntities<IObject>(kitchen.hub->transform());
     timer.Work([&] {
@@ -160,12 +165,11 @@ void BM_KitchenSaveAndRebuild(benchmark::State& state) {
       rebuild(nlohmann::json::parse(saved)["items"]);
     });
     for (IObject* object : old) kitchen.world->Destroy(&object->Owner());
-    std::vector<engine::SceneObject*> copies;
     timer.Floor([&] {
-      benchmark::DoNotOptimize(nlohmann::json::parse(saved).dump());
-      for (IObject* t : templates) copies.push_back(kitchen.world->Instantiate(t->Owner(), &kitchen.hub->Owner()));
+      benchmark::DoNotOptimize(nlohmann::json::parse(floorText).dump());
+      for (auto& blocks : templateBlocks) blocks->Copy();
     });
-    for (engine::SceneObject* copy : copies) kitchen.world->Destroy(copy);
+    for (auto& blocks : templateBlocks) blocks->Release();
     kitchen.world->Step();  // the destroys fall due
   }
   timer.Report();

@@ -1,8 +1,9 @@
 // CPU cost of the mini-games: one frame of each shipped game scene at its busiest, in play after
 // its countdown. Ball drop: eight balls bouncing off a cat as wide as the floor, a coin flying.
 // Darts: a turning board holding 14 darts. Hill climb: the car driving on full throttle along the
-// endless track, tiles laid ahead and dropped behind. Floor (see FloorTimer.h): the frame's physics
-// step alone, one fixed step of the same world, so the figure gives the physics apart from the rest.
+// endless track, tiles laid ahead and dropped behind. Floor (see FloorTimer.h): Box2D alone stepping
+// a copy of the scene's bodies and joints (Box2DMirror.h) as many fixed steps as the frames take:
+// the physics is what such a frame must do at least, and Box2D's own step is its least cost.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Box2DMirror.h"
 #include "FloorTimer.h"
 #include "app/lib/ContentStart.h"
 #include "engine/core/AsyncOperation.h"
@@ -63,16 +65,20 @@ struct GameScene {
   void Frames(int n) { world->StepFrames(n); }
 };
 
-// Times frames of the scene beside one physics step of its world.
+// Times frames of the scene beside Box2D stepping a copy of its bodies the same fixed steps.
 void TimeFrames(benchmark::State& state, GameScene& scene) {
-  engine::Physics2D& physics = scene.world->System<engine::Physics2D>();
-  const auto step = static_cast<float>(scene.world->FixedDeltaTime());
+  bench::Box2DMirror mirror(scene.world->System<engine::Physics2D>().Box2DWorld());
+  const double frame = 1.0 / scene.world->TargetFrameRate(), step = scene.world->FixedDeltaTime();
+  double due = 0;
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
   for (auto _ : state) {
     timer.Work([&] { scene.world->Step(); });
-    timer.Floor([&] { physics.Simulate(step); });
+    timer.Floor([&] {
+      for (due += frame; due >= step; due -= step) mirror.Step(static_cast<float>(step));
+    });
   }
   timer.Report();
+  state.counters["bodies"] = mirror.BodyCount();
 }
 
 void BM_BallDropFrame(benchmark::State& state) {

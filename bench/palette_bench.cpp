@@ -19,11 +19,13 @@
 #include <nlohmann/json.hpp>
 
 #include "FloorTimer.h"
+#include "PlainFloors.h"
 #include "app/lib/ContentStart.h"
 #include "app/lib/SceneLookup.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/ServiceSlot.h"
 #include "engine/core/World.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "game/core/scenes/FW_JSONHelper.h"
@@ -111,7 +113,8 @@ struct PaletteRoom {
 
 // Opening: the 500 GUIDs cut into batches of placeholders and the first batch's 7 kids made from
 // their template, each brought in 0.1 s of game time apart (the frames between them included).
-// Floor: 500 placeholder objects and 7 kids instantiated from the template, nothing else.
+// Floor: the heap blocks of 500 placeholders (an object with a box collider) and of 7 kids' copies,
+// allocated and filled by memcpy (PlainFloors.h), the least such an opening makes.
 void BM_PaletteOpen500(benchmark::State& state) {
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
   for (auto _ : state) {
@@ -122,12 +125,19 @@ void BM_PaletteOpen500(benchmark::State& state) {
       room->palette->SetCurrentTab(room->tab);
       if (!room->StepUntilShown(0)) state.SkipWithError("the first batch did not load");
     });
-    auto* kid = room->loader->LoadAssetByGUID<Core::Systems::Palette::PaletteObject>("demo-kid");
+    state.PauseTiming();
+    engine::SceneObject* placeholder = room->world->CreateObject("PalettePlaceHolder");
+    placeholder->AddComponent<engine::BoxCollider2D>();
+    bench::BlockCopies placeholders(*placeholder);
+    bench::BlockCopies kids(room->loader->LoadAssetByGUID<Core::Systems::Palette::PaletteObject>("demo-kid")->Owner());
+    state.ResumeTiming();
     timer.Floor([&] {
-      for (int i = 0; i < kCharacters; ++i) room->world->CreateObject("PalettePlaceHolder")->AddComponent<engine::BoxCollider2D>();
-      for (int i = 0; i < 7; ++i) room->world->Instantiate(kid->Owner());
+      for (int i = 0; i < kCharacters; ++i) placeholders.Copy();
+      for (int i = 0; i < 7; ++i) kids.Copy();
     });
     state.PauseTiming();
+    placeholders.Release();
+    kids.Release();
     room.reset();
     state.ResumeTiming();
   }
@@ -136,12 +146,15 @@ void BM_PaletteOpen500(benchmark::State& state) {
 BENCHMARK(BM_PaletteOpen500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Scrolling one batch: the shown batch's kids saved and taken away, the next batch's brought in.
-// Floor: 7 kids' records written, 7 kids destroyed and 7 made from the template.
+// Floor: 7 kids' records turned to text, and the heap blocks of 7 kids' copies allocated, filled by
+// memcpy and freed (PlainFloors.h): the least a batch's change writes and makes.
 void BM_PaletteScrollOneBatch(benchmark::State& state) {
   PaletteRoom room;
   room.palette->SetCurrentTab(room.tab);
   room.StepUntilShown(0);
   auto* kid = room.loader->LoadAssetByGUID<Core::Systems::Palette::PaletteObject>("demo-kid");
+  const nlohmann::json kidRecord = kid->ToJSON(nullptr);
+  bench::BlockCopies kids(kid->Owner());
   const int last = static_cast<int>(room.strip->batches.size()) - 1;
   bool left = true;
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
@@ -154,13 +167,11 @@ void BM_PaletteScrollOneBatch(benchmark::State& state) {
       if (!room.StepUntilShown(to)) state.SkipWithError("the next batch did not load");
     });
     timer.Floor([&] {
-      std::vector<engine::SceneObject*> made;
-      for (int i = 0; i < 7; ++i) made.push_back(room.world->Instantiate(kid->Owner()));
-      for (engine::SceneObject* object : made) {
-        benchmark::DoNotOptimize(object->GetComponent<Core::Systems::Palette::PaletteObject>()->ToJSON(nullptr).dump());
-        room.world->Destroy(object);
+      for (int i = 0; i < 7; ++i) {
+        benchmark::DoNotOptimize(kidRecord.dump());
+        kids.Copy();
       }
-      room.world->Step();
+      kids.Release();
     });
   }
   timer.Report();
@@ -169,7 +180,7 @@ BENCHMARK(BM_PaletteScrollOneBatch)->UseManualTime()->Unit(benchmark::kMilliseco
 
 // Saving and reading back the palette files: 500 kids' records and their places in 20 rooms
 // written whole, then read and the room tabs rebuilt. Floor: the same two documents turned to
-// text, written, read and parsed with the libraries alone.
+// text, each file replaced with plain stdio and a rename, read back and parsed (PlainFloors.h).
 void BM_PaletteFilesRoundTrip(benchmark::State& state) {
   PaletteRoom room;
   auto* kid = room.loader->LoadAssetByGUID<Core::Systems::Palette::PaletteObject>("demo-kid");
@@ -184,6 +195,8 @@ void BM_PaletteFilesRoundTrip(benchmark::State& state) {
   nlohmann::json tabs = nlohmann::json::object();
   for (int r = 0; r < 20; ++r) tabs[fmt::format("Room_{}", r)]["characters"] = ISystemTab::GetSystemTab(fmt::format("Room_{}", r))->characters;
   const nlohmann::json looks = database.characterStatesData;
+  const std::string looksFile = (room.world->Files().DataRoot() / "floor-looks.json").string();
+  const std::string tabsFile = (room.world->Files().DataRoot() / "floor-tabs.json").string();
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
   for (auto _ : state) {
     timer.Work([&] {
@@ -194,10 +207,10 @@ void BM_PaletteFilesRoundTrip(benchmark::State& state) {
     });
     if (ISystemTab::GetSystemTab("Room_7")->characters.size() != kCharacters / 20) state.SkipWithError("tabs lost");
     timer.Floor([&] {
-      StorageManager::Write("floor-looks.json", looks.dump());
-      StorageManager::Write("floor-tabs.json", tabs.dump());
-      benchmark::DoNotOptimize(nlohmann::json::parse(StorageManager::ReadNow("floor-looks.json", "{}")));
-      benchmark::DoNotOptimize(nlohmann::json::parse(StorageManager::ReadNow("floor-tabs.json", "{}")));
+      bench::WriteReplacing(looksFile, looks.dump());
+      bench::WriteReplacing(tabsFile, tabs.dump());
+      benchmark::DoNotOptimize(nlohmann::json::parse(bench::ReadWhole(looksFile)));
+      benchmark::DoNotOptimize(nlohmann::json::parse(bench::ReadWhole(tabsFile)));
     });
   }
   timer.Report();

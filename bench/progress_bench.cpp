@@ -187,6 +187,7 @@ std::unique_ptr<engine::World> ShippedWorld(const fs::path& data) {
 void BM_StartUpSplashToHome(benchmark::State& state) {
   const fs::path data = fs::temp_directory_path() / "tovik-bench-start";
   int frames = 0;
+  double work = 0, floor = 0;
   for (auto _ : state) {
     fs::remove_all(data);
     auto world = ShippedWorld(data);
@@ -200,13 +201,17 @@ void BM_StartUpSplashToHome(benchmark::State& state) {
     frames = i + 1;
     if (world->ActiveSceneName() != "HomeScreen01") state.SkipWithError("the home screen did not open");
     state.SetIterationTime(cpu);
+    work += cpu;
     const double floorStart = CpuSeconds();
     for (const char* scene : {"scenes/Boot.json", "scenes/HomeScreen01.json"}) {
       std::ifstream in(fs::path(TOVIK_CONTENT) / scene);
       benchmark::DoNotOptimize(nlohmann::json::parse(in));
     }
-    state.counters["floor_ms"] = benchmark::Counter((CpuSeconds() - floorStart) * 1e3, benchmark::Counter::kAvgIterations);
+    floor += CpuSeconds() - floorStart;
   }
+  // Summed over the iterations, so the counter's average is the floor of one start.
+  state.counters["floor_ms"] = benchmark::Counter(floor * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["x_floor"] = floor > 0 ? work / floor : 0;
   state.counters["frames"] = frames;
   fs::remove_all(data);
 }

@@ -124,6 +124,26 @@ void RunFrames(benchmark::State& state, bool relayout) {
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
   std::vector<std::string> texts;
   for (engine::Text* label : home.labels) texts.push_back(label->text);
+  // What the floor draws, read from the labels outside the timing: each label's shown text (as the
+  // frames alternate it), pixel size and place.
+  struct Line {
+    std::string shown[2];
+    int size, x, y;
+  };
+  std::vector<Line> lines;
+  for (size_t i = 0; i < home.labels.size(); ++i) {
+    engine::Text* label = home.labels[i];
+    const engine::Rect r = label->GetRectTransform()->ScreenRect();
+    const float scale = r.height / label->GetRectTransform()->Size().y;
+    Line line{{}, static_cast<int>(std::lround(label->fontSize * scale)), static_cast<int>(r.x),
+              screen.Height() - static_cast<int>(r.Center().y)};
+    for (int variant = 0; variant < 2; ++variant) {
+      label->text = texts[i] + (relayout && variant == 0 ? "1" : "");
+      line.shown[variant] = label->ShownText();
+    }
+    label->text = texts[i];
+    lines.push_back(std::move(line));
+  }
   int frame = 0;
   for (auto _ : state) {
     if (relayout)  // every label's text changes from one frame to the next: a digit comes and goes
@@ -132,12 +152,7 @@ void RunFrames(benchmark::State& state, bool relayout) {
       for (engine::Text* label : home.labels) engine::PaintText(*label, screen);
     });
     timer.Floor([&] {
-      for (engine::Text* label : home.labels) {
-        const engine::Rect r = label->GetRectTransform()->ScreenRect();
-        const float scale = r.height / label->GetRectTransform()->Size().y;
-        floor.Draw(label->ShownText(), static_cast<int>(std::lround(label->fontSize * scale)),
-                   static_cast<int>(r.x), screen.Height() - static_cast<int>(r.Center().y));
-      }
+      for (const Line& line : lines) floor.Draw(line.shown[frame % 2], line.size, line.x, line.y);
     });
     benchmark::DoNotOptimize(screen.Data().data());
     benchmark::DoNotOptimize(floor.pixels.data());

@@ -97,6 +97,7 @@ class Component : public Object {
     if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), void (Component::*)()>) hooks |= kLateFrameHook;
     return hooks;
   }
+  // Declared before the component joins a world, whose frame list keeps a copy.
   void DeclareFrameHooks(uint8_t hooks) { frameHooks_ = hooks; }
   uint8_t FrameHooks() const { return frameHooks_; }
 

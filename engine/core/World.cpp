@@ -181,6 +181,15 @@ void World::AdvanceTime(double unscaledDelta) {
   if (clock_->FollowsFrames()) clock_->Advance(std::chrono::duration<double>(unscaledDelta));
 }
 
+template <class F>
+void World::StepComponents(uint8_t hook, F&& call) {
+  // By index: a hook may add components, which join the list's end and run this same pass.
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (FrameEntry entry = components_[i]; (entry.hooks & hook) && entry.component->started_ &&
+                                          entry.component->IsActiveAndEnabled())
+      call(*entry.component);
+}
+
 void World::Step(double unscaledDelta) {
   if (inFrame_) {
     log_.Error("World::Step called from inside a frame; ignored");
@@ -197,26 +206,17 @@ void World::Step(double unscaledDelta) {
     fixedAccumulator_ -= fixedDelta_;
     ++steps;
     inFixedStep_ = true;
-    for (size_t i = 0; i < components_.size(); ++i)
-      if (Component* c = components_[i]; c && (c->frameHooks_ & Component::kFixedStepHook) && c->started_ &&
-                                          c->IsActiveAndEnabled())
-        c->OnFixedStep();
+    StepComponents(Component::kFixedStepHook, [](Component& c) { c.OnFixedStep(); });
     RunSystems([](EngineSystem& s) { s.OnFixedStep(); });
     inFixedStep_ = false;
   }
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
 
   RunStarts();
-  for (size_t i = 0; i < components_.size(); ++i)
-    if (Component* c = components_[i];
-        c && (c->frameHooks_ & Component::kFrameHook) && c->started_ && c->IsActiveAndEnabled())
-      c->OnFrame();
+  StepComponents(Component::kFrameHook, [](Component& c) { c.OnFrame(); });
   routines_->Resume(false);
   RunSystems([](EngineSystem& s) { s.OnFrame(); });
-  for (size_t i = 0; i < components_.size(); ++i)
-    if (Component* c = components_[i];
-        c && (c->frameHooks_ & Component::kLateFrameHook) && c->started_ && c->IsActiveAndEnabled())
-      c->OnLateFrame();
+  StepComponents(Component::kLateFrameHook, [](Component& c) { c.OnLateFrame(); });
   RunSystems([](EngineSystem& s) { s.OnLateFrame(); });
   RunSystems([](EngineSystem& s) { s.OnEndOfFrame(); });
   routines_->Resume(true);
@@ -251,12 +251,12 @@ void World::QueueStart(Component& c) {
 void World::RegisterComponent(Component& c) {
   if (c.frameSlot_ != static_cast<size_t>(-1) || (c.frameHooks_ & Component::kAllFrameHooks) == 0) return;
   c.frameSlot_ = components_.size();
-  components_.push_back(&c);
+  components_.push_back({&c, c.frameHooks_});
 }
 
 void World::UnregisterComponent(Component& c) {
-  if (c.frameSlot_ < components_.size() && components_[c.frameSlot_] == &c) {
-    components_[c.frameSlot_] = nullptr;
+  if (c.frameSlot_ < components_.size() && components_[c.frameSlot_].component == &c) {
+    components_[c.frameSlot_] = {nullptr, 0};
     ++componentHoles_;
   }
   c.frameSlot_ = static_cast<size_t>(-1);
@@ -265,10 +265,10 @@ void World::UnregisterComponent(Component& c) {
 void World::CompactComponents() {
   if (componentHoles_ == 0) return;
   size_t out = 0;
-  for (Component* c : components_) {
-    if (!c) continue;
-    c->frameSlot_ = out;
-    components_[out++] = c;
+  for (FrameEntry entry : components_) {
+    if (!entry.component) continue;
+    entry.component->frameSlot_ = out;
+    components_[out++] = entry;
   }
   components_.resize(out);
   componentHoles_ = 0;

@@ -241,7 +241,15 @@ class World {
   int nextSceneHandle_ = 1;
   std::vector<std::unique_ptr<SceneLoad>> loads_;
 
-  std::vector<Component*> components_;
+  // The components stepped each frame, in registration order, each beside its hooks: a hook's pass
+  // skips the components without it reading only this list, never their own memory.
+  struct FrameEntry {
+    Component* component;
+    uint8_t hooks;
+  };
+  template <class F>
+  void StepComponents(uint8_t hook, F&& call);
+  std::vector<FrameEntry> components_;
   size_t componentHoles_ = 0;
   std::vector<Ref<Component>> startQueue_;
   std::vector<PendingDestroy> destroys_;

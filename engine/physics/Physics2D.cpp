@@ -89,6 +89,8 @@ void Physics2D::SyncTransforms() { impl_->Sync(); }
 
 void Physics2D::Simulate(float seconds) { impl_->Step(seconds); }
 
+const b2World& Physics2D::Box2DWorld() const { return impl_->Box2D(); }
+
 void Physics2D::OnFixedStep() { impl_->Step(static_cast<float>(world_.FixedDeltaTime())); }
 
 void Physics2D::OnComponentDestroyed(Component& component) { impl_->Forget(component); }

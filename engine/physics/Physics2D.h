@@ -10,6 +10,8 @@
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/RaycastHit2D.h"
 
+class b2World;
+
 namespace engine {
 
 class Collider2D;
@@ -58,6 +60,9 @@ class Physics2D : public EngineSystem {
   void SyncTransforms();
   // Runs one physics step of the given length now (the frame loop calls it once per fixed step).
   void Simulate(float seconds);
+
+  // The Box2D world beneath, to read only: benchmarks copy it to time Box2D alone on the same bodies.
+  const b2World& Box2DWorld() const;
 
   void OnFixedStep() override;
   void OnComponentDestroyed(Component& component) override;
