@@ -28,6 +28,8 @@ bool Ballon_BP::OnTap(engine::Vec2, int) {
   copy->SetActive(true);
   made->SetISystem(hub);
   made->SetParent(Parent());
+  // It falls to what lies below, as any released object, so its saved place is one it keeps.
+  made->OnReleased();
   GetWorld().GetLog().Infof("{} let {} out", Owner().Name(), copy->Name());
   return true;
 }

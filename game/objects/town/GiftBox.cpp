@@ -52,6 +52,8 @@ engine::Routine GiftBox::ShowObject(engine::Ref<engine::SceneObject> toy) {
       object->SetParent(nullptr);
       const engine::Vec3 at = object->Position();
       object->SetPosition({at.x, at.y, -0.2f});
+      // Landed where it shows, so that the room saves the place a rebuild gives it again.
+      object->OnReleased();
       GetWorld().GetLog().Infof("{}: {} is out", Owner().Name(), shown->Name());
     }
   }

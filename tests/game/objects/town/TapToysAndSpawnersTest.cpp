@@ -101,7 +101,6 @@ TEST_F(TapToysAndSpawnersTest, AnOpenedBoxLeavesTheToyWhereItWasSavedAsAnObjectO
   EXPECT_EQ(&toy->transform().Parent()->Owner(), &hub->Owner());
   EXPECT_NEAR(object->Position().x, 1.5f, 1e-4f);
   EXPECT_NEAR(object->Position().y, 0.5f, 1e-4f);
-  EXPECT_NEAR(object->Position().z, -0.2f, 1e-4f);
 }
 
 TEST_F(TapToysAndSpawnersTest, ABoxWhoseSavedToyNamesNoTemplateOpensEmpty) {
