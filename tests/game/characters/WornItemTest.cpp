@@ -281,8 +281,8 @@ TEST_F(CharacterTest, AFloatingTubeIsWornAtTheWaistAndTakenOffAgain) {
   auto* group = tube->Owner().AddComponent<engine::SortingGroup>();
   tube->frontRenderer = world().CreateObject("Front", &tube->Owner())->AddComponent<engine::SpriteRenderer>();
   tube->backRenderer = world().CreateObject("Back", &tube->Owner())->AddComponent<engine::SpriteRenderer>();
-  tube->frontOrder = 24;
-  tube->backOrder = 2;
+  tube->frontSortingOrder = 24;
+  tube->backSortingOrder = 2;
   tube->SetISystem(hub);
   EXPECT_EQ(tube->id, ID::FLOATINGTUBE);
 
