@@ -12,8 +12,7 @@ class SceneObject;
 namespace Core::Entities {
 
 // The drip's saline bag (id 5020): it hangs on a drip stand, and its liquid runs down while the
-// stand's band is worn by a patient.
-// Partial: only what the drip band needs; the bag's level is not saved and a rebuilt bag starts full.
+// stand's band is worn by a patient. Its level is not saved: a rebuilt bag starts full.
 class IOSalinePack : public IObject {
  public:
   // Content fields (keys as named):

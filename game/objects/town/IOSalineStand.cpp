@@ -9,6 +9,7 @@
 #include "game/bases/town/IOSalinePack.h"
 #include "game/characters/IOSlineBand.h"
 #include "game/core/entities/ID.h"
+#include "game/core/entities/IEMainGround.h"
 #include "game/core/interaction/InteractiveSystem.h"
 
 namespace Core::Entities {
@@ -43,9 +44,23 @@ void IOSalineStand::IUpdate() {
 bool IOSalineStand::OnHandleInteractee(IObject* interactee) {
   auto* pack = dynamic_cast<IOSalinePack*>(interactee);
   if (!interactee || interactee->id != ID::SALINEPACK || !pack) return false;
-  if (IOSalinePack* old = saline.Get(); old && old != pack) old->SetParent(nullptr);
+  if (IOSalinePack* old = saline.Get(); old && old != pack) {
+    old->SetParent(nullptr);
+    OnObstructInteractee(old);
+  }
   Hang(*pack, true);
   if (auto* band = bands.Get()) band->StopDrain();
+  return true;
+}
+
+bool IOSalineStand::OnObstructInteractee(IObject* interactee) {
+  if (!interactee || interactee->id == ID::SALINESTAND || interactee->id == ID::SALINEBAND) return false;
+  const float foot = Bottom();
+  if (interactee->Bottom() < foot) return false;
+  const float floor = foot - 0.1f;
+  Core::Systems::InteractiveSystem* hub = GetISystem();
+  IEMainGround* ground = hub ? hub->mainGround.Get() : nullptr;
+  interactee->DropTo(floor, ground ? ground->GetZOrder(floor) : interactee->Position().z);
   return true;
 }
 

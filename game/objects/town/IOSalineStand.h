@@ -17,7 +17,6 @@ class IOSalinePack;
 
 // The drip stand (id 5021): a saline bag dropped on it hangs at its hook; its band and tube show
 // only while a bag hangs there.
-// Partial: an object dropped in the stand's way is not moved aside; a replaced bag is let go where it hangs.
 class IOSalineStand : public IObject {
  public:
   // The record key of the hung bag.
@@ -36,9 +35,12 @@ class IOSalineStand : public IObject {
   void Init() override;
   // The band and the tube show exactly while a bag hangs.
   void IUpdate() override;
-  // A bag hangs at the hook, replacing the one there (which is let go); its band's drain stops.
-  // Anything else is refused.
+  // A bag hangs at the hook, replacing the one there (which drops to the floor in front of the
+  // stand); its band's drain stops. Anything else is refused.
   bool OnHandleInteractee(IObject* interactee) override;
+  // Anything in the stand's way (not another stand, not its band, not below its foot) drops to the
+  // floor just in front of the stand's foot.
+  bool OnObstructInteractee(IObject* interactee) override;
   // The bag taken off: the stand holds none and hides its band and tube.
   void OnChildRemoved(IEntity* child) override;
   // The base record and "children": the hung bag's record (an empty array without one).
