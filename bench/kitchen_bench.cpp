@@ -23,7 +23,7 @@
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/storage/AssetLoader.h"
 #include "game/core/util/Utilities.h"
-#include "game/objects/common/IOBasket.h"
+#include "game/bases/common/IOBasket.h"
 #include "game/objects/common/IOGlass.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "game/characters/TailRibbon.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEBed.h"
+#include "game/bases/locations/IETable.h"
 #include "game/core/entities/IETableTop.h"
 #include "game/core/entities/RestPoint.h"
 #include "game/core/interaction/InteractiveSystem.h"
@@ -118,7 +119,7 @@ bool Cat_Character::OnHandleInteractor(IEntity* place) {
       break;
     case ID::GROUND:
     case ID::WALL:
-      if (dynamic_cast<Core::Entities::IETableTop*>(place)) {
+      if (dynamic_cast<Core::Entities::IETableTop*>(place) || dynamic_cast<Fablewick::DidivurAvuvo::IETable*>(place)) {
         Trigger("Sit");
         StopRandomIdle();
       } else {

@@ -22,6 +22,7 @@
 #include "game/characters/FaceTattooHandler.h"
 #include "game/characters/CharacterStateSleep.h"
 #include "game/characters/CharacterWeirdBehaviour.h"
+#include "game/bases/locations/IETable.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEBed.h"
 #include "game/core/entities/IEMainGround.h"
@@ -148,6 +149,12 @@ bool CharacterBehaviour::OnHandleInteractor(IEntity* place) {
   if (!place || !PaletteObject::OnHandleInteractor(place)) return false;
   switch (place->id) {
     case ID::WALL:
+      // The monster house's table is a wall one sits on.
+      if (dynamic_cast<Fablewick::DidivurAvuvo::IETable*>(place)) {
+        if (animator) animator->SetTrigger("Sit");
+        StopRandomIdle();
+        break;
+      }
       if (animator) animator->SetTrigger("Idle");
       StopRandomIdle();
       randomIdleRoutine = StartRoutine(RandomAnim());

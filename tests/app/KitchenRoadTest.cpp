@@ -17,7 +17,7 @@
 #include "game/bases/locations/IOAnimatedDoor.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/characters/CharacterState.h"
-#include "game/objects/common/IOBasket.h"
+#include "game/bases/common/IOBasket.h"
 #include "game/objects/common/IOGlass.h"
 
 namespace {

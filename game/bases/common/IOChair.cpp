@@ -37,7 +37,7 @@ bool IOChair::IsCharacter(const IEntity& entity) {
   return entity.id == Core::ID::CHARACTER || entity.id == Core::ID::FOUR_LEGGED;
 }
 
-bool IOChair::HoldsAnyObject(const IObject& holder) {
+bool IOChair::HoldsAnyObject(const IEntity& holder) {
   for (const auto& c : holder.Owner().Children())
     if (c && c->GetComponent<IObject>()) return true;
   return false;
@@ -45,7 +45,7 @@ bool IOChair::HoldsAnyObject(const IObject& holder) {
 
 bool IOChair::IsOccupied() const { return HoldsAnyObject(*this); }
 
-void IOChair::PlaceAtRestPoint(IObject& holder, IObject& object, engine::Vec3 restPoint) {
+void IOChair::PlaceAtRestPoint(IEntity& holder, IObject& object, engine::Vec3 restPoint) {
   object.SetParent(&holder);
   engine::Vec3 target = restPoint;
   if (auto* rest = object.GetComponent<Core::RestPoint>()) {
@@ -55,7 +55,7 @@ void IOChair::PlaceAtRestPoint(IObject& holder, IObject& object, engine::Vec3 re
   object.MoveTo(target, nullptr, true);
 }
 
-bool IOChair::DropAtFoot(IObject& holder, IObject* object) {
+bool IOChair::DropAtFoot(IEntity& holder, IObject* object) {
   if (!object || object->Bottom() < holder.Bottom()) return false;
   object->DropTo(holder.Bottom(), holder.transform().Position().z - 1);
   return true;
@@ -110,14 +110,14 @@ void IOChair::FromJSON(const nlohmann::json& node) {
   RestoreSeated(*this, node);
 }
 
-void IOChair::WriteSeated(IObject* held, nlohmann::ordered_json& node) {
+void IOChair::WriteSeated(IObject* held, nlohmann::ordered_json& node, const char* key) {
   if (!held || IsCharacter(*held)) return;
   nlohmann::ordered_json record = held->ToJSON(nullptr);
-  if (record.is_object() && record.contains("guid")) node["child"] = std::move(record);
+  if (record.is_object() && record.contains("guid")) node[key] = std::move(record);
 }
 
-void IOChair::RestoreSeated(IObject& holder, const nlohmann::json& node) {
-  auto saved = node.is_object() ? node.find("child") : node.end();
+void IOChair::RestoreSeated(IEntity& holder, const nlohmann::json& node, const char* key) {
+  auto saved = node.is_object() ? node.find(key) : node.end();
   if (saved == node.end()) return;
   Core::Systems::InteractiveSystem* hub = holder.GetISystem();
   if (!saved->is_object() || !hub) {

@@ -59,16 +59,17 @@ class IOChair : public IObject {
   static bool IsCharacter(const IEntity& entity);
   // The seating every holder of one seated object shares (the toilet too): the object is parented
   // to the holder and moves to the rest point less its own RestPoint marker, at the rest point's depth.
-  static void PlaceAtRestPoint(IObject& holder, IObject& object, engine::Vec3 restPoint);
+  static void PlaceAtRestPoint(IEntity& holder, IObject& object, engine::Vec3 restPoint);
   // The obstruction they share: an object whose bottom is not below the holder's falls to the
   // holder's bottom in front of it (true).
-  static bool DropAtFoot(IObject& holder, IObject* object);
+  static bool DropAtFoot(IEntity& holder, IObject* object);
   // True when any direct child of the holder's object carries an object.
-  static bool HoldsAnyObject(const IObject& holder);
-  // The seat-record parts every holder of one seated object shares: "child" written for a held
-  // object that is no character, and a saved "child" rebuilt and offered to the holder.
-  static void WriteSeated(IObject* held, nlohmann::ordered_json& node);
-  static void RestoreSeated(IObject& holder, const nlohmann::json& node);
+  static bool HoldsAnyObject(const IEntity& holder);
+  // The seat-record parts every holder of one seated object shares: "child" (or the key given)
+  // written for a held object that is no character, and the saved one rebuilt and offered to the
+  // holder.
+  static void WriteSeated(IObject* held, nlohmann::ordered_json& node, const char* key = "child");
+  static void RestoreSeated(IEntity& holder, const nlohmann::json& node, const char* key = "child");
 };
 
 }  // namespace Core::Entities

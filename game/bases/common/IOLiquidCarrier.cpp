@@ -42,6 +42,8 @@ engine::Routine IOLiquidCarrier::FillRoutine(float waitTime) {
   liquidFiller = nullptr;
 }
 
+engine::Routine IOLiquidCarrier::FillIt() { co_return; }
+
 }  // namespace Core::Entities
 
 ENGINE_REGISTER_TYPE(Core::Entities::IOLiquidCarrier, "IOLiquidCarrier");

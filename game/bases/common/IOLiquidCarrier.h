@@ -29,6 +29,11 @@ class IOLiquidCarrier : public IOSimple {
   void FillLiquid(ILiquidFiller* source, float waitTime);
   // Forgets a pending fill; it then changes nothing.
   void CancelFill() { liquidFiller = nullptr; }
+  // How a holder fills the carrier standing in it once its colour is set: a glass rises to full;
+  // the plain carrier shows its colour at once and has nothing more to do.
+  virtual engine::Routine FillIt();
+  // True while the carrier holds liquid; the plain carrier keeps no level.
+  virtual bool isFilled() const { return false; }
 
  private:
   engine::Routine FillRoutine(float waitTime);

@@ -89,7 +89,8 @@ void IORotatingFiller::Fill(IOLiquidCarrier* carrier) {
     r = engine::Quat::RotateTowards(r, fromRotation, TurnStep);
     toFill.Reset();
     isPouringSoundPlayed = false;
-    if (Core::Systems::SoundManager* sounds = SoundPlayer()) sounds->Stop();
+    if (Core::Systems::SoundManager* sounds = SoundPlayer(); sounds && pourShot_) sounds->StopOneShot(pourShot_);
+    pourShot_ = {};
   } else if (carrier != toFill.Get()) {
     r = engine::Quat::RotateTowards(r, toRotation, TurnStep);
     if (engine::Quat::Dot(r, toRotation) > 0.999999f || engine::Quat::Dot(r, toRotation) < -0.999999f) {
@@ -97,7 +98,7 @@ void IORotatingFiller::Fill(IOLiquidCarrier* carrier) {
       toFill = carrier;
     }
     if (!isPouringSoundPlayed) {
-      PlayOneShot(pourSound, 1);
+      if (Core::Systems::SoundManager* sounds = SoundPlayer()) pourShot_ = sounds->PlayOneShot(pourSound, 1);
       isPouringSoundPlayed = true;
     }
   } else {

@@ -7,6 +7,7 @@
 #include "engine/math/Quat.h"
 #include "game/bases/common/ILiquidFiller.h"
 #include "game/core/entities/IOSimple.h"
+#include "game/core/interaction/SoundManager.h"
 
 namespace engine {
 class Collider2D;
@@ -20,7 +21,8 @@ namespace Fablewick::DidivurAvuvo {
 
 // A pourer (a jug, a bottle): while it is held over a glass its picture tilts, fills the glass
 // with its colour once when fully tilted and rights itself while still over the same glass; over
-// another glass it tilts and fills again. Let go, the picture stands upright at once.
+// another glass it tilts and fills again. Let go, the picture stands upright at once. Its pour
+// sound is its own: over nothing it stops that one sound once, and every other sound plays on.
 class IORotatingFiller : public Core::Entities::IOSimple, public Core::Entities::ILiquidFiller {
  public:
   static constexpr float TurnStep = 1.5f;  // degrees per update toward the rest or pour rotation
@@ -49,12 +51,14 @@ class IORotatingFiller : public Core::Entities::IOSimple, public Core::Entities:
   engine::Color GetLiquidColor() override { return liquidColor; }
   // The first registered carrier whose main collider lies under the spout (of at most 5 hits).
   virtual Core::Entities::IOLiquidCarrier* GetLiquidCarrier();
-  // One pouring update toward the carrier under the spout (none: back to rest, sounds silenced).
+  // One pouring update toward the carrier under the spout (none: back to rest, its pour sound stopped).
   void Fill(Core::Entities::IOLiquidCarrier* carrier);
   void ResetFiller();
 
  private:
   engine::Transform* Picture() const;
+
+  Core::Systems::SoundManager::OneShot pourShot_;  // the pour sound still to stop; none after that
 };
 
 }  // namespace Fablewick::DidivurAvuvo

@@ -49,19 +49,26 @@ engine::AudioClip* SoundManager::CachedClip(std::string_view id) const {
   return it != Sounds.end() ? it->second.Get() : nullptr;
 }
 
-void SoundManager::PlayOneShot(engine::AudioClip* clip, float volume) {
-  if (!clip || audioDisabled) return;
+SoundManager::OneShot SoundManager::PlayOneShot(engine::AudioClip* clip, float volume) {
+  if (!clip || audioDisabled) return {};
   audioSourcePointer = (audioSourcePointer + 1) % poolCapacity;
   engine::AudioSource* source = player();
-  if (!source) return;
+  if (!source) return {};
   source->Stop();
   source->volume = volume;
   source->PlayOneShot(clip);
+  playSerials[audioSourcePointer] = ++lastSerial_;
+  return {audioSourcePointer, lastSerial_};
 }
 
-void SoundManager::PlayOneShot(std::string_view id, float volume) {
-  if (id.empty() || audioDisabled) return;
-  PlayOneShot(CachedClip(id), volume);
+SoundManager::OneShot SoundManager::PlayOneShot(std::string_view id, float volume) {
+  if (id.empty() || audioDisabled) return {};
+  return PlayOneShot(CachedClip(id), volume);
+}
+
+void SoundManager::StopOneShot(OneShot shot) {
+  if (!shot || shot.source < 0 || shot.source >= poolCapacity || playSerials[shot.source] != shot.serial) return;
+  if (engine::AudioSource* source = _players[shot.source].Get()) source->Stop();
 }
 
 void SoundManager::PlayInLoop(std::string_view id, float volume) {

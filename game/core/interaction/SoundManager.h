@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,9 +25,18 @@ class SoundManager : public engine::Component {
   static constexpr int poolCapacity = 5;
   static constexpr float StartSilence = 2.5f;
 
+  // One one-shot as it was played: the source it went to and that play's serial (0: nothing played).
+  // It lets its player stop that sound alone, and nothing once the source has moved on to another.
+  struct OneShot {
+    int source = 0;
+    uint64_t serial = 0;
+    explicit operator bool() const { return serial != 0; }
+  };
+
   std::array<engine::Ref<engine::AudioSource>, poolCapacity> _players;
   std::unordered_map<std::string, engine::Ref<engine::AudioClip>> Sounds;
   int audioSourcePointer = 0;
+  std::array<uint64_t, poolCapacity> playSerials{};  // the serial of each source's latest one-shot
   engine::Ref<engine::AudioSource> loopSource;
   bool audioDisabled = false;
 
@@ -44,10 +54,12 @@ class SoundManager : public engine::Component {
   std::string GetAudioKey(std::string_view id, std::string_view defaultId);
 
   // Steps the rotation, cuts what that source still played and plays the clip once at the volume.
-  void PlayOneShot(engine::AudioClip* clip, float volume);
+  OneShot PlayOneShot(engine::AudioClip* clip, float volume);
   // Plays the cached clip of the id once; nothing for an empty id, while sound is off or when no
   // clip was cached for the id.
-  void PlayOneShot(std::string_view id, float volume);
+  OneShot PlayOneShot(std::string_view id, float volume);
+  // Stops that one-shot when its source still plays it; every other sound plays on.
+  void StopOneShot(OneShot shot);
   // Loops the cached clip of the id on the loop source, with the same checks as PlayOneShot.
   void PlayInLoop(std::string_view id, float volume);
   void StopInLoopSound();
@@ -58,6 +70,7 @@ class SoundManager : public engine::Component {
   engine::Routine DisableSoundFor(float seconds);
 
  private:
+  uint64_t lastSerial_ = 0;
   engine::AudioSource* FetchSource(const std::string& childName);
   engine::AudioClip* CachedClip(std::string_view id) const;
   void SetAllVolumes(float volume);

@@ -15,7 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/bases/common/IOEatableAdvanced.h"
 #include "game/core/entities/ID.h"
-#include "game/objects/common/IEMugHolder.h"
+#include "game/bases/common/IEMugHolder.h"
 
 namespace Core::Entities {
 

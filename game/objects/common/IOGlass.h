@@ -57,11 +57,11 @@ class IOGlass : public IOLiquidCarrier {
   float Level() const { return level_; }
   // Puts the level at once (clamped to 0..1) and the mask with it.
   void SetLevel(float level);
-  bool isFilled() const { return level_ > 0; }
+  bool isFilled() const override { return level_ > 0; }
   engine::Color LiquidColor() const;
   void SetLiquidColor(engine::Color color);
   // Raises the level step by step until full; several may run at once.
-  engine::Routine FillIt();
+  engine::Routine FillIt() override;
   // One drinking step: an empty glass stays empty (and refills later with autoFill).
   void DrinkIt();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/common/IOBasket.h"
+#include "game/bases/common/IOBasket.h"
 
 namespace Core::Entities {
 

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bases/locations/IETable.h"
 #include "game/characters/Cat_Character.h"
 #include "game/characters/Cat_Mouth.h"
 #include "game/characters/FourLeggedBackSeat.h"
@@ -242,6 +243,20 @@ TEST_F(CatTest, PlaceReactionsLeaveTheCatInThePlacesPose) {
     world().DestroyNow(&cat->Owner());
     world().DestroyNow(&place->Owner());
   }
+}
+
+TEST_F(CatTest, TheMonsterHouseTableSitsTheCatDown) {
+  Cat_Character* cat = SpawnCat();
+  auto* table = Add<Fablewick::DidivurAvuvo::IETable>("Table", {4, -3, -1});
+  table->width = 4;
+  table->height = 2;
+  table->tableHalf = 1;
+  table->SetISystem(hub);
+  Step(2);
+  ASSERT_TRUE(cat->OnHandleInteractor(table));
+  Step(2);
+  EXPECT_EQ(Anim(*cat), "Sitting");
+  EXPECT_FALSE(world().Routines().IsRunning(cat->randomIdleRoutine));
 }
 
 // The cat's bed keeps it from eating until it is picked up: then it eats again, which pays

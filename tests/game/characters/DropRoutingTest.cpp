@@ -6,6 +6,7 @@
 #include "CharacterFixture.h"
 #include "game/bases/common/IOChair.h"
 #include "game/bases/common/IOEatable.h"
+#include "game/bases/locations/IETable.h"
 #include "game/services/ads/AdsHandler.h"
 #include "game/characters/NakedCharacterBehaviour.h"
 #include "game/characters/WearablesData.h"
@@ -70,6 +71,22 @@ TEST_F(CharacterTest, PlaceReactionsFollowThePlaceKind) {
     world().DestroyNow(&kid->Owner());
     world().DestroyNow(&place->Owner());
   }
+}
+
+// The monster house's table is a wall the kid sits on: it triggers "Sit" and no random idle
+// starts, where any other wall starts one.
+TEST_F(CharacterTest, TheMonsterHouseTableSeatsTheKidWithoutARandomIdle) {
+  CharacterBehaviour* kid = SpawnKid();
+  auto* table = Add<Fablewick::DidivurAvuvo::IETable>("Table", {0, -3, -1});
+  table->width = 4;
+  table->height = 2;
+  table->tableHalf = 1;
+  table->SetISystem(hub);
+  Step();
+  kid->animator->ResetTrigger("Sit");
+  ASSERT_TRUE(kid->OnHandleInteractor(table));
+  EXPECT_TRUE(kid->animator->IsTriggerSet("Sit"));
+  EXPECT_FALSE(world().Routines().IsRunning(kid->randomIdleRoutine));
 }
 
 TEST_F(CharacterTest, AWallStartsTheSeededRandomIdleAndAPickUpStopsIt) {

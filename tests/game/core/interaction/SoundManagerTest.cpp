@@ -124,4 +124,25 @@ TEST_F(SoundManagerTest, MutingSilencesEverySourceAndGivesBackFullVolume) {
   EXPECT_FALSE(sound->IsPlaying());
 }
 
+TEST_F(SoundManagerTest, AOneShotStopsAloneAndOnlyWhileItsSourceStillPlaysIt) {
+  WaitForSound();
+  ASSERT_EQ(sound->GetAudioKey("splash", ""), "splash");
+  ASSERT_EQ(sound->GetAudioKey("engine", ""), "engine");
+  sound->PlayInLoop("engine", 1);
+  SoundManager::OneShot first = sound->PlayOneShot("splash", 1);
+  SoundManager::OneShot second = sound->PlayOneShot("splash", 1);
+  ASSERT_TRUE(first);
+  sound->StopOneShot(first);
+  EXPECT_FALSE(sound->_players[first.source]->IsPlaying());
+  EXPECT_TRUE(sound->_players[second.source]->IsPlaying()) << "the other one-shot plays on";
+  EXPECT_TRUE(sound->loopSource->IsPlaying()) << "the loop plays on";
+
+  // Five more one-shots bring the rotation back to the second's source, which now plays another.
+  for (int i = 0; i < SoundManager::poolCapacity; ++i) sound->PlayOneShot("splash", 1);
+  sound->StopOneShot(second);
+  EXPECT_TRUE(sound->_players[second.source]->IsPlaying()) << "a stale one-shot stops nothing";
+  sound->StopOneShot({});
+  EXPECT_FALSE(sound->PlayOneShot("", 1)) << "nothing played, nothing to stop";
+}
+
 }  // namespace

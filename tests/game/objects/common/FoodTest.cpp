@@ -11,7 +11,7 @@
 #include "game/core/entities/ID.h"
 #include "game/objects/common/IEChoppingPad.h"
 #include "game/objects/common/IEJuicer.h"
-#include "game/objects/common/IEMugHolder.h"
+#include "game/bases/common/IEMugHolder.h"
 #include "game/objects/common/IOColdron.h"
 #include "game/objects/common/IOGlass.h"
 #include "game/objects/common/IOKnife.h"

@@ -22,7 +22,7 @@
 #include "game/core/entities/ID.h"
 #include "game/bases/locations/IOEatableItem.h"
 #include "game/objects/common/IEJuicer.h"
-#include "game/objects/common/IEMugHolder.h"
+#include "game/bases/common/IEMugHolder.h"
 #include "game/objects/common/IOColdron.h"
 #include "game/objects/common/IOWaterTap.h"
 #include "support/HubWorld.h"

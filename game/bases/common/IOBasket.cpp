@@ -1,4 +1,4 @@
-#include "game/objects/common/IOBasket.h"
+#include "game/bases/common/IOBasket.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "game/core/entities/ID.h"

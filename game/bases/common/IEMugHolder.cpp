@@ -1,4 +1,4 @@
-#include "game/objects/common/IEMugHolder.h"
+#include "game/bases/common/IEMugHolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +13,7 @@
 #include "game/core/entities/RestPoint.h"
 #include "game/core/interaction/InteractiveSystem.h"
 #include "game/core/util/Utilities.h"
-#include "game/objects/common/IOGlass.h"
+#include "game/bases/common/IOLiquidCarrier.h"
 
 namespace Core::Entities {
 
@@ -47,7 +47,8 @@ void IEMugHolder::FillGlass() {
   engine::SceneObject* carrier = Owner().Parent() ? Owner().Parent() : &Owner();
   for (IEntity* entity : carrier->GetComponentsInChildren<IEntity>())
     if ((source = dynamic_cast<ILiquidFiller*>(entity))) break;
-  for (IOGlass* glass : Utilities::GetImmediateIEntities<IOGlass>(transform())) {
+  for (IOLiquidCarrier* glass : Utilities::GetImmediateIEntities<IOLiquidCarrier>(transform())) {
+    if (glass->id != Core::ID::GLASS) continue;
     GetWorld().GetLog().Info("FillingLiquid" + std::string(71, '#'));
     glass->FillLiquid(source, 0);
     StartRoutine(glass->FillIt());
@@ -56,8 +57,10 @@ void IEMugHolder::FillGlass() {
 
 void IEMugHolder::EnableColliders(bool enabled) {
   if (engine::BoxCollider2D* own = MainCollider()) own->SetEnabled(enabled);
-  for (IOGlass* glass : Utilities::GetImmediateIEntities<IOGlass>(transform()))
-    if (engine::Collider2D* touch = glass->TouchCollider()) touch->SetEnabled(enabled);
+  for (IOLiquidCarrier* glass : Utilities::GetImmediateIEntities<IOLiquidCarrier>(transform())) {
+    engine::Collider2D* touch = glass->id == Core::ID::GLASS ? glass->TouchCollider() : nullptr;
+    if (touch) touch->SetEnabled(enabled);
+  }
 }
 
 nlohmann::ordered_json IEMugHolder::ToJSON(nlohmann::ordered_json node) {
