@@ -8,6 +8,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/core/Scene.h"
+#include "game/bases/common/PhotoPuzzle.h"
 #include "game/characters/CharacterBehaviour.h"
 
 ENGINE_REGISTER_TYPE(Eyewear_PetS, "Eyewear_PetS");
@@ -35,6 +37,7 @@ void Eyewear_PetS::Init() {
   EyeWear::Init();
   ObjectsToHighlight.clear();
   slots.clear();
+  pieces.clear();
   if (ToChangeSprite) return;
   engine::Camera* camera = engine::Camera::Main(GetWorld());
   if (!camera) return;
@@ -48,7 +51,27 @@ void Eyewear_PetS::Init() {
   overlay->SetActive(false);
 }
 
+void Eyewear_PetS::FindPuzzle() {
+  std::vector<Core::Entities::PuzzlePiece_BP*> foundPieces;
+  std::vector<Core::Entities::PuzzleSlot_BP*> foundSlots;
+  if (engine::Scene* scene = Owner().GetScene()) {
+    for (const auto& root : scene->Roots()) {
+      root->GetComponentsInChildren(foundPieces);
+      root->GetComponentsInChildren(foundSlots);
+    }
+  }
+  // A scene without pieces is looked at again at the next change of wearer, its slots with it.
+  if (foundPieces.empty()) return;
+  for (Core::Entities::PuzzlePiece_BP* piece : foundPieces) {
+    ObjectsToHighlight.push_back(piece->Owner().GetComponent<engine::SpriteRenderer>());
+    pieces.push_back(piece);
+  }
+  for (Core::Entities::PuzzleSlot_BP* slot : foundSlots)
+    slots.push_back(slot->Owner().GetComponent<engine::SpriteRenderer>());
+}
+
 void Eyewear_PetS::SetParent(Core::Entities::IEntity* newParent, engine::Transform* parentTransform) {
+  if (pieces.empty()) FindPuzzle();
   StopLighting();
   if (puzzleHighlight && dynamic_cast<Core::Entities::Character_2::CharacterBehaviour*>(newParent)) {
     Run(HighLightObj());

@@ -11,11 +11,12 @@ class Material;
 class Sprite;
 class SpriteRenderer;
 }
+namespace Core::Entities {
+class PuzzlePiece_BP;
+}
 
 // Puzzle glasses: put on a character with puzzleHighlight set, they dim the screen and light up
-// the puzzle pieces and their slots; taken off, pieces and slots go back to normal.
-// Partial: the scene's puzzle pieces and slots are not looked up yet (no puzzle classes exist): the
-// glasses light what their two lists hold.
+// the scene's puzzle pieces and their slots; taken off, pieces and slots go back to normal.
 class Eyewear_PetS : public Core::Entities::Character_2::Wearable::EyeWear {
  public:
   static constexpr const char* OverlayName = "Sprite";
@@ -32,12 +33,13 @@ class Eyewear_PetS : public Core::Entities::Character_2::Wearable::EyeWear {
   // Run-time state:
   std::vector<engine::Ref<engine::SpriteRenderer>> ObjectsToHighlight;  // the pieces' renderers
   std::vector<engine::Ref<engine::SpriteRenderer>> slots;               // the slots' renderers, paired by index
+  std::vector<engine::Ref<Core::Entities::PuzzlePiece_BP>> pieces;      // the scene's pieces, found once
 
   void VisitFields(engine::FieldVisitor& v) override;
   // As glasses; the lists start empty; without an overlay one is made, hidden, under the main camera.
   void Init() override;
-  // Lights the puzzle when put on a character with puzzleHighlight set, else puts it back; then the
-  // glasses' parenting.
+  // Finds the scene's puzzle pieces and slots the first time; lights the puzzle when put on a
+  // character with puzzleHighlight set, else puts it back; then the glasses' parenting.
   void SetParent(Core::Entities::IEntity* newParent, engine::Transform* parentTransform = nullptr) override;
 
   // The overlay shows and fades in; after 0.1 s every piece takes the highlight material at order
@@ -54,6 +56,8 @@ class Eyewear_PetS : public Core::Entities::Character_2::Wearable::EyeWear {
   static engine::Routine FadeOut(engine::Ref<engine::SpriteRenderer> renderer);
 
  private:
+  // Appends the renderer of every puzzle piece and slot of the glasses' scene to the lists.
+  void FindPuzzle();
   // Starts a routine of the lighting, kept so that the next change of wearer can stop it.
   void Run(engine::Routine routine);
   // Stops the lighting's routines: a late step of the last change must not undo this one.

@@ -13,6 +13,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bases/common/PhotoPuzzle.h"
 #include "game/characters/BodyWear.h"
 #include "game/characters/EyeWear.h"
 #include "game/characters/Eyewear_PetS.h"
@@ -232,6 +233,58 @@ TEST_F(CharacterTest, PuzzleGlassesLightThePuzzleWhileWorn) {
   StepSeconds(0.5);
   EXPECT_FALSE(overlay->ActiveSelf()) << "plain glasses light nothing";
   EXPECT_EQ(pieces[0]->SortingOrder(), 0);
+}
+
+// On a character the glasses find the scene's own puzzle: every piece and slot, lit while worn and
+// back to normal when taken off; found once, however often they are put on.
+TEST_F(CharacterTest, PuzzleGlassesFindAndLightTheScenesPhotoPuzzle) {
+  CharacterBehaviour* kid = SpawnKid();
+  engine::Sprite* stripes = loader->LoadAssetByGUID<engine::Sprite>("sprite-Stripes");
+  auto* frame = Add<Core::Entities::PuzzlePhotoFrame_BP>("Frame", {-4, 1, 1}, {3, 2});
+  frame->SetISystem(hub);
+  std::vector<engine::SpriteRenderer*> pieceLooks, slotLooks;
+  for (int i = 0; i < 2; ++i) {
+    auto* slot = Add<Core::Entities::PuzzleSlot_BP>("Slot" + std::to_string(i), {-4.5f + i, 1, 0.5f});
+    slot->slotID = i;
+    slot->puzzle = frame;
+    slotLooks.push_back(slot->Owner().AddComponent<engine::SpriteRenderer>());
+    slotLooks.back()->SetEnabled(false);
+    slotLooks.back()->SetColor({1, 1, 1, 0});
+    slot->SetISystem(hub);
+    auto* piece = Add<Core::Entities::PuzzlePiece_BP>("Piece" + std::to_string(i), {2.f + i, -3.5f, -1});
+    piece->pieceID = i;
+    pieceLooks.push_back(piece->Owner().AddComponent<engine::SpriteRenderer>());
+    piece->SetISystem(hub);
+  }
+  auto* glasses = Add<Eyewear_PetS>("PuzzleGlasses", {3, -3.5f, -2}, {0.9f, 0.5f});
+  glasses->Owner().AddComponent<engine::SpriteRenderer>()->SetSprite(stripes);
+  glasses->puzzleHighlight = true;
+  glasses->defaultmat = engine::Material::Create(world(), "Sprites/Default");
+  glasses->highlightMat = engine::Material::Create(world(), "Sprites/Default");
+  glasses->SetISystem(hub);
+  EXPECT_TRUE(glasses->pieces.empty()) << "nothing is looked for before they are worn";
+
+  for (int wearing = 0; wearing < 2; ++wearing) {
+    SCOPED_TRACE(wearing);
+    ASSERT_TRUE(kid->OnHandleInteractee(glasses));
+    EXPECT_EQ(glasses->pieces.size(), 2u);
+    EXPECT_EQ(glasses->ObjectsToHighlight.size(), 2u);
+    EXPECT_EQ(glasses->slots.size(), 2u) << "found once";
+    StepSeconds(1);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(pieceLooks[i]->SharedMaterial(), glasses->highlightMat.Get());
+      EXPECT_EQ(pieceLooks[i]->SortingOrder(), 1);
+      EXPECT_TRUE(slotLooks[i]->Enabled());
+      EXPECT_FLOAT_EQ(slotLooks[i]->GetColor().a, 1);
+    }
+    glasses->SetParent(nullptr);
+    StepSeconds(0.2);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(pieceLooks[i]->SharedMaterial(), glasses->defaultmat.Get());
+      EXPECT_EQ(pieceLooks[i]->SortingOrder(), 0);
+      EXPECT_FALSE(slotLooks[i]->Enabled());
+    }
+  }
 }
 
 // The mask slot logs whom it dresses and at which anchor.
