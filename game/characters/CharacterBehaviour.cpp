@@ -16,6 +16,8 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteSkin.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bases/town/IEMiniGate.h"
+#include "game/bases/town/IOCharacterSensor.h"
 #include "game/characters/CharacterHand.h"
 #include "game/characters/CharacterPart.h"
 #include "game/characters/CharacterState.h"
@@ -167,7 +169,7 @@ bool CharacterBehaviour::OnHandleInteractor(IEntity* place) {
       ChangeStateTo(CharacterState::SLEEP);
       break;
     case ID::SLIDE:
-      ChangeStateTo(CharacterState::SIT);
+      SitOnSlide(place);
       break;
     case ID::TRAMPOLINE:
       ChangeStateTo(CharacterState::TRAMPOLINE);
@@ -182,6 +184,53 @@ bool CharacterBehaviour::OnHandleInteractor(IEntity* place) {
   }
   PlayPlaceAnimation(place->characterAnimNameOnHandlingCharacter, place->characterAnimDurationOnHandlingCharacter);
   return true;
+}
+
+void CharacterBehaviour::SitOnSlide(IEntity* slide) {
+  if (slide->SitsCharacterOnHandle()) ChangeStateTo(CharacterState::SIT);
+}
+
+bool CharacterBehaviour::OnHoverEnter(IEntity* partner) {
+  if (EnterHoverPlace(partner)) return true;
+  return PaletteObject::OnHoverEnter(partner);
+}
+
+bool CharacterBehaviour::OnHover(IEntity* partner) {
+  if (partner && partner->id == ID::BULB) return true;
+  return PaletteObject::OnHover(partner);
+}
+
+void CharacterBehaviour::OnHoverExit(IEntity* partner) {
+  if (partner) ExitHoverPlace(partner);
+  PaletteObject::OnHoverExit(partner);
+}
+
+bool CharacterBehaviour::EnterHoverPlace(IEntity* partner) {
+  if (!partner) return false;
+  if (partner->id == ID::BULB) {
+    sensor = dynamic_cast<Core::Entities::IOCharacterSensor*>(partner);
+    if (Core::Entities::IOCharacterSensor* pad = sensor.Get()) pad->Light(true);
+    return true;
+  }
+  if (auto* gate = dynamic_cast<Core::Entities::IEMiniGate*>(partner)) {
+    gate->Swing(true);
+    return true;
+  }
+  if (partner->ShrinksHoveringCharacter()) {
+    if (CharacterWeirdBehaviour* effects = weirdBehaviour.Get()) effects->ScaleEntireCharacter(0.4f, 0.4f, 0);
+    return true;
+  }
+  return false;
+}
+
+void CharacterBehaviour::ExitHoverPlace(IEntity* partner) {
+  if (partner->id == ID::BULB) {
+    if (Core::Entities::IOCharacterSensor* pad = sensor.Get()) pad->Light(false);
+  } else if (auto* gate = dynamic_cast<Core::Entities::IEMiniGate*>(partner)) {
+    gate->Swing(false);
+  } else if (partner->ShrinksHoveringCharacter()) {
+    if (CharacterWeirdBehaviour* effects = weirdBehaviour.Get()) effects->ScaleEntireCharacter(1, 1, 0);
+  }
 }
 
 bool CharacterBehaviour::OnHandleInteractee(IObject* interactee) {

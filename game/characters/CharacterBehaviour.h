@@ -19,6 +19,9 @@ class SceneObject;
 namespace Core::StateManagement {
 class IState;
 }
+namespace Core::Entities {
+class IOCharacterSensor;
+}
 
 namespace Character::Creator {
 class BeardAsset;
@@ -68,7 +71,7 @@ class FaceTattooHandler;
 // (SkinData) and worn-item slots (WearablesData). It reacts to the place it is dropped on, routes
 // objects dropped on it to its slots, and is saved as the character JSON (kept by the palette) and
 // the scene state (where it stands, in which pose).
-// Partial: missing are the accessory holders, the hover kinds, and the strip's take-back.
+// Partial: missing are the accessory holders and the strip's take-back.
 class CharacterBehaviour : public RiggedCharacter, public ICustomizable {
  public:
   static constexpr int DEFAULT_ANIM_LAYER = 0;
@@ -86,6 +89,7 @@ class CharacterBehaviour : public RiggedCharacter, public ICustomizable {
   engine::Ref<CharacterWeirdBehaviour> weirdBehaviour;    // the timed body effects; may be absent
 
   // Run-time state:
+  engine::Ref<Core::Entities::IOCharacterSensor> sensor;  // the character sensor last hovered; none
   std::vector<std::string> states{"Stand", "Sit", "Sleep", "Trampoline"};
   nlohmann::json customizedData;  // the last customisable data built
 
@@ -114,6 +118,13 @@ class CharacterBehaviour : public RiggedCharacter, public ICustomizable {
   bool OnObstructInteractee(Core::Entities::IObject* interactee) override;
   // A worn item taken off frees its slot.
   void OnChildRemoved(Core::Entities::IEntity* child) override;
+  // Dragged over a sensor it lights it, over a mini gate it opens it, over a restricted zone it
+  // shrinks to 0.4; each answers true. Any other partner gets the base reaction.
+  bool OnHoverEnter(Core::Entities::IEntity* partner) override;
+  // A sensor keeps the hover; any other partner gets the base answer.
+  bool OnHover(Core::Entities::IEntity* partner) override;
+  // Leaving undoes it: the sensor darkens, the gate shuts, the character grows back to 1.
+  void OnHoverExit(Core::Entities::IEntity* partner) override;
 
   // --- Palette -------------------------------------------------------------------------------------
   // Both hands let go of what they hold; then the play mode palette takes the character back.
@@ -209,6 +220,11 @@ class CharacterBehaviour : public RiggedCharacter, public ICustomizable {
 
  private:
   bool RouteToSlot(Core::Entities::IObject* interactee);
+  // The hover kinds of the places above: true when the partner is one of them, after its reaction.
+  bool EnterHoverPlace(Core::Entities::IEntity* partner);
+  void ExitHoverPlace(Core::Entities::IEntity* partner);
+  // A slide seats the character unless it lets the character keep its pose.
+  void SitOnSlide(Core::Entities::IEntity* slide);
   void ReleaseSlot(Core::Entities::IEntity* child);
   // The worn clothes written as a file of their own (under a new name when asked).
   void SaveBodyWear(bool newFile);

@@ -21,6 +21,7 @@ void IOOxygenMask::Init() {
   onReleaseFilter.Reset();
   onReleaseFilter.AddInteractors({ID::CHARACTER, ID::WALL, ID::GROUND});
   StartAtHome();
+  initPos = LocalPosition();
 }
 
 }  // namespace Core::Entities::Character_2::Wearable

@@ -13,8 +13,12 @@ class IOOxygenMask : public Tethered<MaskWear> {
   // Content fields (keys as named):
   engine::Ref<Core::Entities::IObject> parentObj;  // the holder the mask hangs on; none: the hub
 
+  // Run-time state:
+  engine::Vec3 initPos;  // its local position on its holder at the start
+
   void VisitFields(engine::FieldVisitor& v) override;
-  // As a mask, then id 5011 and the partners character, wall and ground only; starts on its holder.
+  // As a mask, then id 5011 and the partners character, wall and ground only; starts on its holder,
+  // where it notes its local position.
   void Init() override;
 
  protected:

@@ -3,22 +3,33 @@
 #include "engine/core/Ref.h"
 #include "game/core/entities/IObject.h"
 
+namespace engine {
+class SceneObject;
+}
+class IOWrapper;
+
 namespace Core::Entities {
 
 class IEBed;
 
-// The movable hospital bed (entity id HOSPITALBED): a prop carrying a bed a character lies in.
-// Partial: only what the hospital lift needs (its id, its inner bed and the bed's binding); no wheels or stretcher yet.
+// The hospital stretcher (id 5032): a movable bed a patient lies on. It goes into an ambulance
+// (folded there), onto grounds, walls, boundaries and gaps, and into the hospital lift.
 class IOHospitalBed : public IObject {
  public:
   // Content fields (keys as named):
-  engine::Ref<IEBed> bed;  // the inner bed a sleeper lies in; default none
+  engine::Ref<IEBed> bed;                  // where a patient lies; none
+  engine::Ref<IOWrapper> ioWrapper;        // the movable part the bed hangs under; none: the stretcher itself
+  engine::Ref<engine::SceneObject> fullBed;    // the unfolded look; may be absent
+  engine::Ref<engine::SceneObject> foldedBed;  // the folded look; may be absent
 
   void VisitFields(engine::FieldVisitor& v) override;
-  // Id HOSPITALBED; it may be dropped on the ground or into a lift.
+  // Id 5032 accepting exactly the ambulance (5031), grounds (4), walls (5), boundaries (26), gaps
+  // (48) and the lift (5033); unfolded, its bed under its movable part.
   void Init() override;
-  // The base record, and the inner bed joins the hospital bed's hub.
+  // The base record; the bed and the movable part join the stretcher's hub.
   void FromJSON(const nlohmann::json& node) override;
+  // Folded (in an ambulance) or unfolded.
+  void ShowFolded(bool folded);
 };
 
 }  // namespace Core::Entities

@@ -57,11 +57,18 @@ bool IEGroundSurface::OnHandleInteracteeFromTop(IObject* interactee, engine::Vec
   return OnHandleInteractee(interactee);
 }
 
-nlohmann::ordered_json IEGroundSurface::ToJSON(nlohmann::ordered_json node) {
+nlohmann::ordered_json IEGroundSurface::ToJSON(nlohmann::ordered_json node) { return WriteChildren(*this, std::move(node)); }
+
+void IEGroundSurface::FromJSON(const nlohmann::json& node) {
+  if (node.is_null()) return;
+  ReadChildren(*this, node, [](IObject&) {});
+}
+
+nlohmann::ordered_json IEGroundSurface::WriteChildren(IEntity& holder, nlohmann::ordered_json node) {
   if (!node.is_object()) node = nlohmann::ordered_json::object();
-  node["name"] = Owner().Name();
+  node["name"] = holder.Owner().Name();
   nlohmann::ordered_json children = nlohmann::ordered_json::array();
-  for (IObject* object : Utilities::GetImmediateIEntities<IObject>(transform())) {
+  for (IObject* object : Utilities::GetImmediateIEntities<IObject>(holder.transform())) {
     if (object->id == Core::ID::CHARACTER || object->id == Core::ID::FOUR_LEGGED) continue;
     nlohmann::ordered_json record = object->ToJSON(nullptr);
     if (record.is_object()) children.push_back(std::move(record));
@@ -70,22 +77,22 @@ nlohmann::ordered_json IEGroundSurface::ToJSON(nlohmann::ordered_json node) {
   return node;
 }
 
-void IEGroundSurface::FromJSON(const nlohmann::json& node) {
-  if (node.is_null()) return;
-  auto children = node.find("children");
-  if (!node.is_object() || children == node.end() || !children->is_array()) {
-    GetWorld().GetLog().Warningf("{}: surface record without a children list", Owner().Name());
-    return;
+bool IEGroundSurface::ReadChildren(IEntity& holder, const nlohmann::json& node,
+                                   const std::function<void(IObject&)>& restored) {
+  auto children = node.is_object() ? node.find("children") : node.end();
+  if (children == node.end() || !children->is_array()) {
+    holder.GetWorld().GetLog().Warningf("{}: surface record without a children list", holder.Owner().Name());
+    return false;
   }
-  Core::Systems::InteractiveSystem* hub = GetISystem();
+  Core::Systems::InteractiveSystem* hub = holder.GetISystem();
   std::vector<engine::Ref<IObject>> rebuilt;
   for (const nlohmann::json& record : *children) {
     IObject* object = hub && record.is_object() ? hub->GenerateIObject(record) : nullptr;
     if (!object) {
-      GetWorld().GetLog().Info(engine::GetString(record, "guid", "") + " Not Found");
+      holder.GetWorld().GetLog().Info(engine::GetString(record, "guid", "") + " Not Found");
       continue;
     }
-    object->SetParent(this);
+    object->SetParent(&holder);
     object->FromJSON(record);
     rebuilt.emplace_back(object);
   }
@@ -94,7 +101,11 @@ void IEGroundSurface::FromJSON(const nlohmann::json& node) {
   // stood (not after an object was taken from its middle, on a counter's random depths or on a
   // turned surface): the saved stack stands, in its saved order.
   for (auto& ref : rebuilt)
-    if (IObject* object = ref.Get(); object && object->transform().Parent() == &transform()) object->ReturnToRecordPose();
+    if (IObject* object = ref.Get(); object && object->transform().Parent() == &holder.transform()) {
+      object->ReturnToRecordPose();
+      restored(*object);
+    }
+  return true;
 }
 
 }  // namespace Core::Entities

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <nlohmann/json_fwd.hpp>
@@ -36,6 +37,14 @@ class IEGroundSurface : public IEntity {
   nlohmann::ordered_json ToJSON(nlohmann::ordered_json node) override;
   // Rebuilds the saved children through the hub and puts them back on the surface.
   void FromJSON(const nlohmann::json& node) override;
+
+  // The record every holder of a row of objects shares (the surfaces, the shop's shelves):
+  // {"name", "children": [records of the objects directly under it, without characters]}.
+  static nlohmann::ordered_json WriteChildren(IEntity& holder, nlohmann::ordered_json node);
+  // Each saved child rebuilt through the holder's hub and parented to the holder (records naming
+  // no template are logged and skipped); those still under it then stand as they were saved, and
+  // are handed to restored. False, logged, for a record without a children list.
+  static bool ReadChildren(IEntity& holder, const nlohmann::json& node, const std::function<void(IObject&)>& restored);
 
  protected:
   // The move onto the top: a linear slide for an object pushed up from inside, else the landing.

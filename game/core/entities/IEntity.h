@@ -89,6 +89,10 @@ class IEntity : public engine::Component {
   virtual bool IsReadyToUnload();
   // True for a group object, which moves and saves several child entities as one.
   virtual bool IsGroup() const { return false; }
+  // True for a restricted zone: a character dragged over it shrinks until it leaves.
+  virtual bool ShrinksHoveringCharacter() const { return false; }
+  // False for a slide that lets a character it takes keep its pose.
+  virtual bool SitsCharacterOnHandle() const { return true; }
   // The template GUID of the nearest group on this entity's object or above it; none outside a group.
   const std::string* GroupTemplateGuid() const;
 

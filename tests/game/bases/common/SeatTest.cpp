@@ -15,7 +15,7 @@
 #include "game/bases/locations/IOTissue.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/RestPoint.h"
-#include "game/objects/common/IOAnimatedChair.h"
+#include "game/bases/common/IOAnimatedChair.h"
 #include "game/objects/common/IODriverSeat.h"
 #include "game/objects/common/IOToilet.h"
 #include "support/HubWorld.h"

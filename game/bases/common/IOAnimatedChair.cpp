@@ -1,4 +1,4 @@
-#include "game/objects/common/IOAnimatedChair.h"
+#include "game/bases/common/IOAnimatedChair.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
