@@ -1,7 +1,7 @@
 // CPU cost of the town's play objects: one frame of a pool with 30 floaters, 20 balls and balloons
 // bouncing at the fixed step, a growing tree and 300 props; and the party room's save and rebuild
 // (its records written, turned to text, parsed and every object made again from its template),
-// with 10 gift boxes holding toys and 4 cupboards. Each comes with its floor (see FloorTimer.h).
+// with 10 gift boxes holding toys, 4 cupboards, 5 hens at a bowl and a pool of 20 floaters. Each comes with its floor (see FloorTimer.h).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -43,7 +43,8 @@ struct Room {
     options.seed = 1;
     world = std::make_unique<engine::World>(options);
     loader = world->CreateObject("SceneBuilder")->AddComponent<AssetLoader>();
-    loader->requiredAssetBundles = {"assetbundles/demo", "assetbundles/partyroom"};
+    loader->requiredAssetBundles = {"assetbundles/demo", "assetbundles/partyroom", "assetbundles/gardenfarm",
+                                    "assetbundles/beachpool"};
     loader->Init();
     world->Step();
     engine::SceneObject* root = world->CreateObject("Room");
@@ -153,8 +154,8 @@ void BM_TownFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TownFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The party room's save and rebuild: the shipped room with 8 more gift boxes (each hiding a toy)
-// and 3 more cupboards, written as the room's records, turned to text, parsed, destroyed and made
+// The party room's save and rebuild: the shipped room with 8 more gift boxes (each hiding a toy),
+// 3 more cupboards, a food bowl with 5 hens and a pool with 20 ducks, written as the room's records, turned to text, parsed, destroyed and made
 // again from their templates with their records read. Floor: the same text parsed and written,
 // and a bare copy of each template.
 void BM_PartyRoomSaveAndRebuild(benchmark::State& state) {
@@ -176,6 +177,16 @@ void BM_PartyRoomSaveAndRebuild(benchmark::State& state) {
       items.push_back(copy);
     }
   }
+  auto at = [](const char* name, const char* guid, const char* path, float x, float y) {
+    return nlohmann::json{{"name", name}, {"guid", guid}, {"path", path}, {"pos_x", std::to_string(x)},
+                          {"pos_y", std::to_string(y)}, {"pos_z", "-0.3"}, {"rot", {0, 0, 0, 1}}};
+  };
+  nlohmann::json bowl = at("FoodBowl", "farm-food-bowl", "Templates/Farm/FoodBowl", 60, -3.4f);
+  for (int i = 0; i < 5; ++i) bowl["children"].push_back(at("Hen", "farm-hen", "Templates/Farm/Hen", 58.5f + i * 0.7f, -3.2f));
+  items.push_back(bowl);
+  nlohmann::json pool = at("Pool", "pool-pool", "Templates/Pool/Pool", -60, -2.6f);
+  for (int i = 0; i < 20; ++i) pool["children"].push_back(at("Duck", "pool-duck", "Templates/Pool/Duck", -63.8f + i * 0.4f, -2.05f));
+  items.push_back(pool);
   auto rebuild = [&](const nlohmann::json& records) {
     for (const nlohmann::json& record : records) {
       IObject* made = room.hub->GenerateIObject(record);
@@ -185,8 +196,11 @@ void BM_PartyRoomSaveAndRebuild(benchmark::State& state) {
   rebuild(items);
   room.world->StepFrames(60);
   std::vector<IObject*> templates;
-  for (const nlohmann::json& record : items)
+  for (const nlohmann::json& record : items) {
     if (auto* t = room.loader->LoadAssetByGUID<IObject>(record.value("guid", ""))) templates.push_back(t);
+    for (const nlohmann::json& held : record.value("children", nlohmann::json::array()))
+      if (auto* t = room.loader->LoadAssetByGUID<IObject>(held.value("guid", ""))) templates.push_back(t);
+  }
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMillisecond);
   std::string saved;
   for (auto _ : state) {
