@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +19,7 @@ void PetBowl_PetS::Init() { id = Core::ID::FOOD_BOWL; }
 
 void PetBowl_PetS::GiveFood() {
   empty = false;
+  GetWorld().GetLog().Infof("{} is filled", Owner().Name());
   if (fade_) StopRoutine(fade_);
   fade_ = StartRoutine(FadeInFood());
 }

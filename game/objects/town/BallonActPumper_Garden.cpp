@@ -39,6 +39,7 @@ bool BallonActPumper_Garden::OnHandleInteractee(IObject* interactee) {
   const engine::Vec3 pin = pinLocation ? pinLocation->transform().Position() : balloon->Position();
   balloon->MoveTo(pin, nullptr, false);
   StartRoutine(Pumping(balloon));
+  GetWorld().GetLog().Infof("{} blew {} up into a balloon", Owner().Name(), balloon->Owner().Name());
   return true;
 }
 

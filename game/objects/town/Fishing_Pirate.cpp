@@ -4,6 +4,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 
 using Core::Entities::IObject;
 
@@ -49,6 +50,7 @@ IObject* Fishing_Pirate::OnPointerUp(engine::Vec2 point, int pointerId) {
   if (j < -89) {
     Play("anim1");
     j = 0;
+    GetWorld().GetLog().Infof("{} caught a fish", Owner().Name());
   } else {
     j = 80;
     TurnArrow(90);

@@ -85,6 +85,7 @@ engine::Routine IOTreeTop::SpawnFruits() {
     child.emplace_back(fruit);
     onSpot_[static_cast<size_t>(spot)] = fruit;
     ++positionCount;
+    GetWorld().GetLog().Infof("{} grew fruit {} of {}", Owner().Name(), positionCount, crop);
     co_await engine::WaitSeconds(0.25);
   }
   crop_ = {};
@@ -110,7 +111,7 @@ void IOTreeTop::OnChildRemoved(IEntity* removed) {
   for (auto& spot : onSpot_)
     if (spot.Get() == removed) spot.Reset();
   positionCount = static_cast<int>(child.size());
-  GetWorld().GetLog().Info(std::to_string(positionCount));
+  GetWorld().GetLog().Infof("{}: {} fruit left", Owner().Name(), positionCount);
   PlayOneShot(FruitePluckingSound, 1);
   if (positionCount == 0) StartCrop();
 }
