@@ -135,6 +135,9 @@ TEST_F(HoldersTest, TheStandHangsInDropOrderAndALoadFillsTheFirstFreeHooksInSave
   EXPECT_EQ(again->ladles[0]->TemplateGuid(), "mh-spatula");
   EXPECT_EQ(again->ladles[1]->TemplateGuid(), "mh-ladle");
   EXPECT_FALSE(again->ladles[2]);
+  ASSERT_TRUE(again->OnHandleInteractee(again->ladles[0].Get())) << "one already hanging keeps its hook";
+  EXPECT_EQ(again->ladles[0]->TemplateGuid(), "mh-spatula");
+  EXPECT_FALSE(again->ladles[2]);
 }
 
 TEST_F(HoldersTest, TheMugHolderKeepsAGlassOrAnIceCreamInItsRecord) {
