@@ -39,6 +39,9 @@ bool IELadleStand::IsSlotAvailable() {
 
 bool IELadleStand::OnHandleInteractee(IObject* interactee) {
   if (!interactee || (interactee->id != DidivurAvuvo_ID::SPATULA && interactee->id != DidivurAvuvo_ID::LADLE)) return false;
+  // A rebuilt object may have hung itself here already when it was let go where it was saved.
+  for (const auto& hung : ladles)
+    if (hung.Get() == interactee) return true;
   if (!IsSlotAvailable()) return false;
   interactee->SetParent(this);
   const engine::Vec3 hook = slots[static_cast<std::size_t>(slot)];

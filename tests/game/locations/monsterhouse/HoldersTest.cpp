@@ -11,11 +11,14 @@
 #include "game/bases/locations/DidivurAvuvo_ID.h"
 #include "game/bases/locations/Derived_IEMugHolder.h"
 #include "game/bases/locations/HoldPoint.h"
+#include "game/bases/locations/IETable.h"
+#include "game/core/entities/IETableTop.h"
 #include "game/locations/monsterhouse/IEClothsHolder.h"
 #include "game/locations/monsterhouse/IEFruitSpawner.h"
 #include "game/locations/monsterhouse/IELadleStand.h"
 #include "game/locations/monsterhouse/IESlide.h"
 #include "game/locations/monsterhouse/IETrampoline.h"
+#include "game/locations/monsterhouse/IOHoldingRod.h"
 #include "game/locations/monsterhouse/IOBench.h"
 #include "game/locations/monsterhouse/IOBoatSit.h"
 #include "game/locations/monsterhouse/IOCDHolder.h"
@@ -135,6 +138,9 @@ TEST_F(HoldersTest, TheStandHangsInDropOrderAndALoadFillsTheFirstFreeHooksInSave
   EXPECT_EQ(again->ladles[0]->TemplateGuid(), "mh-spatula");
   EXPECT_EQ(again->ladles[1]->TemplateGuid(), "mh-ladle");
   EXPECT_FALSE(again->ladles[2]);
+  ASSERT_TRUE(again->OnHandleInteractee(again->ladles[0].Get())) << "one already hanging keeps its hook";
+  EXPECT_EQ(again->ladles[0]->TemplateGuid(), "mh-spatula");
+  EXPECT_FALSE(again->ladles[2]);
 }
 
 TEST_F(HoldersTest, TheMugHolderKeepsAGlassOrAnIceCreamInItsRecord) {
@@ -246,6 +252,56 @@ TEST_F(HoldersTest, TheRecordPlayerShowsPlayingOnlyWhileItHoldsARecord) {
   EXPECT_FALSE(notes->ActiveSelf());
   EXPECT_EQ(cd->cd_sprite->SortingOrder(), 0);
   EXPECT_TRUE(holder->OnHandleInteractee(cd)) << "a holder without a gramophone still takes the record";
+}
+
+// The table takes what comes down onto its front without keeping it; its record is its tops'
+// records, entry i for the i-th top, and entries beyond its tops are logged and skipped.
+TEST_F(HoldersTest, TheTableKeepsWhatStandsOnItsTopsAndSkipsRecordsBeyondThem) {
+  auto* table = AddEntity<Fablewick::DidivurAvuvo::IETable>("Table", {0, -1, -1});
+  table->width = 4;
+  table->height = 2;
+  table->tableHalf = 0.5f;
+  auto* top = AddEntity<Core::Entities::IETableTop>("Top", {0, 0.2f, -1}, &table->Owner());
+  top->width = 4;
+  top->height = 0.4f;
+  top->depth = 1;
+  table->SetISystem(hub);
+  top->SetISystem(hub);
+  IObject* low = Make("mh-glass", {0, -1.5f, -3});
+  EXPECT_TRUE(table->OnHandleInteractee(low));
+  EXPECT_EQ(low->Parent(), nullptr) << "not made its child";
+  Step(60);
+  EXPECT_NEAR(low->Bottom(), table->Bottom(), 1e-3);
+  EXPECT_FALSE(table->OnHandleInteractee(Make("mh-glass", {0, 1, -3}))) << "too high above the table";
+
+  ASSERT_TRUE(top->OnHandleInteractee(Make("mh-towel", {0, 1, -3})));
+  Step(30);
+  const nlohmann::json saved = table->ToJSON(nullptr);
+  EXPECT_EQ(saved, table->ToJSON(nullptr));
+  ASSERT_EQ(saved["children"].size(), 1u);
+  EXPECT_EQ(saved["children"][0]["children"][0]["guid"], "mh-towel");
+
+  nlohmann::json extra = saved;
+  extra["children"].push_back(saved["children"][0]);
+  auto* again = AddEntity<Fablewick::DidivurAvuvo::IETable>("Again", {10, -1, -1});
+  auto* againTop = AddEntity<Core::Entities::IETableTop>("Top", {10, 0.2f, -1}, &again->Owner());
+  again->SetISystem(hub);
+  again->FromJSON(extra);
+  EXPECT_EQ(HeldGuid(*againTop), "mh-towel");
+  EXPECT_TRUE(world().GetLog().Contains("Again: 2 saved table tops but 1 on the table"));
+}
+
+TEST_F(HoldersTest, TheRodKeepsEveryTowelHangingOnIt) {
+  auto* rod = Holder<IOHoldingRod>("Rod", {0, 2, -1}, [](IOHoldingRod& r) { r.SetGUID("mh-rod"); });
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(rod->OnHandleInteractee(Make("mh-towel")));
+  Step(30);
+  const nlohmann::json saved = rod->ToJSON(nullptr);
+  ASSERT_EQ(saved["children"].size(), 2u);
+  auto* again = Holder<IOHoldingRod>("Again", {5, 2, -1});
+  again->FromJSON(saved);
+  int towels = 0;
+  for (const auto& c : again->Owner().Children()) towels += c->GetComponent<IObject>() ? 1 : 0;
+  EXPECT_EQ(towels, 2);
 }
 
 // As specified: an occupied boat seat sends a dropped character to its exit and leaves the drop
