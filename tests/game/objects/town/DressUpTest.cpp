@@ -21,7 +21,10 @@
 #include "game/characters/IOAnimated_eyewear.h"
 #include "game/characters/WearablesData.h"
 #include "game/core/entities/ID.h"
+#include "game/bases/locations/IOAnimatedDoor.h"
+#include "game/core/entities/IECounterStandingSurface.h"
 #include "game/objects/town/Headwear_BP.h"
+#include "game/objects/town/IOChangingRoom.h"
 #include "game/characters/CharacterFixture.h"
 
 namespace character_test {
@@ -173,6 +176,99 @@ TEST_F(GroomingTest, ThePartyHatPopsConfettiEachTimeItIsPutOn) {
   EXPECT_EQ(count(), 2);
   StepSeconds(6.2);
   EXPECT_EQ(count(), 0);
+}
+
+}  // namespace
+}  // namespace character_test
+
+namespace character_test {
+namespace {
+
+using Core::Entities::IOChangingRoom;
+using Fablewick::DidivurAvuvo::IOAnimatedDoor;
+
+class ChangingRoomTest : public CharacterTest {
+ protected:
+  IOChangingRoom* MakeRoom(const std::vector<const char*>& body, const std::vector<const char*>& head,
+                           const std::vector<const char*>& eyes) {
+    auto* room = Add<IOChangingRoom>("ChangingRoom", {4, -2, -1}, {2, 3});
+    room->door = Add<IOAnimatedDoor>("BoothDoor", {4, -2, -1.1f}, {2, 3});
+    room->door->totalStates = 2;
+    room->door->currentState = 1;
+    room->door->SetISystem(hub);
+    room->surface = Add<Core::Entities::IECounterStandingSurface>("BoothFloor", {4, -3.4f, -1}, {2, 0.4f});
+    room->surface->SetISystem(hub);
+    auto fill = [&](std::vector<engine::Ref<Core::Entities::IObject>>& list, const std::vector<const char*>& guids) {
+      for (const char* guid : guids) list.emplace_back(loader->LoadAssetByGUID<Core::Entities::IObject>(guid));
+    };
+    fill(room->bodyWear, body);
+    fill(room->headWear, head);
+    fill(room->eyeWear, eyes);
+    room->SetISystem(hub);
+    return room;
+  }
+  static int Named(engine::World& w, const std::string& name) {
+    int n = 0;
+    for (const auto& root : w.ActiveScene()->Roots())
+      for (auto* o : root->GetComponentsInChildren<Core::Entities::IObject>(true)) n += o->Owner().Name() == name;
+    return n;
+  }
+};
+
+// Each list that has templates dresses its slot; the others are left as they were. The item worn
+// before in a dressed slot is gone, not left in the room; the door shuts and opens again.
+TEST_F(ChangingRoomTest, TheEntrantIsDressedFromEachListThatHasItems) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> body, head, eyes;
+  };
+  const Case cases[] = {{"hats only", {}, {"demo-hat"}, {}},
+                        {"everything", {"demo-shirt"}, {"demo-hat"}, {"demo-glasses"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CharacterBehaviour* kid = SpawnKid();
+    StepSeconds(0.5);
+    const engine::Ref<Core::Entities::IOSimple> oldHat(Spawn<Core::Entities::IOSimple>("demo-hat", {-3, -3.5f, -2}));
+    ASSERT_TRUE(kid->OnHandleInteractee(oldHat.Get()));
+    const engine::Ref<Core::Entities::IOSimple> body = kid->wearablesData.bodyWearHandler.current;
+    const engine::Ref<Core::Entities::IOSimple> eyes = kid->wearablesData.eyeWearHandler.current;
+    IOChangingRoom* room = MakeRoom(c.body, c.head, c.eyes);
+    room->OnCharacterEntered(kid);
+    EXPECT_EQ(room->door->CurrentState(), 0);
+    StepSeconds(2);
+    EXPECT_EQ(room->door->CurrentState(), 1);
+    Step();
+    EXPECT_FALSE(oldHat) << "the hat worn before is destroyed";
+    ASSERT_TRUE(kid->wearablesData.headWearHandler.current);
+    EXPECT_EQ(kid->wearablesData.bodyWearHandler.current.Get() != body.Get(), !c.body.empty());
+    EXPECT_EQ(kid->wearablesData.eyeWearHandler.current.Get() != eyes.Get(), !c.eyes.empty());
+    world().Destroy(&room->Owner());
+    world().Destroy(&kid->Owner());
+    Step();
+  }
+}
+
+// A new item the character refuses goes (logged) and the old one stays worn; something that is
+// not a character shuts the door and gets nothing.
+TEST_F(ChangingRoomTest, ARefusedItemGoesAndTheOldOneStays) {
+  CharacterBehaviour* kid = SpawnKid();
+  StepSeconds(0.5);
+  auto* oldHat = Spawn<Core::Entities::IOSimple>("demo-hat", {-3, -3.5f, -2});
+  ASSERT_TRUE(kid->OnHandleInteractee(oldHat));
+  IOChangingRoom* room = MakeRoom({}, {"demo-hat"}, {});
+  kid->inPalette = true;  // a character that takes nothing
+  room->OnCharacterEntered(kid);
+  StepSeconds(2);
+  EXPECT_TRUE(LogHas("refused"));
+  EXPECT_EQ(kid->wearablesData.headWearHandler.current.Get(), oldHat);
+  EXPECT_EQ(Named(world(), "Hat"), 1) << "the refused hat is gone";
+  kid->inPalette = false;
+
+  auto* ball = Add<Core::Entities::IOSimple>("Ball", {4, -3, -1}, {0.4f, 0.4f});
+  ball->SetISystem(hub);
+  room->OnCharacterEntered(ball);
+  StepSeconds(2);
+  EXPECT_EQ(room->door->CurrentState(), 0) << "the door stays shut";
 }
 
 }  // namespace
