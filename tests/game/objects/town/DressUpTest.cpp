@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Material.h"
@@ -12,20 +14,21 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/bases/care/IOSprite.h"
+#include "game/bases/locations/IOAnimatedDoor.h"
 #include "game/bases/town/HairStyle.h"
 #include "game/bases/town/IOAccessory.h"
 #include "game/bases/town/SkinProps.h"
 #include "game/characters/CharacterBehaviour.h"
+#include "game/characters/CharacterFixture.h"
 #include "game/characters/CharacterHand.h"
 #include "game/characters/IEBodyAccessoryHandler.h"
 #include "game/characters/IOAnimated_eyewear.h"
 #include "game/characters/WearablesData.h"
 #include "game/core/entities/ID.h"
-#include "game/bases/locations/IOAnimatedDoor.h"
 #include "game/core/entities/IECounterStandingSurface.h"
 #include "game/objects/town/Headwear_BP.h"
 #include "game/objects/town/IOChangingRoom.h"
-#include "game/characters/CharacterFixture.h"
+#include "game/objects/town/IOFaceProducts.h"
 
 namespace character_test {
 namespace {
@@ -269,6 +272,37 @@ TEST_F(ChangingRoomTest, ARefusedItemGoesAndTheOldOneStays) {
   room->OnCharacterEntered(ball);
   StepSeconds(2);
   EXPECT_EQ(room->door->CurrentState(), 0) << "the door stays shut";
+}
+
+}  // namespace
+}  // namespace character_test
+
+namespace character_test {
+namespace {
+
+// Over a character, its mouth or a four-legged animal the product sprays; over a hand it does
+// nothing special; leaving stops the sparkle and the sound at once.
+TEST_F(CharacterTest, FaceProductsSprayOnlyOverAFaceOrAnAnimal) {
+  auto* spray = Add<Core::Entities::IOFaceProducts>("HairSpray", {3, -3.5f, -2}, {0.3f, 0.6f});
+  spray->particles = world().CreateObject("Mist", &spray->Owner())->AddComponent<engine::ParticleSystem>();
+  spray->toRotate = 30;
+  spray->SetISystem(hub);
+  EXPECT_EQ(spray->id, ID::SALON_OBJECTS_HOVER);
+  CharacterBehaviour* kid = SpawnKid();
+  struct Case {
+    const char* what;
+    Core::Entities::IEntity* over;
+    bool sprays;
+  };
+  const Case cases[] = {{"a character", kid, true}, {"its mouth", Mouth(*kid), true}, {"a hand", Hand(*kid, true), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(spray->OnHoverEnter(c.over), c.sprays);
+    EXPECT_EQ(spray->particles->IsPlaying(), c.sprays);
+    spray->OnHoverExit(c.over);
+    EXPECT_FALSE(spray->particles->IsPlaying());
+    EXPECT_FALSE(spray->audioS->IsPlaying());
+  }
 }
 
 }  // namespace
