@@ -25,6 +25,7 @@
 #include "game/characters/CharacterStateSleep.h"
 #include "game/characters/CharacterWeirdBehaviour.h"
 #include "game/bases/locations/IETable.h"
+#include "game/characters/IEBodyAccessoryHandler.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IEBed.h"
 #include "game/core/entities/IEMainGround.h"
@@ -87,6 +88,9 @@ void CharacterBehaviour::Init() {
   if (parts.empty())
     for (CharacterPart* part : Owner().GetComponentsInChildren<CharacterPart>(true))
       if (part->Owner().ActiveSelf()) parts.emplace_back(part);
+  _accessoryHandlers.clear();
+  for (IEBodyAccessoryHandler* holder : Owner().GetComponentsInChildren<IEBodyAccessoryHandler>())
+    _accessoryHandlers.emplace_back(holder);
   onReleaseFilter.Reset();
   onReleaseFilter.AddInteractors({ID::CHARACTER_PALETTE, ID::WALL, ID::GROUND, ID::CHAIR, ID::BED, ID::TRAMPOLINE,
                                   ID::SLIDE, ID::BOUNDARIES, ID::CHARACTER_SCAN_MACHINE, ID::COUNTER_SURFACE,
@@ -235,6 +239,10 @@ void CharacterBehaviour::ExitHoverPlace(IEntity* partner) {
 
 bool CharacterBehaviour::OnHandleInteractee(IObject* interactee) {
   if (!interactee || !PaletteObject::OnHandleInteractee(interactee)) return false;
+  // A holder that takes the object keeps it: the character answers that it was taken, or the
+  // scene's ground would take the accessory off the holder again.
+  for (const auto& holder : _accessoryHandlers)
+    if (IEBodyAccessoryHandler* taker = holder.Get(); taker && taker->OnHandleInteractee(interactee)) return true;
   return RouteToSlot(interactee);
 }
 

@@ -62,6 +62,7 @@ class WingAsset;
 namespace Core::Entities::Character_2 {
 
 class CharacterPart;
+class IEBodyAccessoryHandler;
 class CharacterState;
 class CharacterWeirdBehaviour;
 class FaceTattooHandler;
@@ -71,7 +72,7 @@ class FaceTattooHandler;
 // (SkinData) and worn-item slots (WearablesData). It reacts to the place it is dropped on, routes
 // objects dropped on it to its slots, and is saved as the character JSON (kept by the palette) and
 // the scene state (where it stands, in which pose).
-// Partial: missing are the accessory holders and the strip's take-back.
+// Partial: missing is the strip's take-back.
 class CharacterBehaviour : public RiggedCharacter, public ICustomizable {
  public:
   static constexpr int DEFAULT_ANIM_LAYER = 0;
@@ -83,6 +84,8 @@ class CharacterBehaviour : public RiggedCharacter, public ICustomizable {
   WearablesData wearablesData;  // the worn-item slots
   SkinData skinData;            // the body-part look handlers
   std::vector<engine::Ref<CharacterPart>> parts;  // hands, mouth; empty: the parts among the active children
+  // Run-time state: the body accessory holders among the active children, offered every drop first.
+  std::vector<engine::Ref<IEBodyAccessoryHandler>> _accessoryHandlers;
   bool isEditMode = false;      // read by the slot handlers; false
   engine::Ref<Core::Entities::Character_2::FaceTattooHandler> faceTattooHandler;  // the face's tattoos; may be absent
   engine::Ref<engine::SceneObject> leftLeg, rightLeg, leftHand, rightHand;  // limbs shown, hidden and scaled

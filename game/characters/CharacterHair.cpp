@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/json/JsonUtil.h"
+#include "game/bases/town/HairStyle.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/core/entities/ID.h"
 
@@ -79,9 +80,9 @@ void CharacterHair::StopCycle() {
   colorChangeRoutine = {};
 }
 
-void CharacterHair::SetHairStyle(const std::string& backHairGuid, const std::string& foreHairGuid) {
+void CharacterHair::SetHairStyle(const HairStyle& style) {
   StopCycle();
-  if (CharacterBehaviour* owner = character.Get()) owner->skinData.hairHandler.ApplyStyle(backHairGuid, foreHairGuid);
+  if (CharacterBehaviour* owner = character.Get()) owner->skinData.hairHandler.Apply(style);
 }
 
 void CharacterHair::ChangeHairColor(std::vector<engine::Color> colors) {

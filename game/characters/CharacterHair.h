@@ -7,6 +7,10 @@
 #include "engine/math/Color.h"
 #include "game/bases/care/IOHoverModify.h"
 
+namespace Core::Entities {
+struct HairStyle;
+}
+
 namespace Core::Entities::Character_2 {
 
 class CharacterBehaviour;
@@ -37,7 +41,7 @@ class CharacterHair : public IOHoverModify {
   // A new target restarts the blend; the same target again keeps its position.
   void SelectHairColor(engine::Color color);
   // Stops the cycle and puts the style's sprites on the hair.
-  void SetHairStyle(const std::string& backHairGuid, const std::string& foreHairGuid);
+  void SetHairStyle(const HairStyle& style);
   // Stops the cycle and starts a new one over the colours; an empty list keeps the hair's colour
   // (logged) and starts none.
   void ChangeHairColor(std::vector<engine::Color> colors);

@@ -14,7 +14,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bases/town/SkinProps.h"
 #include "game/characters/CharacterBehaviour.h"
+#include "game/characters/CharacterWeirdBehaviour.h"
 #include "game/core/entities/ID.h"
 #include "game/core/entities/IObject.h"
 #include "game/core/entities/LerpFunction.h"
@@ -122,11 +124,29 @@ bool CharacterHand::OnHandleInteractee(IObject* interactee) {
   interactee->SetLocalRotation(rotation);
   child = interactee;
   interactee->SetLocalScaleLerped({1, 1, 1});
+  ApplySkinProp(*owner, *interactee);
   QuilletPlugin::Modules::Analytics::AnalyticsManager::Builder("Placed_On_Character")
       .Add("Entity", isLeftHand ? "L_Hand" : "R_Hand")
       .Add("Object", interactee->Owner().Name())
       .Send();
   return true;
+}
+
+void CharacterHand::ApplySkinProp(CharacterBehaviour& owner, IObject& held) {
+  if (auto* textured = dynamic_cast<Core::Entities::ChangeSkinTexture*>(&held)) {
+    if (CharacterWeirdBehaviour* effects = owner.weirdBehaviour.Get())
+      effects->ChangeSkinTexture(textured->texturedMaterial.Get(), textured->texture.Get());
+  } else if (auto* tinted = dynamic_cast<Core::Entities::IOChangeSkinColor*>(&held)) {
+    owner.ChangeSkinColor(tinted->skinColor);
+  }
+}
+
+void CharacterHand::RevertSkinProp(CharacterBehaviour& owner, IObject& held) {
+  if (dynamic_cast<Core::Entities::ChangeSkinTexture*>(&held)) {
+    if (CharacterWeirdBehaviour* effects = owner.weirdBehaviour.Get()) effects->ChangeToDefault();
+  } else if (dynamic_cast<Core::Entities::IOChangeSkinColor*>(&held)) {
+    owner.ChangeSkinColorToOriginal();
+  }
 }
 
 void CharacterHand::OnObjectPlacedOnHand(IObject* placed) {
@@ -174,6 +194,7 @@ engine::Routine CharacterHand::PlayCharacterAnimation(engine::Ref<IObject> held)
 void CharacterHand::OnChildRemoved(IEntity* removed) {
   if (!removed || removed != child.Get()) return;
   IObject* held = child.Get();
+  if (CharacterBehaviour* owner = Character()) RevertSkinProp(*owner, *held);
   held->SetLocalScaleLerped({1, 1, 1});
   child.Reset();
   held->SetLocalRotation(engine::Quat::Identity());

@@ -17,7 +17,8 @@ namespace Core::Entities::Character_2 {
 // One hand of a character (entity id 101): it holds one object at its rest point, raises the
 // arm's animator layer into the holding pose while it does, plays the object's character
 // animation, puts the object away during a special animation and saves it as {"child": record}.
-// Partial: the book, water-gun and skin-colour props are not handled yet, and SaveData is missing.
+// A skin prop held (a texture or a colour) changes the character's skin until it is let go.
+// Partial: the book and water-gun props are not handled yet, and SaveData is missing.
 class CharacterHand : public CharacterPart {
  public:
   static constexpr const char* LEFT_BONE =
@@ -76,6 +77,8 @@ class CharacterHand : public CharacterPart {
 
  private:
   void OnObjectPlacedOnHand(Core::Entities::IObject* placed);
+  static void ApplySkinProp(CharacterBehaviour& owner, Core::Entities::IObject& held);
+  static void RevertSkinProp(CharacterBehaviour& owner, Core::Entities::IObject& held);
   engine::Routine PlayCharacterAnimation(engine::Ref<Core::Entities::IObject> held);
   engine::Routine PlayPoofEffect();
   void ApplyLayerWeight();

@@ -23,6 +23,8 @@ class EyeWearHandler : public ItemSlot<Wearable::EyeWear> {
  protected:
   bool ClearsAnchor() const override { return false; }
   void BeforeAttach(Core::Entities::IOSimple* item) override;
+  // Tinted glasses (id 5004) tint the scene while worn and stop when taken off.
+  void AfterAttach(Core::Entities::IOSimple* item) override;
 };
 
 }  // namespace Core::Entities::Character_2

@@ -5,6 +5,7 @@
 #include "engine/json/JsonUtil.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bases/town/HairStyle.h"
 
 namespace Core::Entities::Character_2 {
 
@@ -43,8 +44,8 @@ void HairHandler::Apply(const std::string& backHairGuid, const std::string& fore
   Apply(color);
 }
 
-void HairHandler::ApplyStyle(const std::string& backHairGuid, const std::string& foreHairGuid) {
-  ShowSprites(backHairGuid, foreHairGuid);
+void HairHandler::Apply(const HairStyle& style) {
+  ShowSprites(style.backHairGuid, style.foreHairGuid);
   Record("foreHairColor", engine::ColorToHex(hairColor));
 }
 

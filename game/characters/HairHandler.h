@@ -10,6 +10,10 @@ namespace engine {
 class SpriteRenderer;
 }
 
+namespace Core::Entities {
+struct HairStyle;
+}
+
 namespace Core::Entities::Character_2 {
 
 // The look handler of the front and back hair. Saved keys: "backHair" and "foreHair" (sprite
@@ -32,8 +36,8 @@ class HairHandler : public SkinHandler {
   void Apply(const std::string& backHairGuid, const std::string& foreHairGuid);
   // The option, then both renderers take the colour, which is saved.
   void Apply(const std::string& backHairGuid, const std::string& foreHairGuid, engine::Color color);
-  // A hair style: the option's sprites, saving hairColor as it stands.
-  void ApplyStyle(const std::string& backHairGuid, const std::string& foreHairGuid);
+  // A hair style: its sprites by their GUIDs, saving hairColor as it stands.
+  void Apply(const HairStyle& style);
   // Both renderers take the colour, which is saved.
   void Apply(engine::Color color);
   // hairColor becomes the colour, which is applied.

@@ -46,14 +46,14 @@ bool IOSalineStand::OnHandleInteractee(IObject* interactee) {
   if (!interactee || interactee->id != ID::SALINEPACK || !pack) return false;
   if (IOSalinePack* old = saline.Get(); old && old != pack) {
     old->SetParent(nullptr);
-    OnObstructInteractee(old);
+    DropInFront(old);
   }
   Hang(*pack, true);
   if (auto* band = bands.Get()) band->StopDrain();
   return true;
 }
 
-bool IOSalineStand::OnObstructInteractee(IObject* interactee) {
+bool IOSalineStand::DropInFront(IObject* interactee) {
   if (!interactee || interactee->id == ID::SALINESTAND || interactee->id == ID::SALINEBAND) return false;
   const float foot = Bottom();
   if (interactee->Bottom() < foot) return false;

@@ -17,6 +17,8 @@ class IOSalinePack;
 
 // The drip stand (id 5021): a saline bag dropped on it hangs at its hook; its band and tube show
 // only while a bag hangs there.
+// Partial: other objects let go in the stand's way are not moved aside (rooms keep props lying
+// within its reach); only a replaced bag drops in front of it.
 class IOSalineStand : public IObject {
  public:
   // The record key of the hung bag.
@@ -38,9 +40,9 @@ class IOSalineStand : public IObject {
   // A bag hangs at the hook, replacing the one there (which drops to the floor in front of the
   // stand); its band's drain stops. Anything else is refused.
   bool OnHandleInteractee(IObject* interactee) override;
-  // Anything in the stand's way (not another stand, not its band, not below its foot) drops to the
-  // floor just in front of the stand's foot.
-  bool OnObstructInteractee(IObject* interactee) override;
+  // Drops the object to the floor just in front of the stand's foot; refused (false) for another
+  // stand, the band and what lies below the foot.
+  bool DropInFront(IObject* interactee);
   // The bag taken off: the stand holds none and hides its band and tube.
   void OnChildRemoved(IEntity* child) override;
   // The base record and "children": the hung bag's record (an empty array without one).

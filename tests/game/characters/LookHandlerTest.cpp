@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CharacterFixture.h"
+#include "game/bases/town/HairStyle.h"
 #include "game/characters/CharacterHair.h"
 #include "game/characters/FaceTattooHandler.h"
 #include "engine/core/SceneObject.h"
@@ -479,7 +480,7 @@ TEST_F(CharacterHairTest, TheColourCycleBlendsToEachColourAndAnEmptyListChangesN
   EXPECT_GT(Hair().r, 0.05f) << "still on the way";
   StepSeconds(3);
   ExpectColor(Hair(), green, "reached and kept");
-  hair->SetHairStyle("none", "sprite-Stripes");
+  hair->SetHairStyle({.backHairGuid = "none", .foreHairGuid = "sprite-Stripes"});
   EXPECT_FALSE(hair->colorChangeRoutine) << "a style stops the cycle";
 }
 

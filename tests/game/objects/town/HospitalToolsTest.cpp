@@ -242,9 +242,8 @@ TEST_F(HospitalToolsTest, TheCheckUpLightStaysInsideItsFrame) {
   }
 }
 
-// A second bag hung on the stand drops the first to the floor in front of the stand; whatever
-// else lands in the stand's way drops there too, except another stand, its band and what lies
-// below its foot.
+// A second bag hung on the stand drops the first to the floor in front of the stand; the stand
+// drops nothing else there: not another stand, its band or what lies below its foot.
 TEST_F(HospitalToolsTest, TheStandHangsOneBagAndDropsWhatIsInItsWay) {
   auto* stand = Add<IOSalineStand>("Stand", {0, -1, -1}, {1, 4});
   stand->salinePoint = {0, 1.5f, -0.1f};
@@ -267,7 +266,7 @@ TEST_F(HospitalToolsTest, TheStandHangsOneBagAndDropsWhatIsInItsWay) {
     float bottomAboveFoot;
     bool moved;
   };
-  const Case cases[] = {{"a prop", ID::SIMPLE, 1, true}, {"a prop below the foot", ID::SIMPLE, -0.5f, false},
+  const Case cases[] = {{"a prop below the foot", ID::SIMPLE, -0.5f, false},
                         {"another stand", ID::SALINESTAND, 1, false}, {"the band", ID::SALINEBAND, 1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -275,10 +274,11 @@ TEST_F(HospitalToolsTest, TheStandHangsOneBagAndDropsWhatIsInItsWay) {
     thing->SetISystem(hub);
     thing->id = c.id;
     thing->SetPosition(thing->PositionAfterSettingBottom(stand->Bottom() + c.bottomAboveFoot));
-    EXPECT_EQ(stand->OnObstructInteractee(thing), c.moved);
+    EXPECT_EQ(stand->DropInFront(thing), c.moved);
     world().Destroy(&thing->Owner());
   }
-  EXPECT_FALSE(stand->OnObstructInteractee(nullptr));
+  EXPECT_FALSE(stand->DropInFront(nullptr));
+  EXPECT_FALSE(stand->OnObstructInteractee(second)) << "nothing else is moved aside";
 }
 
 // Ends that move keep the rope hanging between them, neighbours one segment apart, sagging.
