@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string_view>
@@ -36,6 +37,7 @@
 #include "game/minigames/brickbreaker/ArkanoidMiniGame.h"
 #include "game/minigames/brickbreaker/Arkanoid_Ball.h"
 #include "game/minigames/brickbreaker/Arkanoid_NormalObstacle.h"
+#include "game/minigames/catrun/CatRun.h"
 #include "game/minigames/combinepixel/CombinePixel.h"
 #include "game/minigames/combinepixel/CombinePixel_Option.h"
 #include "game/minigames/whackamole/Mouse_Hole.h"
@@ -176,14 +178,15 @@ class RawScene {
 };
 
 // Times frames of the scene beside one step of the same world in bare Box2D: whatever else a frame
-// does, it cannot do less than step the physics of what it holds.
-void TimeFramesOverRawStep(benchmark::State& state, GameScene& scene) {
+// does, it cannot do less than step the physics of what it holds. `untimed` runs between frames.
+void TimeFramesOverRawStep(benchmark::State& state, GameScene& scene, const std::function<void()>& untimed = {}) {
   RawScene raw(*scene.world);
   const auto step = static_cast<float>(scene.world->FixedDeltaTime());
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
   for (auto _ : state) {
     timer.Work([&] { scene.world->Step(); });
     timer.Floor([&] { raw.Step(step); });
+    if (untimed) untimed();
   }
   timer.Report();
   state.counters["bodies"] = raw.Bodies();
@@ -306,5 +309,24 @@ void BM_BrickBreakerFrame(benchmark::State& state) {
   state.counters["bricks"] = static_cast<double>(game->bricks.size());
 }
 BENCHMARK(BM_BrickBreakerFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Cat run with 10 obstacles on the wheel. The wheel turns backward, slowly, so the obstacles drift
+// away from the cat, 10 degrees apart; the newest beyond ten are taken off between frames.
+void BM_CatRunFrame(benchmark::State& state) {
+  GameScene scene("CatRun");
+  auto* game = dynamic_cast<CatRun*>(scene.game);
+  if (!game || !game->Ring || !game->SpawnObject) return state.SkipWithError("the cat-run scene is not as shipped");
+  game->WheelSpeed = -6;
+  scene.Frames(static_cast<int>((CatRun::FirstObstacleSeconds + 9 * CatRun::ObstacleInterval + 0.5) * 60));
+  if (game->IsGameOver() || game->Obstacles.size() != 10) return state.SkipWithError("the wheel does not hold 10 obstacles");
+  TimeFramesOverRawStep(state, scene, [&] {
+    while (game->Obstacles.size() > 10) {
+      scene.world->DestroyNow(game->Obstacles.back().Get());
+      game->Obstacles.pop_back();
+    }
+  });
+  state.counters["obstacles"] = static_cast<double>(game->Obstacles.size());
+}
+BENCHMARK(BM_CatRunFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
