@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string_view>
@@ -35,6 +36,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/minigames/archer/ArcherMinigame.h"
 #include "game/minigames/archer/Arrow.h"
+#include "game/minigames/brickbreaker/ArkanoidMiniGame.h"
+#include "game/minigames/brickbreaker/Arkanoid_Ball.h"
+#include "game/minigames/brickbreaker/Arkanoid_NormalObstacle.h"
+#include "game/minigames/catrun/CatRun.h"
 #include "game/minigames/combinepixel/CombinePixel.h"
 #include "game/minigames/combinepixel/CombinePixel_Option.h"
 #include "game/minigames/whackamole/Mouse_Hole.h"
@@ -135,7 +140,8 @@ void BM_HillClimbFrame(benchmark::State& state) {
 BENCHMARK(BM_HillClimbFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The colliders of a game scene copied into a bare Box2D world, one body each where the collider
-// stands (static, or as its rigid body moves), its box or circle, sensors for triggers.
+// stands (static, or moving as its rigid body does), its box or circle and material, sensors for
+// triggers.
 class RawScene {
  public:
   explicit RawScene(engine::World& world) : world_(b2Vec2(0, -9.81f)) {
@@ -143,11 +149,17 @@ class RawScene {
       b2BodyDef def;
       const engine::Vec3 at = collider->transform().Position();
       def.position.Set(at.x + collider->Offset().x, at.y + collider->Offset().y);
-      if (engine::Rigidbody2D* body = collider->AttachedRigidbody())
+      if (engine::Rigidbody2D* body = collider->AttachedRigidbody()) {
         def.type = body->IsKinematic() ? b2_kinematicBody : b2_dynamicBody;
+        def.linearVelocity.Set(body->Velocity().x, body->Velocity().y);
+        def.gravityScale = body->GravityScale();
+        def.fixedRotation = body->FreezeRotation();
+      }
       b2FixtureDef fixture;
       fixture.isSensor = collider->IsTrigger();
       fixture.density = 1;
+      fixture.friction = collider->Friction();
+      fixture.restitution = collider->Bounciness();
       b2PolygonShape box;
       b2CircleShape circle;
       if (auto* b = dynamic_cast<engine::BoxCollider2D*>(collider)) {
@@ -172,14 +184,15 @@ class RawScene {
 };
 
 // Times frames of the scene beside one step of the same world in bare Box2D: whatever else a frame
-// does, it cannot do less than step the physics of what it holds.
-void TimeFramesOverRawStep(benchmark::State& state, GameScene& scene) {
+// does, it cannot do less than step the physics of what it holds. `untimed` runs between frames.
+void TimeFramesOverRawStep(benchmark::State& state, GameScene& scene, const std::function<void()>& untimed = {}) {
   RawScene raw(*scene.world);
   const auto step = static_cast<float>(scene.world->FixedDeltaTime());
   bench::FloorTimer timer(state, bench::FloorTimer::Unit::kMicrosecond);
   for (auto _ : state) {
     timer.Work([&] { scene.world->Step(); });
     timer.Floor([&] { raw.Step(step); });
+    if (untimed) untimed();
   }
   timer.Report();
   state.counters["bodies"] = raw.Bodies();
@@ -277,5 +290,49 @@ void BM_CombinePixelDeal(benchmark::State& state) {
   state.counters["answer_cells"] = static_cast<double>(game->answer.size());
 }
 BENCHMARK(BM_CombinePixelDeal)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The brick-breaker with the full 135-cell wall and three balls bouncing; the bricks take the hits
+// without breaking and the paddle is as wide as the floor, so the frame stays the same.
+void BM_BrickBreakerFrame(benchmark::State& state) {
+  GameScene scene("BrickBreaker");
+  auto* game = dynamic_cast<ArkanoidMiniGame*>(scene.game);
+  if (!game || !game->Player || game->Balls.empty()) return state.SkipWithError("the brick-breaker scene is not as shipped");
+  for (const auto& brick : game->bricks) scene.world->DestroyNow(&brick->Owner());
+  game->bricks.clear();
+  game->percentToHide = 0;
+  game->SpawnObstacles();
+  for (const auto& brick : game->bricks) brick->maxHits = 1 << 30;
+  game->Player->transform().SetLocalScale({6, 1, 1});
+  Arkanoid_Ball& first = *game->Balls.front();
+  for (int i = 1; i < 3; ++i) {
+    engine::SceneObject* copy = scene.world->Instantiate(first.Owner(), first.Owner().Parent(),
+                                                         {static_cast<float>(i) * 2 - 3, -3, 0}, engine::Quat::Identity());
+    copy->GetComponent<Arkanoid_Ball>()->StartBallBounce();
+  }
+  scene.Frames(3 * 60);
+  if (game->IsGameOver() || game->Balls.size() != 3) return state.SkipWithError("a ball fell out");
+  TimeFramesOverRawStep(state, scene);
+  state.counters["bricks"] = static_cast<double>(game->bricks.size());
+}
+BENCHMARK(BM_BrickBreakerFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Cat run with 10 obstacles on the wheel. The wheel turns backward, slowly, so the obstacles drift
+// away from the cat, 10 degrees apart; the newest beyond ten are taken off between frames.
+void BM_CatRunFrame(benchmark::State& state) {
+  GameScene scene("CatRun");
+  auto* game = dynamic_cast<CatRun*>(scene.game);
+  if (!game || !game->Ring || !game->SpawnObject) return state.SkipWithError("the cat-run scene is not as shipped");
+  game->WheelSpeed = -6;
+  scene.Frames(static_cast<int>((CatRun::FirstObstacleSeconds + 9 * CatRun::ObstacleInterval + 0.5) * 60));
+  if (game->IsGameOver() || game->Obstacles.size() != 10) return state.SkipWithError("the wheel does not hold 10 obstacles");
+  TimeFramesOverRawStep(state, scene, [&] {
+    while (game->Obstacles.size() > 10) {
+      scene.world->DestroyNow(game->Obstacles.back().Get());
+      game->Obstacles.pop_back();
+    }
+  });
+  state.counters["obstacles"] = static_cast<double>(game->Obstacles.size());
+}
+BENCHMARK(BM_CatRunFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

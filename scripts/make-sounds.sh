@@ -56,10 +56,12 @@ for i in 1 2 3; do
 done
 sox "$tmp/gulp1.wav" "$tmp/gulp2.wav" "$tmp/gulp3.wav" "$out/drink.wav" pad 0 0.1 trim 0 1
 
-# The mini-games' sounds (whack 0.25 s): a mallet's thump with a squeak on top
+# The mini-games' sounds. whack (0.25 s): a mallet's thump with a squeak on top
 sox -R -n "${format[@]}" "$tmp/mallet.wav" synth 0.25 sine 220-70 fade q 0.002 0.25 0.2
 sox -R -n "${format[@]}" "$tmp/eek.wav" synth 0.25 sine 1800-2600 fade q 0.02 0.25 0.15 gain -10
 sox -R -m "$tmp/mallet.wav" "$tmp/eek.wav" "$out/whack.wav" gain -2
+# cat jump (0.3 s): a springy rising boing
+sox -R -n "${format[@]}" "$out/cat-jump.wav" synth 0.3 sine 300-900 tremolo 18 40 fade q 0.005 0.3 0.12 gain -5
 
 # The studio radio's songs: a bar of plucked notes repeated to the song's length.
 song=(-r 8000 -c 1 -e ima-adpcm)

@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Games, MiniGameRoadTest,
                                            Road{"CrazyWheel", "minigame-crazywheel.play", 1, 2},
                                            Road{"CombinePixel", "minigame-combinepixel.play", 1, 2},
                                            Road{"FindFood", "minigame-findfood.play", 1, 2},
-                                           Road{"BrickBreaker", "minigame-brickbreaker.play", 5, 10}),
+                                           Road{"BrickBreaker", "minigame-brickbreaker.play", 5, 10},
+                                           Road{"CatRun", "minigame-catrun.play", 1, 2}),
                          [](const ::testing::TestParamInfo<Road>& info) { return info.param.game; });
 
 }  // namespace
