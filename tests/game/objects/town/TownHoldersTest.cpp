@@ -23,7 +23,7 @@ namespace {
 using namespace Core::Entities;
 using ID = Core::ID;
 
-class HoldersTest : public CharacterTest {
+class TownHoldersTest : public CharacterTest {
  protected:
   void SetUp() override {
     CharacterTest::SetUp();
@@ -37,7 +37,7 @@ class HoldersTest : public CharacterTest {
   }
 };
 
-TEST_F(HoldersTest, EachHolderTakesOneObjectAndASecondIsRefused) {
+TEST_F(TownHoldersTest, EachHolderTakesOneObjectAndASecondIsRefused) {
   auto* chair = Holder<Chair_Beach>({-4, -2, 0});
   auto* stand = Holder<IOBallStand>({0, -2, 0});
   auto* hanger = Holder<IOHanger>({4, 1, 0});
@@ -64,7 +64,7 @@ TEST_F(HoldersTest, EachHolderTakesOneObjectAndASecondIsRefused) {
   EXPECT_FALSE(hanger->OnHandleInteractee(Spawn<IObject>("demo-ball", {4, 1.5f, -1}))) << "only body wear hangs";
 }
 
-TEST_F(HoldersTest, TheCatSitsAtItsOwnPointAndACharacterOnlyChairRefusesIt) {
+TEST_F(TownHoldersTest, TheCatSitsAtItsOwnPointAndACharacterOnlyChairRefusesIt) {
   auto* chair = Holder<Chair_Beach>({0, -2, 0});
   chair->restPoint = {0, 0.5f, -0.1f};
   chair->catRestPoint = {0.4f, 0.2f, -0.1f};
@@ -90,7 +90,7 @@ TEST_F(HoldersTest, TheCatSitsAtItsOwnPointAndACharacterOnlyChairRefusesIt) {
   EXPECT_EQ(chair->ToJSON(nlohmann::ordered_json::object()).dump(), "{}") << "a character is never saved in it";
 }
 
-TEST_F(HoldersTest, EachHolderKindComesBackFromItsRecordAndTwoSavesAreAlike) {
+TEST_F(TownHoldersTest, EachHolderKindComesBackFromItsRecordAndTwoSavesAreAlike) {
   struct Case {
     const char* name;
     const char* guid;
@@ -123,7 +123,7 @@ TEST_F(HoldersTest, EachHolderKindComesBackFromItsRecordAndTwoSavesAreAlike) {
   }
 }
 
-TEST_F(HoldersTest, TouchingTheHangerLiftsItsItemAndAnEmptyHangerRefusesTheTouch) {
+TEST_F(TownHoldersTest, TouchingTheHangerLiftsItsItemAndAnEmptyHangerRefusesTheTouch) {
   auto* hanger = Holder<IOHanger>({0, 1, 0});
   EXPECT_EQ(hanger->OnPointerDown({0, 1}, 0), nullptr);
   auto* shirt = Spawn<Character_2::Wearable::BodyWear>("demo-shirt", {0, 1.5f, -1});
@@ -133,7 +133,7 @@ TEST_F(HoldersTest, TouchingTheHangerLiftsItsItemAndAnEmptyHangerRefusesTheTouch
   EXPECT_EQ(hanger->OnPointerDown({0, 1}, 0), shirt);
 }
 
-TEST_F(HoldersTest, ASensorLightsUpForACharacterDroppedOnItAndDarkensWhenItLeaves) {
+TEST_F(TownHoldersTest, ASensorLightsUpForACharacterDroppedOnItAndDarkensWhenItLeaves) {
   auto* sensor = Add<IOCharacterSensor>("Sensor", {2, -2.5f, 0}, {2, 1});
   auto controller = std::make_unique<engine::AnimatorController>();
   controller->Read(nlohmann::json::parse(R"({"layers": [{"name": "Base", "states": [
